@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine: installs what the project needs,
+# builds it, then either starts the game or runs every test.
+#   sudo ./build.sh play [game flags...]
+#   sudo ./build.sh test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  cmake g++ pkg-config make
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev
+  libzip-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev libicu-dev
+  libcpp-httplib-dev
+  fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb xauth xdotool imagemagick zip
+)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+}
+
+configure_and_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+mode=${1:-}
+[ $# -gt 0 ] && shift
+case "$mode" in
+  play)
+    install_packages
+    configure_and_build build
+    exec ./build/app/duoglyph "$@"
+    ;;
+  test)
+    install_packages
+    configure_and_build build
+    export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 play [game flags...] | test" >&2
+    exit 2
+    ;;
+esac
