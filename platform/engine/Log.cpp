@@ -1,0 +1,74 @@
+#include "platform/engine/Log.hpp"
+
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    Log::Handler handler;
+    std::ofstream file;
+    LogLevel minimum = LogLevel::Info;
+    bool console = true;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+} // namespace
+
+std::string_view logLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::write(LogLevel level, std::string_view message) {
+    auto& s = state();
+    Handler handler;
+    {
+        std::lock_guard lock(s.mutex);
+        if (level < s.minimum) return;
+        if (s.console) std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level).data(), int(message.size()), message.data());
+        if (s.file.is_open()) s.file << '[' << logLevelName(level) << "] " << message << '\n' << std::flush;
+        handler = s.handler;
+    }
+    // Outside the lock, so that a handler may itself log.
+    if (handler) handler(level, message);
+}
+
+void Log::setHandler(Handler handler) {
+    std::lock_guard lock(state().mutex);
+    state().handler = std::move(handler);
+}
+
+bool Log::setFile(const std::string& path) {
+    std::lock_guard lock(state().mutex);
+    auto& file = state().file;
+    if (file.is_open()) file.close();
+    if (path.empty()) return true;
+    file.open(path, std::ios::app);
+    return file.is_open();
+}
+
+void Log::setMinimumLevel(LogLevel level) {
+    std::lock_guard lock(state().mutex);
+    state().minimum = level;
+}
+
+void Log::setConsole(bool on) {
+    std::lock_guard lock(state().mutex);
+    state().console = on;
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The engine's log: levels, one handler slot, and a default sink to standard error and a file.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Severity of a log line.
+enum class LogLevel { Debug, Info, Warning, Error };
+
+/// The process-wide log. Every line goes to the handler slot (if set) and to the sinks.
+class Log {
+public:
+    /// Receives every line after the sinks; the one slot the game's overlays may take.
+    using Handler = std::function<void(LogLevel, std::string_view)>;
+
+    /// Writes a line at the given level.
+    static void write(LogLevel level, std::string_view message);
+    /// Writes a debug line.
+    static void debug(std::string_view message) { write(LogLevel::Debug, message); }
+    /// Writes an informational line.
+    static void info(std::string_view message) { write(LogLevel::Info, message); }
+    /// Writes a warning line.
+    static void warning(std::string_view message) { write(LogLevel::Warning, message); }
+    /// Writes an error line.
+    static void error(std::string_view message) { write(LogLevel::Error, message); }
+
+    /// Sets the one handler slot (an empty function clears it).
+    static void setHandler(Handler handler);
+    /// Also appends every line to this file (an empty path stops that).
+    static bool setFile(const std::string& path);
+    /// Lines below this level are dropped (default Info; Debug when verbose).
+    static void setMinimumLevel(LogLevel level);
+    /// Whether lines go to standard error (on by default; tests turn it off).
+    static void setConsole(bool on);
+};
+
+/// The short name of a level ("debug", "info", "warning", "error").
+std::string_view logLevelName(LogLevel level);
+
+} // namespace platform
