@@ -1,0 +1,50 @@
+#pragma once
+// Reading and writing the preference store's file, with its backup and damaged copies.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform::detail {
+
+/// One stored value: an int, a 32-bit float or a string.
+using PrefsValue = std::variant<int, float, std::string>;
+/// Every stored value by key, in key order (so the file is written in a stable order).
+using PrefsEntries = std::map<std::string, PrefsValue, std::less<>>;
+
+/// What loading a folder gave.
+struct PrefsLoad {
+    PrefsEntries entries;    ///< the values found (empty when none could be read)
+    bool fromBackup = false; ///< the values came from prefs.json.bak, so prefs.json needs rewriting
+    bool mainIsGood = false; ///< prefs.json was read and holds good values
+};
+
+/// The file prefs.json of a folder: one JSON object with the members "int", "float" and
+/// "string", each mapping key to value.
+class PrefsFile {
+public:
+    /// The main file's name.
+    static constexpr std::string_view kFileName = "prefs.json";
+    /// Files larger than this are refused as damaged.
+    static constexpr std::uintmax_t kMaxBytes = 16u << 20;
+
+    /// Loads the folder's file, falling back to the backup and moving damaged files aside.
+    static PrefsLoad load(const std::filesystem::path& folder);
+    /// Writes durably, the previous file kept as the backup; mainIsGood lets the older backup go first.
+    static bool write(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood);
+
+    /// The file's text for the entries.
+    static std::string encode(const PrefsEntries& entries);
+    /// The entries of a file's text, or nothing with the reason in problem; source names the file in warnings.
+    static std::optional<PrefsEntries> decode(std::string_view text, const std::string& source, std::string& problem);
+
+private:
+    static bool writeFolder(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood);
+};
+
+} // namespace platform::detail

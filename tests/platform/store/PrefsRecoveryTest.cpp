@@ -1,0 +1,155 @@
+// Loading a folder whose files are missing or damaged: the backup takes over, damaged files are
+// kept aside, and nothing is silently lost.
+
+#include "tests/platform/store/StoreTest.hpp"
+
+#include <optional>
+#include <ostream>
+
+namespace platform::test {
+namespace {
+
+const std::string kGood = R"({"int":{"coins":7},"float":{},"string":{}})";
+const std::string kNotJson = R"({"int":{"coins":3},"float":{)";
+
+struct RecoveryCase {
+    const char* name;
+    std::optional<std::string> main;   // prefs.json before opening (nullopt: absent)
+    std::optional<std::string> backup; // prefs.json.bak before opening
+    int coins;                         // what the store reads afterwards (-1: empty store)
+    LogLevel level;                    // the level of the line that must say what happened
+    std::vector<std::string> keptAside;
+};
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const RecoveryCase& c, std::ostream* out) { *out << c.name; }
+
+const RecoveryCase kCases[] = {
+    {"MainMissingUsesBackup", std::nullopt, kGood, 7, LogLevel::Warning, {}},
+    {"NotJsonUsesBackup", kNotJson, kGood, 7, LogLevel::Error, {"prefs.json.damaged"}},
+    {"EmptyFileUsesBackup", "", kGood, 7, LogLevel::Error, {"prefs.json.damaged"}},
+    {"NotAnObjectUsesBackup", "[1,2,3]", kGood, 7, LogLevel::Error, {"prefs.json.damaged"}},
+    {"MemberMissingUsesBackup", R"({"int":{"coins":3},"float":{}})", kGood, 7, LogLevel::Error, {"prefs.json.damaged"}},
+    {"MemberNotAnObjectUsesBackup", R"({"int":[3],"float":{},"string":{}})", kGood, 7, LogLevel::Error,
+     {"prefs.json.damaged"}},
+    {"BadUtf8UsesBackup", "{\"int\":{\"\xff\":3},\"float\":{},\"string\":{}}", kGood, 7, LogLevel::Error,
+     {"prefs.json.damaged"}},
+    {"DamagedMainNoBackupStartsEmpty", kNotJson, std::nullopt, -1, LogLevel::Error, {"prefs.json.damaged"}},
+    {"BothDamagedStartEmpty", kNotJson, "[]", -1, LogLevel::Error, {"prefs.json.damaged", "prefs.json.bak.damaged"}},
+    {"MainMissingBackupDamagedStartsEmpty", std::nullopt, "[]", -1, LogLevel::Error, {"prefs.json.bak.damaged"}},
+};
+
+class PrefsRecoveryTest : public StoreTest, public ::testing::WithParamInterface<RecoveryCase> {
+protected:
+    PrefsRecoveryTest() {
+        Prefs::close();
+        const RecoveryCase& c = GetParam();
+        if (c.main) writeFile("prefs.json", *c.main);
+        if (c.backup) writeFile("prefs.json.bak", *c.backup);
+        Prefs::open(dir());
+    }
+
+    /// Whether a file kept aside exists and still holds the bytes it was moved aside with.
+    bool keptIntact(const std::string& aside) const {
+        const RecoveryCase& c = GetParam();
+        const std::string original = aside.starts_with("prefs.json.bak") ? c.backup.value_or("") : c.main.value_or("");
+        return exists(aside) && readFile(aside) == original;
+    }
+
+    /// Whether some file of the folder still holds exactly this text.
+    bool somewhere(const std::string& text) const {
+        for (const auto& entry : std::filesystem::directory_iterator(dir()))
+            if (readFile(entry.path().filename().string()) == text) return true;
+        return false;
+    }
+};
+
+TEST_P(PrefsRecoveryTest, LoadsWhatCanBeLoadedAndKeepsTheRest) {
+    const RecoveryCase& c = GetParam();
+    EXPECT_EQ(Prefs::getInt("coins", -1), c.coins);
+    EXPECT_TRUE(logged(c.level, "prefs.json")) << "a line naming the file";
+    if (c.level == LogLevel::Warning) {
+        EXPECT_FALSE(logged(LogLevel::Error));
+    }
+    for (const auto& name : c.keptAside) EXPECT_TRUE(keptIntact(name)) << name;
+    if (c.main) {
+        EXPECT_TRUE(somewhere(*c.main)) << "the main file's bytes are kept";
+    }
+    if (c.backup) {
+        EXPECT_TRUE(somewhere(*c.backup)) << "the backup's bytes are kept";
+    }
+}
+
+TEST_P(PrefsRecoveryTest, NextFlushNeverRotatesOverTheOnlyGoodCopy) {
+    const RecoveryCase& c = GetParam();
+    Prefs::setInt("gems", 1);
+    Prefs::flushIfDirty();
+    Prefs::setInt("gems", 2);
+    Prefs::flushIfDirty();
+    restart();
+    EXPECT_EQ(Prefs::getInt("coins", -1), c.coins);
+    EXPECT_EQ(Prefs::getInt("gems"), 2);
+    for (const auto& name : c.keptAside) EXPECT_TRUE(keptIntact(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsRecoveryTest, ::testing::ValuesIn(kCases),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(StoreTest, RecoveredBackupIsWrittenBackAsTheMainFile) {
+    Prefs::close();
+    writeFile("prefs.json", kNotJson);
+    writeFile("prefs.json.bak", kGood);
+    Prefs::open(dir());
+    Prefs::flushIfDirty();
+    EXPECT_EQ(readFile("prefs.json"), R"({"float":{},"int":{"coins":7},"string":{}})");
+    EXPECT_EQ(readFile("prefs.json.bak"), kGood);
+    EXPECT_EQ(readFile("prefs.json.damaged"), kNotJson);
+}
+
+TEST_F(StoreTest, EntriesOfTheWrongTypeAreSkippedNotFatal) {
+    Prefs::close();
+    writeFile("prefs.json", R"({"int":{"coins":5,"word":"x","huge":4294967296,"half":1.5},
+                                "float":{"volume":0.25,"whole":2,"text":"no","wide":1e300},
+                                "string":{"Language":"English","number":3,"coins":"again"},
+                                "later":{"added":1}})");
+    Prefs::open(dir());
+    EXPECT_EQ(Prefs::getInt("coins"), 5);
+    EXPECT_EQ(Prefs::getFloat("volume"), 0.25f);
+    EXPECT_EQ(Prefs::getFloat("whole"), 2.0f);
+    EXPECT_EQ(Prefs::getString("Language"), "English");
+    for (const char* skipped : {"word", "huge", "half", "text", "wide", "number"}) {
+        EXPECT_FALSE(Prefs::hasKey(skipped)) << skipped;
+        EXPECT_TRUE(logged(LogLevel::Warning, std::string("\"") + skipped + "\"")) << skipped;
+    }
+    EXPECT_EQ(Prefs::getString("coins", "int kept"), "int kept") << "a key read twice keeps its first type";
+    EXPECT_TRUE(logged(LogLevel::Warning, "later"));
+    EXPECT_FALSE(logged(LogLevel::Error));
+    EXPECT_FALSE(exists("prefs.json.damaged"));
+}
+
+TEST_F(StoreTest, OversizedFileIsRefusedAsDamaged) {
+    Prefs::close();
+    // Valid JSON, padded past the limit: the size alone refuses it.
+    std::string big = R"({"int":{"coins":3},"float":{},"string":{"pad":")";
+    big.append((16u << 20) + 1, 'x');
+    big += "\"}}";
+    writeFile("prefs.json", big);
+    writeFile("prefs.json.bak", kGood);
+    Prefs::open(dir());
+    EXPECT_EQ(Prefs::getInt("coins"), 7);
+    EXPECT_TRUE(logged(LogLevel::Error, "16 MiB"));
+    EXPECT_EQ(std::filesystem::file_size(file("prefs.json.damaged")), big.size());
+}
+
+TEST_F(StoreTest, UnreadableMainIsDamagedNotMissing) {
+    Prefs::close();
+    std::filesystem::create_directory(file("prefs.json"));
+    writeFile("prefs.json.bak", kGood);
+    Prefs::open(dir());
+    EXPECT_EQ(Prefs::getInt("coins"), 7);
+    EXPECT_TRUE(logged(LogLevel::Error, "not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_directory(file("prefs.json.damaged")));
+}
+
+} // namespace
+} // namespace platform::test
