@@ -1,0 +1,61 @@
+#include "app/LaunchOptions.hpp"
+
+#include "platform/Runtime.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool parseSeconds(const std::string& text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
+}
+
+} // namespace
+
+std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions o;
+    o.dataDir = platform::Runtime::defaultDataDir();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = flag + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (flag == "--headless") o.headless = true;
+        else if (flag == "--fixed-step") o.fixedStep = true;
+        else if (flag == "--help" || flag == "-h") o.help = true;
+        else if (flag == "--data-dir" || flag == "--settings" || flag == "--log" || flag == "--run-seconds") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (flag == "--data-dir") o.dataDir = *v;
+            else if (flag == "--settings") o.settingsFile = *v;
+            else if (flag == "--log") o.logFile = *v;
+            else if (!parseSeconds(*v, o.runSeconds)) {
+                error = "--run-seconds needs a number of seconds, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown flag " + flag;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string LaunchOptions::usage() {
+    return "usage: duoglyph [flags]\n"
+           "  --headless          run without a window\n"
+           "  --data-dir DIR      persistent data folder (default $XDG_DATA_HOME/duoglyph/)\n"
+           "  --fixed-step        advance exactly 1/60 s per frame, as fast as the machine allows\n"
+           "  --run-seconds S     quit after S seconds of game time\n"
+           "  --settings FILE     settings that override the built-in ones\n"
+           "  --log FILE          also write the log to FILE\n"
+           "  --help              show this text\n";
+}
+
+} // namespace app

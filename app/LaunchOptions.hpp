@@ -1,0 +1,27 @@
+#pragma once
+// The command-line flags of the game binary.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the player or a test asked for on the command line.
+struct LaunchOptions {
+    bool headless = false;              ///< no window
+    bool fixedStep = false;             ///< advance exactly 1/60 s per frame, as fast as possible
+    double runSeconds = 0;              ///< quit after this much game time (0: run until closed)
+    std::filesystem::path dataDir;      ///< the persistent data folder
+    std::filesystem::path settingsFile; ///< settings overriding the built-in ones
+    std::filesystem::path logFile;      ///< also write the log here
+    bool help = false;                  ///< print the usage and exit
+
+    /// Parses argv; an error message on a bad flag.
+    static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);
+    /// The usage text.
+    static std::string usage();
+};
+
+} // namespace app

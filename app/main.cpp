@@ -1,0 +1,74 @@
+// The desktop launcher: parses the flags, starts the services and runs the main loop.
+
+#include "app/EngineDemo.hpp"
+#include "app/LaunchOptions.hpp"
+
+#include "platform/Runtime.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Time.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onSignal(int) { interrupted = 1; }
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+/// Runs frames until the game quits, the run time is over or a signal arrives.
+void runMainLoop(const app::LaunchOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!platform::Engine::quitRequested() && !interrupted) {
+        float delta = float(kFrameSeconds);
+        if (!options.fixedStep) {
+            // Pace to the target frame rate; the frame's duration is what really passed.
+            const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+            std::this_thread::sleep_until(due);
+            const auto now = Clock::now();
+            delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        platform::Engine::runFrame(delta);
+        if (options.runSeconds > 0 && platform::Time::time() >= options.runSeconds - 1e-9) platform::Engine::quit();
+    }
+}
+
+void registerTypes() { platform::registerType<app::EngineDemo>("EngineDemo"); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), app::LaunchOptions::usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", app::LaunchOptions::usage().c_str());
+        return 0;
+    }
+    if (!options->logFile.empty() && !platform::Log::setFile(options->logFile.string())) {
+        std::fprintf(stderr, "cannot write the log file %s\n", options->logFile.c_str());
+        return 2;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    platform::Time::setManualClock(options->fixedStep);
+    if (!platform::Runtime::start({options->dataDir, options->settingsFile})) return 1;
+    if (!options->headless) platform::Log::warning("no window backend in this build yet; running headless");
+    registerTypes();
+    platform::SceneManager::load("EngineDemo");
+    runMainLoop(*options);
+    platform::Runtime::stop();
+    return 0;
+}
