@@ -13,7 +13,7 @@ PACKAGES=(
   libcpp-httplib-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool imagemagick zip
+  xvfb xauth xdotool imagemagick zip clang libclang-rt-14-dev
 )
 
 install_packages() {
