@@ -3,6 +3,7 @@
 # builds it, then either starts the game or runs every test.
 #   sudo ./build.sh play [game flags...]
 #   sudo ./build.sh test
+#   sudo ./build.sh fuzz [seconds per target]   (CI: every parser of outside data under libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -49,8 +50,23 @@ case "$mode" in
     export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
+  fuzz)
+    install_packages
+    seconds=${1:-15}
+    CC=clang CXX=clang++ configure_and_build build-fuzz -DDUOGLYPH_FUZZ=ON -DDUOGLYPH_TESTS=OFF -DDUOGLYPH_BENCH=OFF
+    for target in build-fuzz/fuzz/fuzz_*; do
+      [ -x "$target" ] || continue
+      echo "fuzzing $(basename "$target") for ${seconds}s"
+      if ! "$target" -max_total_time="$seconds" -rss_limit_mb=2048 > "$target.log" 2>&1; then
+        tail -n 40 "$target.log"
+        echo "$(basename "$target") found a crash" >&2
+        exit 1
+      fi
+      tail -n 1 "$target.log"
+    done
+    ;;
   *)
-    echo "usage: $0 play [game flags...] | test" >&2
+    echo "usage: $0 play [game flags...] | test | fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -29,12 +29,14 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         if (flag == "--headless") o.headless = true;
         else if (flag == "--fixed-step") o.fixedStep = true;
         else if (flag == "--help" || flag == "-h") o.help = true;
-        else if (flag == "--data-dir" || flag == "--settings" || flag == "--log" || flag == "--run-seconds") {
+        else if (flag == "--data-dir" || flag == "--settings" || flag == "--log" || flag == "--run-seconds" ||
+                 flag == "--config-server") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (flag == "--data-dir") o.dataDir = *v;
             else if (flag == "--settings") o.settingsFile = *v;
             else if (flag == "--log") o.logFile = *v;
+            else if (flag == "--config-server") o.configServer = *v;
             else if (!parseSeconds(*v, o.runSeconds)) {
                 error = "--run-seconds needs a number of seconds, not \"" + *v + "\"";
                 return std::nullopt;
@@ -55,6 +57,7 @@ std::string LaunchOptions::usage() {
            "  --run-seconds S     quit after S seconds of game time\n"
            "  --settings FILE     settings that override the built-in ones\n"
            "  --log FILE          also write the log to FILE\n"
+           "  --config-server URL the game server (in place of the setting server.host)\n"
            "  --help              show this text\n";
 }
 

@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::filesystem::path dataDir;      ///< the persistent data folder
     std::filesystem::path settingsFile; ///< settings overriding the built-in ones
     std::filesystem::path logFile;      ///< also write the log here
+    std::string configServer;           ///< the game server's URL, in place of the setting
     bool help = false;                  ///< print the usage and exit
 
     /// Parses argv; an error message on a bad flag.

@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.hpp"
 
 #include "platform/Runtime.hpp"
+#include "platform/assets/Settings.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
 
     platform::Time::setManualClock(options->fixedStep);
     if (!platform::Runtime::start({options->dataDir, options->settingsFile})) return 1;
+    if (!options->configServer.empty()) platform::Settings::set("server.host", options->configServer);
     if (!options->headless) platform::Log::warning("no window backend in this build yet; running headless");
     registerTypes();
     platform::SceneManager::load("EngineDemo");

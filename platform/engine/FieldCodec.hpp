@@ -141,15 +141,16 @@ struct FieldCodec<Ref<T>> {
             return true;
         }
         if (!j.is_string()) return false;
-        ctx.resolveLater(j.get<std::string>(), [&out, &ctx, path = j.get<std::string>()](GameObject* object) {
-            if constexpr (std::is_same_v<T, GameObject>) {
-                out = Ref<T>(object);
-            } else {
+        std::string path = j.get<std::string>();
+        if constexpr (std::is_same_v<T, GameObject>) {
+            ctx.resolveLater(std::move(path), [&out](GameObject* object) { out = Ref<T>(object); });
+        } else {
+            ctx.resolveLater(path, [&out, &ctx, path](GameObject* object) {
                 T* target = object ? componentOf<T>(object) : nullptr;
                 if (object && !target) ctx.warn("no component of the referenced type at \"" + path + "\"");
                 out = Ref<T>(target);
-            }
-        });
+            });
+        }
         return true;
     }
 };

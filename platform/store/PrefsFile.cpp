@@ -209,7 +209,8 @@ std::string shapeProblem(const Json& doc) {
 }
 
 void warnUnknownMembers(const Json& doc, const std::string& source) {
-    for (const auto& [name, value] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        const std::string& name = item.key();
         const bool known = std::ranges::any_of(kSections, [&](const Section& section) { return section.name == name; });
         if (!known) Log::warning("prefs: " + source + ": ignoring the unknown member \"" + name + "\"");
     }
