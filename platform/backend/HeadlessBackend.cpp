@@ -1,0 +1,40 @@
+#include "platform/backend/HeadlessBackend.hpp"
+
+#include "platform/ui/Screen.hpp"
+
+namespace platform {
+
+HeadlessBackend::~HeadlessBackend() { stop(); }
+
+bool HeadlessBackend::start() {
+    if (target_) return true;
+    const auto [width, height] = settingsSize();
+    Screen::setSize(width, height);
+    target_ = std::make_unique<OffscreenRenderer>();
+    if (!target_->valid()) {
+        target_.reset();
+        return false;
+    }
+    activate();
+    return true;
+}
+
+void HeadlessBackend::stop() {
+    deactivate();
+    target_.reset();
+    drawn_ = false;
+}
+
+void HeadlessBackend::drawFrame() {
+    if (!target_) return;
+    target_->draw();
+    drawn_ = true;
+}
+
+bool HeadlessBackend::saveScreenshot(const std::filesystem::path& file) {
+    if (!target_) return Backend::saveScreenshot(file);
+    if (!drawn_) drawFrame();
+    return target_->savePng(file);
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/backend/OffscreenRenderer.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/ui/Screen.hpp"
+
+#include <SDL_image.h>
+
+#include <string>
+
+namespace platform {
+
+OffscreenRenderer::OffscreenRenderer() { create(Screen::width(), Screen::height()); }
+
+OffscreenRenderer::~OffscreenRenderer() { destroy(); }
+
+void OffscreenRenderer::draw() {
+    if (!surface_ || surface_->w != Screen::width() || surface_->h != Screen::height()) {
+        destroy();
+        create(Screen::width(), Screen::height());
+    }
+    if (!scene_) return;
+    scene_->draw();
+    SDL_RenderFlush(renderer_.get());
+}
+
+bool OffscreenRenderer::savePng(const std::filesystem::path& file) const {
+    if (!surface_) {
+        Log::error("backend: no frame to write to " + file.string());
+        return false;
+    }
+    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
+        Log::error("backend: cannot write the screenshot " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    Log::info("backend: screenshot written to " + file.string());
+    return true;
+}
+
+void OffscreenRenderer::create(int width, int height) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    renderer_.reset(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr);
+    if (!renderer_) {
+        Log::error("backend: no offscreen renderer of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                   SDL_GetError());
+        surface_.reset();
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    scene_ = std::make_unique<SceneRenderer>(renderer_.get());
+}
+
+void OffscreenRenderer::destroy() {
+    scene_.reset();
+    renderer_.reset();
+    surface_.reset();
+}
+
+} // namespace platform

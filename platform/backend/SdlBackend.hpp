@@ -1,0 +1,51 @@
+#pragma once
+// The windowed backend: an SDL window with a renderer, fed by SDL's events.
+
+#include "platform/backend/Backend.hpp"
+#include "platform/backend/SceneRenderer.hpp"
+#include "platform/backend/SdlHandle.hpp"
+
+#include <memory>
+
+namespace platform {
+
+/// A resizable portrait window. The renderer draws in the window's pixels and the Screen follows
+/// them, so canvases scale through their CanvasScaler and text is drawn at its real pixel size.
+class SdlBackend final : public Backend {
+public:
+    SdlBackend() = default;
+    ~SdlBackend() override;
+
+    /// Opens the window ("window.width" x "window.height" from the settings, "app.name" as its
+    /// title) with an accelerated renderer, else a software one, and becomes the current backend.
+    /// False (logged) when there is no video driver or no renderer.
+    bool start();
+    /// Closes the window and gives the headless seams back.
+    void stop();
+
+    /// Handles the pending SDL events and keeps the Screen at the window's pixel size.
+    void pumpEvents() override;
+    /// render() then present().
+    void drawFrame() override;
+    /// Clears and draws the frame without showing it (pixels can be read until present()).
+    void render();
+    /// Shows the frame drawn by render().
+    void present();
+
+    /// The window, or null before start().
+    SDL_Window* window() const { return window_.get(); }
+    /// The renderer, or null before start().
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    void syncScreen();
+
+    // Made in this order and freed in the reverse one: the scene renderer takes its texture
+    // uploads back before the renderer goes, and the renderer goes before its window.
+    SdlHandle<SDL_Window> window_;
+    SdlHandle<SDL_Renderer> renderer_;
+    std::unique_ptr<SceneRenderer> scene_;
+    bool videoStarted_ = false;
+};
+
+} // namespace platform

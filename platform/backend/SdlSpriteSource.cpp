@@ -1,0 +1,63 @@
+#include "platform/backend/SdlSpriteSource.hpp"
+
+#include "platform/assets/Resources.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/ui/TextureFactory.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int kCheckerCell = 8;
+
+std::vector<std::uint8_t> checkerPixels(int side) {
+    std::vector<std::uint8_t> rgba(std::size_t(side) * std::size_t(side) * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool magenta = ((x / kCheckerCell) + (y / kCheckerCell)) % 2 == 0;
+            std::uint8_t* p = &rgba[(std::size_t(y) * std::size_t(side) + std::size_t(x)) * 4];
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return rgba;
+}
+
+} // namespace
+
+SpriteRef SdlSpriteSource::load(std::string_view path) {
+    const std::optional<std::string> key = Resources::normalize(path);
+    if (!key) return placeholder();
+    if (auto it = cache_.find(*key); it != cache_.end()) return it->second;
+    SpriteRef sprite = decode(*key);
+    if (!sprite) {
+        Log::warning("backend: no image for the sprite \"" + *key + "\"; a checker stands in");
+        sprite = placeholder();
+    }
+    cache_.emplace(*key, sprite);
+    return sprite;
+}
+
+SpriteRef SdlSpriteSource::placeholder() {
+    if (placeholder_) return placeholder_;
+    const std::vector<std::uint8_t> pixels = checkerPixels(kPlaceholderSide);
+    std::shared_ptr<Texture> texture = TextureFactory::current().fromPixels(kPlaceholderSide, kPlaceholderSide, pixels);
+    placeholder_ = Sprite::fromTexture(std::move(texture), "placeholder");
+    return placeholder_;
+}
+
+void SdlSpriteSource::install() { SpriteSource::install(std::make_shared<SdlSpriteSource>()); }
+
+SpriteRef SdlSpriteSource::decode(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = Resources::loadBytes(path);
+    if (bytes.empty()) return nullptr;
+    std::shared_ptr<Texture> texture = TextureFactory::current().fromEncoded(bytes, path);
+    if (!texture) return nullptr;
+    return Sprite::fromTexture(std::move(texture), path);
+}
+
+} // namespace platform
