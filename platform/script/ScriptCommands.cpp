@@ -1,0 +1,215 @@
+// The built-in commands of the script driver.
+
+#include "platform/script/ScriptRunner.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/store/Prefs.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kDefaultTimeout = 10.0;
+
+bool parseNumber(const std::string& text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+}
+
+/// The words from index `from` on, joined by single blanks (a string value may hold blanks).
+std::string rest(const ScriptLine& line, std::size_t from) {
+    std::string joined;
+    for (std::size_t i = from; i < line.words.size(); ++i) joined += (joined.empty() ? "" : " ") + line.words[i];
+    return joined;
+}
+
+bool needArgs(ScriptRunner& r, const ScriptLine& line, std::size_t least, std::size_t most, const char* usage) {
+    const std::size_t n = line.words.size() - 1;
+    if (n >= least && n <= most) return true;
+    r.fail(std::string("usage: ") + usage);
+    return false;
+}
+
+/// The timeout argument at an index, or the default; fails on a bad number.
+bool timeoutArg(ScriptRunner& r, const ScriptLine& line, std::size_t index, double& out) {
+    out = kDefaultTimeout;
+    if (index >= line.words.size()) return true;
+    if (parseNumber(line.words[index], out) && out >= 0) return true;
+    r.fail("bad timeout \"" + line.words[index] + "\"");
+    return false;
+}
+
+/// Waits, frame by frame, until the condition holds or the real-time timeout passes.
+Routine waitFor(ScriptRunner& r, std::function<bool()> condition, double timeout, std::string what) {
+    const double deadline = Time::realtimeSinceStartup() + timeout;
+    while (!condition()) {
+        if (Time::realtimeSinceStartup() > deadline) {
+            r.fail("timed out waiting for " + what);
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+Routine waitCommand(ScriptRunner& r, const ScriptLine& line) {
+    double seconds = 0;
+    if (!needArgs(r, line, 1, 1, "wait SECONDS")) co_return;
+    if (!parseNumber(line.words[1], seconds) || seconds < 0) {
+        r.fail("bad number of seconds");
+        co_return;
+    }
+    co_await waitRealtime(seconds);
+}
+
+Routine waitSceneCommand(ScriptRunner& r, const ScriptLine& line) {
+    double timeout = 0;
+    if (!needArgs(r, line, 1, 2, "wait-scene NAME [TIMEOUT]") || !timeoutArg(r, line, 2, timeout)) co_return;
+    // Named locals: g++ 12 destroys temporaries of a co_await expression twice.
+    const std::string name = line.words[1];
+    std::function<bool()> loaded = [name] { return SceneManager::activeScene().name() == name; };
+    std::string what = "scene " + name;
+    co_await waitFor(r, std::move(loaded), timeout, std::move(what));
+}
+
+Routine waitObjectCommand(ScriptRunner& r, const ScriptLine& line) {
+    double timeout = 0;
+    if (!needArgs(r, line, 1, 2, "wait-object PATH [TIMEOUT]") || !timeoutArg(r, line, 2, timeout)) co_return;
+    const std::string path = line.words[1];
+    std::function<bool()> present = [path] { return GameObject::find(path) != nullptr; };
+    std::string what = "object " + path;
+    co_await waitFor(r, std::move(present), timeout, std::move(what));
+}
+
+Routine expectPrefCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 3, 99, "expect-pref int|float|string KEY VALUE")) co_return;
+    const std::string& type = line.words[1];
+    const std::string& key = line.words[2];
+    const std::string expected = rest(line, 3);
+    if (type != "int" && type != "float" && type != "string") {
+        r.fail("usage: expect-pref int|float|string KEY VALUE");
+        co_return;
+    }
+    if (!Prefs::hasKey(key)) {
+        r.fail("no stored key \"" + key + "\"");
+        co_return;
+    }
+    if (type == "float") {
+        double wanted = 0;
+        const float got = Prefs::getFloat(key);
+        const bool close = parseNumber(expected, wanted) &&
+                           std::abs(got - float(wanted)) <= 1e-6f * std::max(1.0f, std::abs(float(wanted)));
+        if (!close) r.fail(key + " is " + std::to_string(got) + ", expected " + expected);
+        co_return;
+    }
+    const std::string actual = type == "int" ? std::to_string(Prefs::getInt(key)) : Prefs::getString(key);
+    if (actual != expected) r.fail(key + " is \"" + actual + "\", expected \"" + expected + "\"");
+}
+
+Routine expectActiveCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 1, 1, "expect-active PATH")) co_return;
+    if (!GameObject::find(line.words[1])) r.fail("no active object at " + line.words[1]);
+    co_return;
+}
+
+Routine quitCommand(ScriptRunner& r, const ScriptLine&) {
+    r.stopHere();
+    co_return;
+}
+
+/// Presses at a point, then moves across the others and releases at the last, a frame apart.
+Routine press(std::vector<Vec2> points) {
+    Input::injectPointerDown(0, points.front());
+    co_await nextFrame();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        Input::injectPointerMove(0, points[i]);
+        co_await nextFrame();
+    }
+    Input::injectPointerUp(0, points.back());
+    co_await nextFrame();
+    co_await nextFrame();  // the release reaches the event system in the frame after it is queued
+}
+
+/// The screen points of objects at scene paths; fails on the first that is missing.
+bool locate(ScriptRunner& r, const ScriptLine& line, std::vector<Vec2>& points) {
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        GameObject* object = GameObject::find(line.words[i]);
+        const auto& locator = ScriptRunner::screenLocator();
+        std::optional<Vec2> point = object && locator ? locator(*object) : std::nullopt;
+        if (!object) r.fail("no active object at " + line.words[i]);
+        else if (!point) r.fail(line.words[i] + " is not on the screen");
+        if (!point) return false;
+        points.push_back(*point);
+    }
+    return true;
+}
+
+Routine tapCommand(ScriptRunner& r, const ScriptLine& line) {
+    std::vector<Vec2> points;
+    if (!needArgs(r, line, 1, 1, "tap PATH") || !locate(r, line, points)) co_return;
+    co_await press(points);
+}
+
+Routine tapAtCommand(ScriptRunner& r, const ScriptLine& line) {
+    double x = 0, y = 0;
+    if (!needArgs(r, line, 2, 2, "tap-at X Y")) co_return;
+    if (!parseNumber(line.words[1], x) || !parseNumber(line.words[2], y)) {
+        r.fail("bad coordinates");
+        co_return;
+    }
+    std::vector<Vec2> point{Vec2{float(x), float(y)}};
+    co_await press(std::move(point));
+}
+
+Routine dragCommand(ScriptRunner& r, const ScriptLine& line) {
+    std::vector<Vec2> points;
+    if (!needArgs(r, line, 2, 99, "drag PATH PATH ...") || !locate(r, line, points)) co_return;
+    co_await press(points);
+}
+
+Routine keyCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 1, 1, "key back")) co_return;
+    if (line.words[1] != "back") {
+        r.fail("unknown key \"" + line.words[1] + "\"");
+        co_return;
+    }
+    Input::injectKey(KeyCode::Escape, true);
+    co_await nextFrame();
+    Input::injectKey(KeyCode::Escape, false);
+    co_await nextFrame();
+}
+
+Routine screenshotCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 1, 1, "screenshot FILE")) co_return;
+    const auto& taker = ScriptRunner::screenshotTaker();
+    co_await endOfFrame();
+    if (!taker) r.fail("this run cannot take screenshots");
+    else if (!taker(line.words[1])) r.fail("could not write " + line.words[1]);
+}
+
+} // namespace
+
+void addBuiltInScriptCommands() {
+    const std::pair<const char*, ScriptCommand> builtIns[] = {
+        {"wait", waitCommand},
+        {"wait-scene", waitSceneCommand},
+        {"wait-object", waitObjectCommand},
+        {"tap", tapCommand},
+        {"tap-at", tapAtCommand},
+        {"drag", dragCommand},
+        {"key", keyCommand},
+        {"screenshot", screenshotCommand},
+        {"expect-pref", expectPrefCommand},
+        {"expect-active", expectActiveCommand},
+        {"quit", quitCommand},
+    };
+    for (const auto& [name, command] : builtIns)
+        if (!ScriptRunner::hasCommand(name)) ScriptRunner::addCommand(name, command);
+}
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/script/ScriptRunner.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Statics.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+struct ScriptState {
+    std::map<std::string, ScriptCommand, std::less<>> commands;
+    ScriptRunner::ScreenLocator locator;
+    ScriptRunner::ScreenshotTaker screenshot;
+    bool finished = false;
+    int exitCode = 0;
+    std::string failure;
+};
+
+ScriptState& state() { return staticState<ScriptState>(); }
+
+} // namespace
+
+std::vector<ScriptLine> parseScript(std::string_view text) {
+    std::vector<ScriptLine> lines;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        ScriptLine parsed{number, line, {}};
+        for (std::string w; words >> w;) parsed.words.push_back(w);
+        if (parsed.words.empty() || parsed.words.front().starts_with('#')) continue;
+        lines.push_back(std::move(parsed));
+    }
+    return lines;
+}
+
+bool ScriptRunner::start(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::error("script: cannot read " + file.string());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    startText(text.str(), file.string());
+    return true;
+}
+
+ScriptRunner* ScriptRunner::startText(std::string_view text, std::string source) {
+    registerType<ScriptRunner>("ScriptRunner");
+    addBuiltInScriptCommands();
+    auto& s = state();
+    s.finished = false;
+    s.exitCode = 0;
+    s.failure.clear();
+    GameObject* holder = GameObject::create("ScriptRunner");
+    dontDestroyOnLoad(holder);
+    auto* runner = holder->addComponent<ScriptRunner>();
+    runner->source_ = std::move(source);
+    runner->lines_ = parseScript(text);
+    return runner;
+}
+
+void ScriptRunner::addCommand(std::string name, ScriptCommand command) {
+    state().commands[std::move(name)] = std::move(command);
+}
+
+bool ScriptRunner::hasCommand(std::string_view name) { return state().commands.contains(name); }
+
+void ScriptRunner::setScreenLocator(ScreenLocator locator) { state().locator = std::move(locator); }
+const ScriptRunner::ScreenLocator& ScriptRunner::screenLocator() { return state().locator; }
+void ScriptRunner::setScreenshotTaker(ScreenshotTaker taker) { state().screenshot = std::move(taker); }
+const ScriptRunner::ScreenshotTaker& ScriptRunner::screenshotTaker() { return state().screenshot; }
+
+bool ScriptRunner::finished() { return state().finished; }
+int ScriptRunner::exitCode() { return state().exitCode; }
+const std::string& ScriptRunner::failure() { return state().failure; }
+
+void ScriptRunner::fail(const std::string& reason) {
+    if (failed_) return;
+    failed_ = true;
+    const std::string where = current_ ? source_ + ":" + std::to_string(current_->number) + ": " + current_->text : source_;
+    state().failure = where + ": " + reason;
+    Log::error("script failed at " + state().failure);
+}
+
+void ScriptRunner::start() { startRoutine(run()); }
+
+Routine ScriptRunner::run() {
+    for (const ScriptLine& line : lines_) {
+        current_ = &line;
+        auto& commands = state().commands;
+        auto it = commands.find(line.words.front());
+        if (it == commands.end()) {
+            fail("unknown command \"" + line.words.front() + "\"");
+            break;
+        }
+        Log::info("script: " + line.text);
+        co_await it->second(*this, line);
+        if (failed_ || stopped_) break;
+    }
+    auto& s = state();
+    s.finished = true;
+    s.exitCode = failed_ ? 1 : 0;
+    if (!failed_) Log::info("script: passed");
+    Engine::quit();
+}
+
+} // namespace platform
