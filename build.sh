@@ -57,7 +57,7 @@ case "$mode" in
     for target in build-fuzz/fuzz/fuzz_*; do
       [ -x "$target" ] || continue
       echo "fuzzing $(basename "$target") for ${seconds}s"
-      if ! "$target" -max_total_time="$seconds" -rss_limit_mb=2048 > "$target.log" 2>&1; then
+      if ! "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$target-" > "$target.log" 2>&1; then
         tail -n 40 "$target.log"
         echo "$(basename "$target") found a crash" >&2
         exit 1

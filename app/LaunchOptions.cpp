@@ -30,13 +30,15 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         else if (flag == "--fixed-step") o.fixedStep = true;
         else if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--data-dir" || flag == "--settings" || flag == "--log" || flag == "--run-seconds" ||
-                 flag == "--config-server") {
+                 flag == "--config-server" || flag == "--script" || flag == "--screenshot") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (flag == "--data-dir") o.dataDir = *v;
             else if (flag == "--settings") o.settingsFile = *v;
             else if (flag == "--log") o.logFile = *v;
             else if (flag == "--config-server") o.configServer = *v;
+            else if (flag == "--script") o.scriptFile = *v;
+            else if (flag == "--screenshot") o.screenshotFile = *v;
             else if (!parseSeconds(*v, o.runSeconds)) {
                 error = "--run-seconds needs a number of seconds, not \"" + *v + "\"";
                 return std::nullopt;
@@ -58,6 +60,8 @@ std::string LaunchOptions::usage() {
            "  --settings FILE     settings that override the built-in ones\n"
            "  --log FILE          also write the log to FILE\n"
            "  --config-server URL the game server (in place of the setting server.host)\n"
+           "  --script FILE       play a script through the input path; exit 1 at a failing line\n"
+           "  --screenshot FILE   write the last frame to FILE as PNG at exit\n"
            "  --help              show this text\n";
 }
 

@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::filesystem::path settingsFile; ///< settings overriding the built-in ones
     std::filesystem::path logFile;      ///< also write the log here
     std::string configServer;           ///< the game server's URL, in place of the setting
+    std::filesystem::path scriptFile;   ///< a script to play through the input path
+    std::filesystem::path screenshotFile; ///< write the last frame here as PNG at exit
     bool help = false;                  ///< print the usage and exit
 
     /// Parses argv; an error message on a bad flag.

@@ -1,6 +1,6 @@
 // The desktop launcher: parses the flags, starts the services and runs the main loop.
 
-#include "app/EngineDemo.hpp"
+#include "app/Gallery.hpp"
 #include "app/LaunchOptions.hpp"
 
 #include "platform/Runtime.hpp"
@@ -9,6 +9,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/script/ScriptRunner.hpp"
 
 #include <chrono>
 #include <csignal>
@@ -42,7 +43,7 @@ void runMainLoop(const app::LaunchOptions& options) {
     }
 }
 
-void registerTypes() { platform::registerType<app::EngineDemo>("EngineDemo"); }
+void registerTypes() { platform::registerType<app::Gallery>("Gallery"); }
 
 } // namespace
 
@@ -65,12 +66,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     platform::Time::setManualClock(options->fixedStep);
-    if (!platform::Runtime::start({options->dataDir, options->settingsFile})) return 1;
+    const auto backend = options->headless ? platform::BackendKind::Headless : platform::BackendKind::Window;
+    if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend})) return 1;
     if (!options->configServer.empty()) platform::Settings::set("server.host", options->configServer);
-    if (!options->headless) platform::Log::warning("no window backend in this build yet; running headless");
     registerTypes();
-    platform::SceneManager::load("EngineDemo");
+    platform::SceneManager::load("Gallery");
+    if (!options->scriptFile.empty() && !platform::ScriptRunner::start(options->scriptFile)) return 2;
     runMainLoop(*options);
+    if (!options->screenshotFile.empty()) platform::Runtime::saveScreenshot(options->screenshotFile);
     platform::Runtime::stop();
-    return 0;
+    return platform::ScriptRunner::exitCode();
 }

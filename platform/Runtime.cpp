@@ -1,16 +1,60 @@
 #include "platform/Runtime.hpp"
 
 #include "platform/assets/Settings.hpp"
+#include "platform/audio/AudioTypes.hpp"
+#include "platform/backend/HeadlessBackend.hpp"
+#include "platform/backend/SdlBackend.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Statics.hpp"
+#include "platform/net/WebRequests.hpp"
+#include "platform/script/ScriptRunner.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/store/SecurePrefs.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Screen.hpp"
+#include "platform/ui/UiModule.hpp"
 
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 
 namespace platform {
+namespace {
+
+struct RuntimeState {
+    std::unique_ptr<SdlBackend> window;
+    std::unique_ptr<HeadlessBackend> headless;
+};
+
+RuntimeState& state() { return staticState<RuntimeState>(); }
+
+void startBackend(BackendKind kind) {
+    auto& s = state();
+    if (kind == BackendKind::Window) {
+        s.window = std::make_unique<SdlBackend>();
+        if (s.window->start()) return;
+        Log::warning("no window could be opened; running headless");
+        s.window.reset();
+    }
+    if (kind != BackendKind::None) {
+        s.headless = std::make_unique<HeadlessBackend>();
+        if (!s.headless->start()) s.headless.reset();
+    }
+}
+
+/// Where the script driver taps an object: the centre of its rectangle on the screen.
+std::optional<Vec2> screenCentre(GameObject& object) {
+    const Vec2 world = object.transform().transformPoint(object.transform().rect().center());
+    const Vec2 screen = Canvas::worldToScreenFor(object).apply(world);
+    const bool onScreen = screen.x >= 0 && screen.y >= 0 && screen.x <= float(Screen::width()) &&
+                          screen.y <= float(Screen::height());
+    return onScreen ? std::optional<Vec2>(screen) : std::nullopt;
+}
+
+} // namespace
 
 bool Runtime::start(const RuntimeOptions& options) {
     Settings::load();
@@ -25,11 +69,37 @@ bool Runtime::start(const RuntimeOptions& options) {
     Prefs::open(options.dataDir);
     Prefs::installHooks();
     SecurePrefs::setCipherKey(Settings::getString("store.cipherKey", ""));
+
+    // The backend pumps its events before the UI kit reads input in the same frame.
+    startBackend(options.backend);
+    Backend::installHooks();
+    registerUiTypes();
+    installUiHooks();
+    registerAudioTypes();
+    WebRequests::installHooks();
     Engine::addHook(FramePhase::Tweens, &Tweens::update);
+    ScriptRunner::setScreenLocator(screenCentre);
+    ScriptRunner::setScreenshotTaker(&Runtime::saveScreenshot);
     return true;
 }
 
-void Runtime::stop() { Engine::shutdown(); }
+void Runtime::stop() {
+    Engine::shutdown();
+    auto& s = state();
+    if (s.window) s.window->stop();
+    if (s.headless) s.headless->stop();
+    s.window.reset();
+    s.headless.reset();
+}
+
+bool Runtime::saveScreenshot(const std::filesystem::path& file) {
+    Backend* backend = Backend::current();
+    if (!backend) {
+        Log::error("screenshot: nothing draws in this run");
+        return false;
+    }
+    return backend->saveScreenshot(file);
+}
 
 std::filesystem::path Runtime::defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "duoglyph";

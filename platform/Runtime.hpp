@@ -5,20 +5,31 @@
 
 namespace platform {
 
-/// Where the services keep their files.
+/// What draws the frames.
+enum class BackendKind {
+    None,      ///< nothing draws (tests)
+    Headless,  ///< no window; frames are drawn into memory only when a screenshot is asked for
+    Window,    ///< an SDL window (falls back to headless when no display is there)
+};
+
+/// Where the services keep their files and how frames are shown.
 struct RuntimeOptions {
     std::filesystem::path dataDir;       ///< the persistent data folder
     std::filesystem::path settingsFile;  ///< settings that override the built-in ones (may be empty)
+    BackendKind backend = BackendKind::None;
 };
 
 /// Brings the services up in the right order and wires them into the frame.
 class Runtime {
 public:
-    /// Loads the settings, opens the preference stores and hooks the tweens and the store flush
-    /// into the frame. False (with log lines) when the data folder cannot be used.
+    /// Loads the settings, opens the preference stores, starts the backend and hooks input, the
+    /// UI kit, web requests, tweens and the store flush into the frame. False (with log lines)
+    /// when the data folder cannot be used.
     static bool start(const RuntimeOptions& options);
-    /// Unloads every scene, then saves the stores.
+    /// Unloads every scene, saves the stores and closes the backend.
     static void stop();
+    /// Writes the last frame to a PNG file; false (logged) without a backend.
+    static bool saveScreenshot(const std::filesystem::path& file);
     /// The default persistent data folder: $XDG_DATA_HOME/duoglyph, else ~/.local/share/duoglyph.
     static std::filesystem::path defaultDataDir();
 };

@@ -32,6 +32,18 @@ bool readFloats(const Json& j, float* out, std::size_t n) {
     return true;
 }
 
+std::string memberString(const Json& object, const char* key, std::string fallback) {
+    if (!object.is_object()) return fallback;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+bool memberBool(const Json& object, const char* key, bool fallback) {
+    if (!object.is_object()) return fallback;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 namespace {
 
 bool hexByte(std::string_view text, float& out) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,10 +62,30 @@ struct FieldCodec<bool> {
 };
 
 template <class V>
-struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
+struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static bool read(const Json& j, V& out, LoadContext&) {
         if (!j.is_number()) return false;
         out = j.get<V>();
+        return true;
+    }
+};
+
+/// Whole numbers only, and only those the field's type can hold.
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
+    static bool read(const Json& j, V& out, LoadContext&) {
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<unsigned long long>();
+            if (v > static_cast<unsigned long long>(std::numeric_limits<V>::max())) return false;
+            out = static_cast<V>(v);
+            return true;
+        }
+        if (!j.is_number_integer()) return false;
+        const auto v = j.get<long long>();
+        if (v < static_cast<long long>(std::numeric_limits<V>::min()) ||
+            (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(std::numeric_limits<V>::max())))
+            return false;
+        out = static_cast<V>(v);
         return true;
     }
 };
@@ -89,6 +110,10 @@ struct FieldCodec<std::string> {
 
 /// Reads up to n floats from a JSON array.
 bool readFloats(const Json& j, float* out, std::size_t n);
+/// A member of a JSON object as a string, or the fallback when it is absent or not a string.
+std::string memberString(const Json& object, const char* key, std::string fallback);
+/// A member of a JSON object as a bool, or the fallback when it is absent or not a bool.
+bool memberBool(const Json& object, const char* key, bool fallback);
 
 template <>
 struct FieldCodec<Vec2> {

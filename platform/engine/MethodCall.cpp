@@ -42,7 +42,7 @@ bool readArgument(const Json& j, Value& out) {
 bool FieldCodec<MethodCall>::read(const Json& j, MethodCall& out, LoadContext& ctx) {
     if (!j.is_object() || !j.contains("method") || !j["method"].is_string()) return false;
     out.method = j["method"].get<std::string>();
-    out.component = j.value("component", std::string());
+    out.component = memberString(j, "component", {});
     if (j.contains("arg") && !readArgument(j["arg"], out.argument)) return false;
     if (!j.contains("target")) return false;
     return FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx);

@@ -34,8 +34,8 @@ std::unique_ptr<GameObject> ObjectBuilder::buildNode(const Json& node, int depth
     }
     if (node.contains("template")) return buildTemplateCopy(node, depth);
 
-    std::unique_ptr<GameObject> object(new GameObject(node.value("name", std::string("GameObject"))));
-    object->activeSelf_ = node.value("active", true);
+    std::unique_ptr<GameObject> object(new GameObject(memberString(node, "name", "GameObject")));
+    object->activeSelf_ = memberBool(node, "active", true);
     if (node.contains("transform")) applyTransform(object->transform(), node["transform"]);
     if (node.contains("components")) addComponents(*object, node["components"]);
     if (node.contains("children")) {
@@ -64,7 +64,7 @@ std::unique_ptr<GameObject> ObjectBuilder::buildTemplateCopy(const Json& node, i
     roots.push_back(object.get());
     inner.resolveAll();
     if (node.contains("name") && node["name"].is_string()) object->name_ = node["name"].get<std::string>();
-    if (node.contains("active")) object->activeSelf_ = node.value("active", true);
+    object->activeSelf_ = memberBool(node, "active", object->activeSelf_);
     if (node.contains("transform")) applyTransform(object->transform(), node["transform"]);
     return object;
 }
@@ -113,7 +113,7 @@ void ObjectBuilder::addComponents(GameObject& object, const Json& list) {
         return;
     }
     for (const Json& node : list) {
-        const std::string typeName = node.is_object() ? node.value("type", std::string()) : std::string();
+        const std::string typeName = memberString(node, "type", {});
         const TypeInfo* type = TypeRegistry::instance().find(typeName);
         if (!type) {
             context_.warn("unknown component type \"" + typeName + "\" on \"" + object.name() + "\"");
@@ -122,7 +122,7 @@ void ObjectBuilder::addComponents(GameObject& object, const Json& list) {
         std::unique_ptr<Component> component = type->create();
         if (!component) continue;
         component->type_ = type;
-        component->enabled_ = node.value("enabled", true);
+        component->enabled_ = memberBool(node, "enabled", true);
         for (const auto& [key, value] : node.items()) {
             if (key == "type" || key == "enabled") continue;
             const FieldInfo* field = type->findField(key);

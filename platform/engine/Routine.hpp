@@ -38,6 +38,8 @@ private:
 
 /// The return type of a routine: `Routine fade() { co_await waitSeconds(1); }`.
 /// Nothing runs until the routine is given to Component::startRoutine (or awaited by another).
+/// When awaiting a routine call, pass only named values as its arguments (`co_await child(name)`,
+/// not `co_await child("x" + name)`): g++ 12 destroys such temporaries twice.
 class Routine {
 public:
     struct promise_type {

@@ -18,8 +18,8 @@ std::shared_ptr<const Template> Template::parse(std::string_view text, std::stri
 }
 
 Template::Template(Json root, std::string source) : root_(std::move(root)), source_(std::move(source)) {
-    name_ = root_.value("name", std::string("GameObject"));
-    active_ = root_.value("active", true);
+    name_ = memberString(root_, "name", "GameObject");
+    active_ = memberBool(root_, "active", true);
 }
 
 GameObject* instantiate(const Template& source, GameObject* parent) {

@@ -27,6 +27,7 @@ public:
         t.field("label", &Recorder::label)
             .field("other", &Recorder::other)
             .field("peer", &Recorder::peer)
+            .field("calls", &Recorder::calls)
             .method("Ping", &Recorder::ping)
             .method("Add", &Recorder::add);
     }

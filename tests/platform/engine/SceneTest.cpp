@@ -67,7 +67,8 @@ TEST_F(SceneTest, BoundCallsReachMethodsByNameWithTheirArgument) {
 
 TEST_F(SceneTest, BadNodesAreLoggedAndTheRestIsBuilt) {
     auto t = Template::parse(R"({"name": "R", "components": [{"type": "NoSuchType"}, {"type": "Recorder", "label": 5, "bogus": 1}],
-        "children": [{"name": "Kept", "components": [{"type": "Recorder", "other": "R/Missing"}]}]})", "Prefabs/Bad");
+        "children": [{"name": "Kept", "components": [{"type": "Recorder", "other": "R/Missing", "calls": 1e12}]},
+                     {"name": 7, "active": "no", "components": "none"}]})", "Prefabs/Bad");
     GameObject* r = instantiate(*t);
     EXPECT_TRUE(world.logged("unknown component type \"NoSuchType\""));
     EXPECT_TRUE(world.logged("field \"label\""));
@@ -76,6 +77,8 @@ TEST_F(SceneTest, BadNodesAreLoggedAndTheRestIsBuilt) {
     ASSERT_NE(r->getComponent<Recorder>(), nullptr);
     EXPECT_EQ(r->getComponent<Recorder>()->label, "?");
     EXPECT_NE(r->findChild("Kept"), nullptr);
+    EXPECT_NE(r->findChild("GameObject"), nullptr) << "a name of the wrong type takes the default";
+    EXPECT_TRUE(world.logged("field \"calls\"")) << "a number too big for an int field is refused";
     EXPECT_EQ(Template::parse("not json", "Prefabs/Broken"), nullptr);
 }
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Starts the game in a real window under Xvfb, clicks the tap button with xdotool and lets the
+# game's own script check that the click arrived.
+set -euo pipefail
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
+fi
+game=$1
+script=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+unset SDL_VIDEODRIVER
+
+"$game" --data-dir "$data" --script "$script" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^duoglyph$' | head -n 1)
+sleep 1
+# The tap button's centre in the default 540x960 window.
+xdotool mousemove --window "$window" 145 135 click 1
+wait "$pid"
