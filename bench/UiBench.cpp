@@ -1,6 +1,7 @@
 // Layout and draw-list collection of a screen with 300 widgets (images, texts and buttons in
 // layout groups), as one frame would do them.
 
+#include "platform/backend/HeadlessBackend.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Button.hpp"
@@ -119,7 +120,29 @@ void frameWithLayoutAndDraw(benchmark::State& state) {
     }
 }
 
+/// The same frame drawn for real into memory by the headless backend (software renderer, text
+/// through the fonts), as a headless run or a screenshot does.
+void frameWithOffscreenDraw(benchmark::State& state) {
+    test::TestWorld world;
+    HeadlessBackend backend;
+    if (!backend.start()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    Backend::installHooks();
+    Screen300 screen(world);
+    world.step();
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        screen.labels[std::size_t(i % int(screen.labels.size()))]->setText("Level " + std::to_string(i));
+        Engine::runFrame(test::TestWorld::kFrame);
+    }
+    backend.stop();
+}
+
 BENCHMARK(layoutRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameWithOffscreenDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawListWithMeshes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameWithLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 

@@ -7,8 +7,10 @@
 #include "platform/assets/Settings.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Statics.hpp"
 
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -36,6 +38,10 @@ Backend::~Backend() { deactivate(); }
 Backend* Backend::current() { return currentBackend(); }
 
 void Backend::installHooks() {
+    struct Hooks {
+        bool installed = false;
+    };
+    if (std::exchange(staticState<Hooks>().installed, true)) return;
     Engine::addHook(FramePhase::Input, [] {
         if (Backend* backend = current()) backend->pumpEvents();
     });

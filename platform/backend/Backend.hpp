@@ -22,9 +22,9 @@ public:
 
     /// The backend the frame hooks drive, or null.
     static Backend* current();
-    /// Adds the event pump at FramePhase::Input and drawing at FramePhase::Render. Call after
-    /// resetStatics() and before the UI kit's installUiHooks(), so that events pumped in a frame
-    /// reach the input step of the same frame.
+    /// Adds the event pump at FramePhase::Input and drawing at FramePhase::Render, once after
+    /// each resetStatics(). Call before the UI kit's installUiHooks(), so that events pumped in a
+    /// frame reach the input step of the same frame.
     static void installHooks();
 
     /// Reads the pending window and input events (nothing without a window).

@@ -56,12 +56,16 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> announcedSize(std::span<c
     return std::nullopt;
 }
 
+using Decoder = SDL_Surface* (*)(SDL_RWops*);
+
 // The decoder for the bytes: only the formats the game ships. SDL_image reads many more, but
-// the others' decoders are a needless risk for files from outside.
-const char* knownType(SDL_RWops* stream) {
-    if (IMG_isPNG(stream)) return "PNG";
-    if (IMG_isWEBP(stream)) return "WEBP";
-    if (IMG_isJPG(stream)) return "JPG";
+// the others' decoders are a needless risk for files from outside — and IMG_LoadTyped_RW still
+// sniffs for them (a WebP with "<svg" inside reached the SVG reader), so the format's own
+// loader is called directly.
+Decoder knownDecoder(SDL_RWops* stream) {
+    if (IMG_isPNG(stream)) return IMG_LoadPNG_RW;
+    if (IMG_isWEBP(stream)) return IMG_LoadWEBP_RW;
+    if (IMG_isJPG(stream)) return IMG_LoadJPG_RW;
     return nullptr;
 }
 
@@ -105,13 +109,14 @@ std::shared_ptr<Texture> SdlTextureFactory::fromEncoded(std::span<const std::uin
         return nullptr;
     }
     SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    const char* type = stream ? knownType(stream) : nullptr;
-    if (!type) {
+    const Decoder decode = stream ? knownDecoder(stream) : nullptr;
+    if (!decode) {
         if (stream) SDL_RWclose(stream);
         Log::warning("backend: the image \"" + std::string(name) + "\" cannot be read: not a PNG, WebP or JPEG file");
         return nullptr;
     }
-    SdlHandle<SDL_Surface> decoded(IMG_LoadTyped_RW(stream, 1, type));
+    SdlHandle<SDL_Surface> decoded(decode(stream));
+    SDL_RWclose(stream);
     if (!decoded) {
         Log::warning("backend: the image \"" + std::string(name) + "\" cannot be read: " + IMG_GetError());
         return nullptr;

@@ -91,7 +91,9 @@ std::optional<Image> ImageDecoder::decodePng(std::span<const std::uint8_t> bytes
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return refuse(source, "too many bytes");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return refuse(source, SDL_GetError());
-    SurfaceHandle loaded(IMG_LoadTyped_RW(stream, 1, "PNG"));
+    // The PNG reader itself: IMG_LoadTyped_RW would still sniff for other formats.
+    SurfaceHandle loaded(IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
     if (!loaded) return refuse(source, std::string("damaged PNG data: ") + SDL_GetError());
     SurfaceHandle converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!converted) return refuse(source, std::string("cannot convert to RGBA: ") + SDL_GetError());
