@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+
 
 namespace platform {
 namespace {
@@ -27,6 +30,63 @@ SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), cha
 
 // Screen pixels (y up) to the renderer's pixels (y down).
 SDL_FPoint toRenderer(Vec2 screen) { return {screen.x, float(Screen::height()) - screen.y}; }
+
+/// An axis-aligned rectangle of one colour over a rectangle of its texture: what most quads are.
+struct PlainQuad {
+    SDL_FRect target;
+    SDL_FRect uv;  ///< in 0..1, top-left origin
+    SDL_Color color;
+};
+
+bool near(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
+/// The quad the six vertices of two triangles make, when they make a plain one (no rotation,
+/// no mirrored texture, one colour).
+std::optional<PlainQuad> plainQuad(const std::vector<SDL_Vertex>& v) {
+    if (v.size() != 6) return std::nullopt;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& p : v) {
+        x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    }
+    PlainQuad q{{x0, y0, x1 - x0, y1 - y0}, {}, v[0].color};
+    bool seenMin = false, seenMax = false;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    for (const SDL_Vertex& p : v) {
+        const bool left = near(p.position.x, x0), top = near(p.position.y, y0);
+        if ((!left && !near(p.position.x, x1)) || (!top && !near(p.position.y, y1))) return std::nullopt;
+        if (std::memcmp(&p.color, &q.color, sizeof(SDL_Color)) != 0) return std::nullopt;
+        if (left && top) seenMin = true, u0 = p.tex_coord.x, v0 = p.tex_coord.y;
+        if (!left && !top) seenMax = true, u1 = p.tex_coord.x, v1 = p.tex_coord.y;
+    }
+    // Every vertex must also carry the texture coordinate of its corner.
+    for (const SDL_Vertex& p : v) {
+        const float u = near(p.position.x, x0) ? u0 : u1, w = near(p.position.y, y0) ? v0 : v1;
+        if (!near(p.tex_coord.x, u) || !near(p.tex_coord.y, w)) return std::nullopt;
+    }
+    if (!seenMin || !seenMax || u1 <= u0 || v1 <= v0) return std::nullopt;
+    q.uv = {u0, v0, u1 - u0, v1 - v0};
+    return q;
+}
+
+void drawPlainQuad(SDL_Renderer* renderer, const PlainQuad& quad, SDL_Texture* texture) {
+    const SDL_Color c = quad.color;
+    if (!texture) {
+        // An opaque fill needs no blending, which the software renderer skips per pixel.
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &quad.target);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // untextured geometry blends by it
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect source{int(std::lround(quad.uv.x * float(width))), int(std::lround(quad.uv.y * float(height))),
+                          int(std::lround(quad.uv.w * float(width))), int(std::lround(quad.uv.h * float(height)))};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer, texture, &source, &quad.target);
+}
 
 // How many screen pixels one local unit spans vertically: the size text is rendered at.
 float verticalScale(const Affine2D& m) { return std::sqrt(m.c * m.c + m.d * m.d); }
@@ -101,8 +161,12 @@ void SceneRenderer::drawMesh(const UiMesh& mesh, const Affine2D& toScreen, float
         color.a *= alpha;
         vertices_.push_back({toRenderer(toScreen.apply(v.position)), toSdl(color), {v.uv.x, 1.0f - v.uv.y}});
     }
-    SDL_RenderGeometry(renderer_, uploaded, vertices_.data(), int(vertices_.size()), nullptr, 0);
+    // Plain quads take the renderer's copy, which the software renderer blits several times
+    // faster than it fills triangles.
+    if (const auto quad = plainQuad(vertices_)) drawPlainQuad(renderer_, *quad, uploaded);
+    else SDL_RenderGeometry(renderer_, uploaded, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
+
 
 void SceneRenderer::drawText(const Text& text, const DrawItem& item) {
     const float pixelScale = verticalScale(item.toScreen);

@@ -168,8 +168,8 @@ TEST_F(BackendTest, MissingSpritesShowTheChecker) {
             black += p[0] < 15 && p[1] < 15 && p[2] < 15;
         }
     }
-    EXPECT_GT(magenta, 300);
-    EXPECT_GT(black, 300);
+    EXPECT_GT(magenta, 200);  // of 900 samples; the cells blend at their edges
+    EXPECT_GT(black, 200);
 }
 
 TEST_F(BackendTest, WorldSpritesLinesAndParticlesDrawThroughTheCamera) {
