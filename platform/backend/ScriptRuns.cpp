@@ -1,5 +1,7 @@
 #include "platform/backend/ScriptRuns.hpp"
 
+#include "platform/formats/Unicode.hpp"
+
 #include <algorithm>
 #include <optional>
 
@@ -203,29 +205,7 @@ std::u32string ScriptRuns::decodeUtf8(std::string_view utf8) {
     return out;
 }
 
-std::string ScriptRuns::encodeUtf8(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t cp : text) {
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-        if (cp < 0x80) {
-            out.push_back(char(cp));
-        } else if (cp < 0x800) {
-            out.push_back(char(0xC0 | (cp >> 6)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(char(0xE0 | (cp >> 12)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (cp >> 18)));
-            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
+std::string ScriptRuns::encodeUtf8(std::u32string_view text) { return Unicode::toUtf8(text); }
 
 std::string_view fontScriptName(FontScript script) {
     switch (script) {

@@ -1,7 +1,7 @@
 #include "platform/ui/FontMetrics.hpp"
 
 #include "platform/engine/Statics.hpp"
-#include "platform/ui/Utf8.hpp"
+#include "platform/formats/Unicode.hpp"
 
 namespace platform {
 
@@ -29,7 +29,7 @@ float FontMetrics::ascent(float size, FontStyle) const { return 0.9f * size; }
 
 float FontMetrics::measure(std::string_view utf8, float size, FontStyle style) const {
     float width = 0;
-    for (std::size_t i = 0; i < utf8.size();) width += advance(detail::decodeUtf8(utf8, i), size, style);
+    for (std::size_t i = 0; i < utf8.size();) width += advance(Unicode::decodeNext(utf8, i), size, style);
     return width;
 }
 

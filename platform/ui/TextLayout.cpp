@@ -1,6 +1,6 @@
 #include "platform/ui/TextLayout.hpp"
 
-#include "platform/ui/Utf8.hpp"
+#include "platform/formats/Unicode.hpp"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ private:
         const std::string& text = runs_[r].text;
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t begin = i;
-            const char32_t c = detail::decodeUtf8(text, i);
+            const char32_t c = Unicode::decodeNext(text, i);
             if (c == '\r') continue;
             const CharClass kind = classify(c);
             const bool joins = kind == current_.kind && (kind == CharClass::Other || kind == CharClass::Space) && open_;
@@ -142,7 +142,7 @@ private:
             const StyledRun& run = runs_[p.run];
             for (std::size_t i = p.begin; i < p.end;) {
                 const std::size_t begin = i;
-                detail::decodeUtf8(run.text, i);
+                Unicode::decodeNext(run.text, i);
                 const float w = metrics_.measure(std::string_view(run.text).substr(begin, i - begin), run.size, styleOf(run, settings_.style));
                 if (width_ + w > maxWidth_ + kEpsilon && !line_.empty()) wrap();
                 append({{p.run, begin, i, w}});
