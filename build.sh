@@ -17,18 +17,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick zip clang libclang-rt-14-dev
 )
 
-install_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-}
+install_packages() { tools/install-packages.sh "${PACKAGES[@]}"; }
 
 configure_and_build() {
   local dir=$1; shift

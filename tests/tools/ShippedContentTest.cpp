@@ -1,0 +1,60 @@
+// The word content the game ships, opened the way the game opens it: the archives with the
+// password from the settings, the chapter files as plain text.
+
+#include "tools/content/ContentGenerator.hpp"
+#include "tools/content/Language.hpp"
+#include "tools/content/Level.hpp"
+
+#include "platform/assets/Resources.hpp"
+#include "platform/assets/Settings.hpp"
+#include "platform/formats/ZipArchive.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tools::test {
+namespace {
+
+using platform::Resources;
+using platform::Settings;
+
+std::vector<std::string> archiveLines(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = Resources::loadBytes(path);
+    const auto text = platform::ZipArchive::readText(bytes, Settings::getString("content.archivePassword"), path);
+    EXPECT_TRUE(text.ok()) << path << ": " << text.error().message;
+    return text.ok() ? splitLines(text.value()) : std::vector<std::string>{};
+}
+
+class ShippedContent : public ::testing::Test {
+protected:
+    void SetUp() override { Settings::load(); }
+};
+
+TEST_F(ShippedContent, EveryLanguageShipsItsLevelCountAndItsBonusAndStarLists) {
+    for (const Language& language : languages()) {
+        SCOPED_TRACE(std::string(language.name));
+        EXPECT_EQ(archiveLines(language.listPath("levelword")).size(), std::size_t(language.levels));
+        EXPECT_FALSE(archiveLines(language.listPath("eword")).empty());
+        EXPECT_FALSE(archiveLines(language.listPath("sword")).empty());
+        EXPECT_GT(splitLines(Resources::loadText(language.chapterPath)).size(), 1u);
+    }
+}
+
+TEST_F(ShippedContent, TheChapterFilesAreFoundUnderTheirBackslashPaths) {
+    EXPECT_FALSE(Resources::loadText("English\\English_chapter").empty());
+    EXPECT_FALSE(Resources::loadText("Denmark\\dk_chapters").empty());
+}
+
+TEST_F(ShippedContent, TheSharedListsOpenWithTheSamePassword) {
+    EXPECT_GE(archiveLines(std::string(ContentPaths::kMiniGameWords)).size(), ContentPaths::kMiniGamePool);
+    const std::vector<std::string> definitions = archiveLines(std::string(ContentPaths::kDefinitions));
+    ASSERT_FALSE(definitions.empty());
+    EXPECT_EQ(definitions.front().front(), '[');
+}
+
+TEST_F(ShippedContent, AWrongPasswordOpensNothing) {
+    const std::vector<std::uint8_t> bytes = Resources::loadBytes(languages()[0].listPath("levelword"));
+    EXPECT_FALSE(platform::ZipArchive::readText(bytes, "not-the-password").ok());
+}
+
+} // namespace
+} // namespace tools::test

@@ -1,0 +1,170 @@
+#include "tools/content/ContentGenerator.hpp"
+
+#include "tools/content/LevelBuilder.hpp"
+#include "tools/content/LevelCheck.hpp"
+#include "tools/content/WordNet.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/formats/Unicode.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <set>
+
+namespace tools {
+namespace {
+
+using platform::Log;
+using platform::Unicode;
+
+/// The fixed seed every language's draws start from (plus the language index).
+constexpr std::uint32_t kSeed = 20261227;
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find('\t', start);
+        cells.push_back(line.substr(start, end - start));
+        if (end == std::string::npos) return cells;
+        start = end + 1;
+    }
+}
+
+std::string joinedBy(const std::vector<std::string>& names, std::string_view separator) {
+    std::string out;
+    for (const std::string& name : names) {
+        if (!out.empty()) out += separator;
+        out += name;
+    }
+    return out;
+}
+
+nlohmann::ordered_json senseJson(const WordSense& sense) {
+    nlohmann::ordered_json meanings = nlohmann::ordered_json::array();
+    for (const WordMeaning& meaning : sense.mean) meanings.push_back({{"meanAndex", meaning.meanAndex}});
+    return {{"type", sense.type}, {"mean", std::move(meanings)}};
+}
+
+} // namespace
+
+std::map<std::string, std::vector<std::string>> readThemes(const std::filesystem::path& file) {
+    std::map<std::string, std::vector<std::string>> themes;
+    const std::vector<std::string> lines = splitLines(readFile(file));
+    if (lines.empty()) {
+        Log::error("content: cannot read the chapter themes " + file.string());
+        return themes;
+    }
+    const std::vector<std::string> header = splitTabs(lines.front());
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        const std::vector<std::string> cells = splitTabs(lines[row]);
+        for (std::size_t column = 1; column < header.size() && column < cells.size(); ++column)
+            themes[header[column]].push_back(cells[column]);
+    }
+    return themes;
+}
+
+ContentGenerator::ContentGenerator(GeneratorInputs inputs) : inputs_(std::move(inputs)) {}
+
+bool ContentGenerator::run(ContentStore& store) {
+    blocklist_ = Blocklist::load(inputs_.blocklist);
+    properNames_ = englishProperNames(inputs_.sources);
+    themes_ = readThemes(inputs_.themes);
+    const auto wordnet = WordNet::load(inputs_.wordnet);
+    if (!wordnet || themes_.empty()) return false;
+    std::vector<std::future<std::optional<LanguageContent>>> builds;
+    for (const Language& language : languages())
+        builds.push_back(std::async(std::launch::async, [&] { return buildLanguage(language, *wordnet); }));
+    std::vector<LanguageContent> contents;
+    for (auto& build : builds) {
+        auto content = build.get();
+        if (content) contents.push_back(std::move(*content));
+    }
+    if (contents.size() != languages().size()) return false;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        const Language& language = languages()[i];
+        store.putArchive(language.listPath("levelword"), contents[i].texts.levelword);
+        store.putArchive(language.listPath("eword"), contents[i].texts.eword);
+        store.putArchive(language.listPath("sword"), contents[i].texts.sword);
+        store.putText(language.chapterPath, contents[i].chapters);
+    }
+    const LanguageContent& english = contents.front();
+    std::set<std::u32string> answers;
+    for (const Level& level : english.levels) answers.insert(level.answers.begin(), level.answers.end());
+    store.putArchive(ContentPaths::kDefinitions, definitionsText({answers.begin(), answers.end()}, *wordnet));
+    store.putArchive(ContentPaths::kMiniGameWords, miniGameWords(*english.bank));
+    return true;
+}
+
+std::optional<ContentGenerator::LanguageContent> ContentGenerator::buildLanguage(const Language& language,
+                                                                                 const WordNet& wordnet) const {
+    auto bank = WordBank::load(language, inputs_.sources, blocklist_, properNames_);
+    if (!bank) return std::nullopt;
+    // English answers are words a dictionary explains: the player can buy their definitions.
+    if (language.index == 0)
+        bank->keepAnswersIf([&](const std::u32string& word) { return !wordnet.definitions(Unicode::toUtf8(word)).empty(); });
+    LanguageContent content;
+    content.levels = LevelBuilder(language, *bank, kSeed + std::uint32_t(language.index)).build();
+    content.texts = formatLevels(content.levels);
+    const std::vector<std::string> problems = LevelCheck::check(language, content.texts);
+    for (const std::string& problem : problems) Log::error(std::string(language.name) + ": " + problem);
+    if (!problems.empty()) return std::nullopt;
+    const auto themes = themes_.find(std::string(language.name));
+    content.chapters = chapterFile(language, themes == themes_.end() ? std::vector<std::string>{} : themes->second);
+    Log::info(std::string(language.name) + ": " + std::to_string(content.levels.size()) + " levels from " +
+              std::to_string(bank->answers().size()) + " answer words");
+    content.bank = std::move(bank);
+    return content;
+}
+
+std::string ContentGenerator::chapterFile(const Language& language, const std::vector<std::string>& themes) {
+    if (themes.empty()) return {};
+    std::vector<std::string> pages;
+    std::vector<std::vector<std::string>> chaptersByPage(std::size_t(language.pages()));
+    for (int page = 0; page < language.pages(); ++page)
+        pages.push_back(themes[std::size_t(page) % themes.size()]);
+    for (int chapter = 0; chapter < language.chapters; ++chapter) {
+        const int page = chapter < 2 ? 0 : (chapter - 2) / 4 + 1;
+        const int number = chapter < 2 ? chapter + 1 : (chapter - 2) % 4 + 1;
+        chaptersByPage[std::size_t(page)].push_back(pages[std::size_t(page)] + " " + std::to_string(number));
+    }
+    std::string text = joinedBy(pages, ",") + "\r\n";
+    for (const auto& names : chaptersByPage) text += joinedBy(names, ",") + "\r\n";
+    return text;
+}
+
+std::string ContentGenerator::definitionsText(const std::vector<std::u32string>& words, const WordNet& wordnet) {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const std::u32string& word : words) {
+        const std::vector<WordSense> senses = wordnet.definitions(Unicode::toUtf8(word));
+        if (senses.empty()) continue;
+        nlohmann::ordered_json parts = nlohmann::ordered_json::array();
+        for (const WordSense& sense : senses) parts.push_back(senseJson(sense));
+        entries.push_back({{"word", Unicode::toUtf8(word)}, {"meanPart", std::move(parts)}});
+    }
+    return entries.dump();
+}
+
+std::string ContentGenerator::miniGameWords(const WordBank& english) {
+    std::vector<std::u32string> pool = english.answers();
+    // Commonest first; words the sources rank alike in a fixed scattered order, not alphabetical,
+    // so the draw pool is not weighted to the start of the alphabet.
+    std::stable_sort(pool.begin(), pool.end(), [&](const std::u32string& a, const std::u32string& b) {
+        if (english.rank(a) != english.rank(b)) return english.rank(a) > english.rank(b);
+        return WordBank::scatterKey(a) < WordBank::scatterKey(b);
+    });
+    const auto hello = std::find(pool.begin(), pool.end(), U"HELLO");
+    if (hello != pool.end()) std::rotate(pool.begin(), hello, hello + 1); // the swipe guide spells it
+    std::set<std::u32string> listed(pool.begin(), pool.begin() + std::ptrdiff_t(std::min(pool.size(), ContentPaths::kMiniGamePool)));
+    std::vector<std::u32string> list(pool.begin(), pool.begin() + std::ptrdiff_t(listed.size()));
+    for (const std::u32string& word : english.words())
+        if (!listed.count(word)) list.push_back(word);
+    std::string text;
+    for (const std::u32string& word : list) text += Unicode::toUtf8(word) + "\n";
+    return text;
+}
+
+} // namespace tools

@@ -1,0 +1,78 @@
+#pragma once
+// Makes the levels of one language from its word bank, the same levels for the same seed.
+
+#include "tools/content/Language.hpp"
+#include "tools/content/Level.hpp"
+#include "tools/content/WordBank.hpp"
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace tools {
+
+/// What a level of a chapter aims at: its wheel size and its number of answers.
+struct LevelTarget {
+    /// Letters on the wheel, 3 to 7.
+    int wheelSize;
+    /// Answers wanted, 3 to 12 (fewer when the letters spell fewer).
+    int answers;
+};
+
+/// Builds a language's levels in order. Each level takes an unused set of letters from a common
+/// word of the target size; its answers are the common words those letters spell, the other
+/// words they spell become bonus words. Later chapters get bigger wheels and more answers; where a
+/// language has few words of a size, the levels planned for it take the next smaller size, so
+/// the wheels still never shrink from one chapter to the next.
+class LevelBuilder {
+public:
+    /// The fewest and most answers of a level.
+    static constexpr int kMinAnswers = 3, kMaxAnswers = 12;
+    /// Levels from this index on need a letter that occurs once (the letter hint picks it).
+    static constexpr int kSingleLetterFrom = 30;
+
+    /// A builder over the bank, drawing its choices from the seed.
+    LevelBuilder(const Language& language, const WordBank& bank, std::uint32_t seed);
+
+    /// What level `index` aims at, from its chapter's place in the language (once `build` has
+    /// planned the wheel sizes around the words there are).
+    LevelTarget target(int index) const;
+    /// The wheel size a level would have if every size had words enough: bigger in later chapters.
+    int preferredWheelSize(int index) const;
+    /// Every level of the language; fewer (logged) when the words run out.
+    std::vector<Level> build();
+
+private:
+    struct Candidate {
+        std::u32string base;
+        std::u32string letters;
+    };
+
+    void queueCandidates();
+    void planWheelSizes();
+    std::optional<Level> nextLevel(int index);
+    std::optional<Level> levelFrom(const Candidate& candidate, int index, int wantedAnswers);
+    std::vector<std::u32string> chooseAnswers(const Candidate& candidate, std::vector<std::u32string> spelled,
+                                              int wanted);
+    std::u32string shuffledWheel(const std::u32string& base);
+    std::u32string specialWord(const Level& level, int index);
+
+    const Language& language_;
+    const WordBank& bank_;
+    std::mt19937 random_;
+    std::unordered_map<int, std::vector<Candidate>> queues_;
+    std::unordered_map<int, std::size_t> heads_;
+    std::set<std::u32string> usedLetters_;
+    std::vector<int> plannedSizes_;
+};
+
+/// Whether a level's wheel letters hold one that occurs once on the wheel and in some answer.
+bool hasSingleLetter(const std::u32string& wheel, const std::vector<std::u32string>& answers);
+/// The answers in the board's order: shorter first, equal lengths in code point order.
+std::vector<std::u32string> boardOrder(std::vector<std::u32string> answers);
+/// Whether a word repeats a letter.
+bool repeatsLetter(const std::u32string& word);
+
+} // namespace tools

@@ -1,0 +1,220 @@
+#include "tools/content/LevelCheck.hpp"
+
+#include "tools/content/LevelBuilder.hpp"
+#include "tools/content/WordBank.hpp"
+
+#include "platform/formats/Unicode.hpp"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace tools {
+namespace {
+
+using platform::Unicode;
+
+/// One parsed line: the key before "-" and the words after it.
+struct Line {
+    std::u32string key;
+    std::vector<std::u32string> words;
+};
+
+class Checker {
+public:
+    Checker(const Language& language, std::vector<std::string>& problems) : language_(language), problems_(problems) {}
+
+    std::vector<Line> parse(const std::string& list, const std::string& text, bool starsInLowerCase = false) {
+        std::vector<Line> lines;
+        int number = 0;
+        for (const std::string& raw : splitLines(text)) {
+            ++number;
+            const std::string where = list + " line " + std::to_string(number);
+            if (!Unicode::isValid(raw)) report(where, "is not UTF-8");
+            const std::size_t dash = raw.find('-');
+            if (dash == std::string::npos) {
+                report(where, "has no \"-\"");
+                lines.push_back({});
+                continue;
+            }
+            Line line{Unicode::toUtf32(raw.substr(0, dash)), {}};
+            const std::string rest = raw.substr(dash + 1);
+            std::size_t start = 0;
+            while (true) {
+                const std::size_t end = rest.find(';', start);
+                line.words.push_back(Unicode::toUtf32(rest.substr(start, end - start)));
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+            checkWheel(where, line.key);
+            for (const std::u32string& word : line.words) checkWord(where, word, starsInLowerCase);
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    void checkLevels(const std::vector<Line>& levels) {
+        if (int(levels.size()) != language_.levels)
+            report("levelword", "has " + std::to_string(levels.size()) + " levels, the game expects " +
+                                    std::to_string(language_.levels));
+        std::set<std::u32string> wheels;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const Line& level = levels[i];
+            const std::string where = "levelword line " + std::to_string(i + 1);
+            if (!wheels.insert(level.key).second) report(where, "repeats the wheel " + Unicode::toUtf8(level.key));
+            const int count = int(level.words.size());
+            if (count < LevelBuilder::kMinAnswers || count > LevelBuilder::kMaxAnswers)
+                report(where, "has " + std::to_string(count) + " answers (3 to 12 allowed)");
+            checkSpelled(where, level.key, level.words);
+            checkUnique(where, level.words);
+            if (i == 0 && !level.words.empty() && repeatsLetter(boardOrder(level.words).front()))
+                report(where, "starts with a word that repeats a letter (the swipe guide needs one that doesn't)");
+            if (int(i) >= LevelBuilder::kSingleLetterFrom && !hasSingleLetter(level.key, level.words))
+                report(where, "has no wheel letter that occurs once (the letter hint needs one)");
+        }
+        checkDifficulty(levels);
+    }
+
+    void checkBonus(const std::vector<Line>& bonus, const std::map<std::u32string, const Line*>& levelOf) {
+        std::set<std::u32string> keys;
+        for (std::size_t i = 0; i < bonus.size(); ++i) {
+            const std::string where = "eword line " + std::to_string(i + 1);
+            const Line* level = keyedLevel(where, bonus[i].key, keys, levelOf);
+            if (!level) continue;
+            checkSpelled(where, bonus[i].key, bonus[i].words);
+            checkUnique(where, bonus[i].words);
+            for (const std::u32string& word : bonus[i].words)
+                if (std::find(level->words.begin(), level->words.end(), word) != level->words.end())
+                    report(where, "lists the answer " + Unicode::toUtf8(word) + " as a bonus word");
+        }
+    }
+
+    void checkSpecial(const std::vector<Line>& special, const std::map<std::u32string, const Line*>& levelOf) {
+        std::set<std::u32string> keys;
+        for (std::size_t i = 0; i < special.size(); ++i) {
+            const std::string where = "sword line " + std::to_string(i + 1);
+            const Line* level = keyedLevel(where, special[i].key, keys, levelOf);
+            if (!level) continue;
+            if (special[i].words.size() != 1) {
+                report(where, "must hold exactly one word");
+                continue;
+            }
+            const std::u32string upper = Unicode::toUpper(special[i].words.front());
+            if (std::find(level->words.begin(), level->words.end(), upper) == level->words.end())
+                report(where, "names " + Unicode::toUtf8(special[i].words.front()) + ", which is no answer of its level");
+        }
+    }
+
+private:
+    void report(const std::string& where, const std::string& what) { problems_.push_back(where + " " + what); }
+
+    void checkWheel(const std::string& where, const std::u32string& wheel) {
+        if (wheel.size() < 3 || wheel.size() > 7) report(where, "has a wheel of " + std::to_string(wheel.size()) + " letters (3 to 7 allowed)");
+        if (!LevelCheck::lettersFit(language_, wheel)) report(where, "has a wheel letter the language cannot show");
+    }
+
+    void checkWord(const std::string& where, const std::u32string& word, bool starsInLowerCase) {
+        if (word.empty()) {
+            report(where, "has an empty word");
+            return;
+        }
+        if (word.find_first_of(U"-;,0 \t") != std::u32string::npos) {
+            report(where, "has a word with a separator, \"0\" or a blank: " + Unicode::toUtf8(word));
+            return;
+        }
+        if (int(word.size()) < language_.minWordLength) report(where, "has the word " + Unicode::toUtf8(word) + ", which is too short");
+        // Special words mark their stars in lower case; everything else is in the list's one case.
+        if (!LevelCheck::lettersFit(language_, starsInLowerCase ? Unicode::toUpper(word) : word))
+            report(where, "has a word with a letter the language cannot show: " + Unicode::toUtf8(word));
+    }
+
+    void checkSpelled(const std::string& where, const std::u32string& wheel, const std::vector<std::u32string>& words) {
+        for (const std::u32string& word : words) {
+            std::u32string left = wheel;
+            for (const char32_t letter : word) {
+                const std::size_t at = left.find(letter);
+                if (at == std::u32string::npos) {
+                    report(where, "has the word " + Unicode::toUtf8(word) + ", which its wheel cannot spell");
+                    break;
+                }
+                left.erase(at, 1);
+            }
+        }
+    }
+
+    void checkUnique(const std::string& where, const std::vector<std::u32string>& words) {
+        std::set<std::u32string> seen;
+        for (const std::u32string& word : words)
+            if (!seen.insert(word).second) report(where, "repeats the word " + Unicode::toUtf8(word));
+    }
+
+    const Line* keyedLevel(const std::string& where, const std::u32string& key, std::set<std::u32string>& keys,
+                           const std::map<std::u32string, const Line*>& levelOf) {
+        if (!keys.insert(key).second) report(where, "repeats the key " + Unicode::toUtf8(key));
+        const auto found = levelOf.find(key);
+        if (found != levelOf.end()) return found->second;
+        report(where, "belongs to no level: " + Unicode::toUtf8(key));
+        return nullptr;
+    }
+
+    /// Chapter by chapter the wheels and the answer counts may dip a little, but they grow overall.
+    void checkDifficulty(const std::vector<Line>& levels) {
+        std::vector<double> wheel(std::size_t(language_.chapters)), answers(wheel.size()), count(wheel.size());
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::size_t chapter = std::size_t(std::min(language_.chapterOf(int(i)), language_.chapters - 1));
+            wheel[chapter] += double(levels[i].key.size());
+            answers[chapter] += double(levels[i].words.size());
+            count[chapter] += 1;
+        }
+        double peakWheel = 0, peakAnswers = 0;
+        for (std::size_t c = 0; c < wheel.size() && count[c] > 0; ++c) {
+            const double meanWheel = wheel[c] / count[c], meanAnswers = answers[c] / count[c];
+            if (meanWheel < peakWheel - 0.75 || meanAnswers < peakAnswers - 2.0)
+                report("levelword", "gets easier in chapter " + std::to_string(c + 1));
+            peakWheel = std::max(peakWheel, meanWheel);
+            peakAnswers = std::max(peakAnswers, meanAnswers);
+        }
+        const std::size_t last = wheel.size() - 1;
+        if (last > 0 && count[0] > 0 && count[last] > 0 && wheel[last] / count[last] <= wheel[0] / count[0])
+            report("levelword", "has wheels no bigger in its last chapter than in its first");
+    }
+
+    const Language& language_;
+    std::vector<std::string>& problems_;
+};
+
+bool isUpperLetter(char32_t c) { return u_isalpha(UChar32(c)) && !u_islower(UChar32(c)); }
+bool isHiragana(char32_t c) { return c >= U'\u3041' && c <= U'\u3096'; }
+bool isThai(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E'; }
+
+} // namespace
+
+bool LevelCheck::lettersFit(const Language& language, const std::u32string& word) {
+    switch (language.script) {
+    case Script::Hiragana:
+        return std::all_of(word.begin(), word.end(), isHiragana);
+    case Script::Thai:
+        return std::all_of(word.begin(), word.end(), isThai);
+    case Script::Cased:
+        break;
+    }
+    return std::all_of(word.begin(), word.end(), isUpperLetter);
+}
+
+std::vector<std::string> LevelCheck::check(const Language& language, const LevelTexts& texts) {
+    std::vector<std::string> problems;
+    Checker checker(language, problems);
+    const std::vector<Line> levels = checker.parse("levelword", texts.levelword);
+    const std::vector<Line> bonus = checker.parse("eword", texts.eword);
+    const std::vector<Line> special = checker.parse("sword", texts.sword, true);
+    checker.checkLevels(levels);
+    std::map<std::u32string, const Line*> levelOf;
+    for (const Line& level : levels) levelOf.emplace(level.key, &level);
+    checker.checkBonus(bonus, levelOf);
+    checker.checkSpecial(special, levelOf);
+    return problems;
+}
+
+} // namespace tools

@@ -1,0 +1,253 @@
+#include "tools/content/WordBank.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/formats/Unicode.hpp"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace tools {
+namespace {
+
+using platform::Log;
+using platform::Unicode;
+
+constexpr std::size_t kLongestWord = 7;
+
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+bool isHiragana(char32_t c) { return c >= U'\u3041' && c <= U'\u3096'; }
+
+/// Thai consonants, vowels, tone and other marks, without the abbreviation and repetition marks or the baht sign.
+bool isThaiLetter(char32_t c) {
+    return c >= U'\u0E01' && c <= U'\u0E4E' && c != U'\u0E2F' && c != U'\u0E3F' && c != U'\u0E46';
+}
+
+UScriptCode scriptOf(char32_t c) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(UChar32(c), &status);
+}
+
+/// The script a cased language's letters must all belong to.
+UScriptCode expectedScript(const Language& language) { return language.index == 15 ? USCRIPT_CYRILLIC : USCRIPT_LATIN; }
+
+/// Whether a Latin letter is a vowel, accents aside.
+bool isLatinVowel(char32_t c) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    icu::UnicodeString decomposed;
+    const UChar32 base = U_SUCCESS(status) && nfd->getDecomposition(UChar32(c), decomposed) ? decomposed.char32At(0) : UChar32(c);
+    return std::u32string_view(U"AEIOUYÆØŒ").find(char32_t(u_toupper(base))) != std::u32string_view::npos;
+}
+
+/// Words without a vowel are abbreviations in every Latin-script language here but Czech, whose
+/// syllables can rest on "r" and "l".
+bool needsVowel(const Language& language) { return expectedScript(language) == USCRIPT_LATIN && language.index != 11; }
+
+bool isEnglishLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+std::optional<std::u32string> normalizeCased(const std::u32string& word, const Language& language,
+                                             const std::set<std::u32string>& properNames) {
+    const UScriptCode script = expectedScript(language);
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char32_t c = word[i];
+        if (!u_isalpha(UChar32(c)) || scriptOf(c) != script) return std::nullopt;
+        if (language.index == 0 && !isEnglishLetter(c)) return std::nullopt;
+        if (i > 0 && u_isupper(UChar32(c))) return std::nullopt; // abbreviations and mixed case
+    }
+    if (needsVowel(language) && std::none_of(word.begin(), word.end(), isLatinVowel)) return std::nullopt;
+    const bool capitalised = u_isupper(UChar32(word.front()));
+    const bool nounsCapitalised = language.index == 1; // German writes every noun with a capital
+    if (capitalised && !nounsCapitalised) return std::nullopt;
+    std::u32string upper = Unicode::toUpper(word);
+    if (std::any_of(upper.begin(), upper.end(), [](char32_t c) { return u_islower(UChar32(c)); })) return std::nullopt;
+    if (capitalised && properNames.count(upper)) return std::nullopt;
+    return upper;
+}
+
+/// Every distinct sub-multiset of the sorted letters with at least `minLength` letters.
+void subsets(const std::u32string& sorted, std::size_t at, std::u32string& current, std::size_t minLength,
+             std::vector<std::u32string>& out) {
+    if (at == sorted.size()) {
+        if (current.size() >= minLength) out.push_back(current);
+        return;
+    }
+    std::size_t runEnd = at;
+    while (runEnd < sorted.size() && sorted[runEnd] == sorted[at]) ++runEnd;
+    const std::size_t run = runEnd - at;
+    for (std::size_t take = 0; take <= run; ++take) {
+        current.append(take, sorted[at]);
+        subsets(sorted, runEnd, current, minLength, out);
+        current.resize(current.size() - take);
+    }
+}
+
+} // namespace
+
+Blocklist Blocklist::load(const std::filesystem::path& file) {
+    Blocklist list;
+    const auto lines = readLines(file);
+    if (!lines) {
+        Log::warning("blocklist: cannot read " + file.string() + "; nothing is blocked");
+        return list;
+    }
+    for (const std::string& line : *lines) {
+        if (line.front() == '#') continue;
+        std::istringstream words(line);
+        std::string key, word;
+        words >> key;
+        while (words >> word) list.add(key, word);
+    }
+    return list;
+}
+
+bool Blocklist::blocks(std::string_view sourceKey, const std::u32string& word) const {
+    return words_.count({std::string(sourceKey), word}) > 0;
+}
+
+void Blocklist::add(std::string_view sourceKey, std::string_view word) {
+    words_.insert({std::string(sourceKey), Unicode::toUpper(Unicode::toUtf32(word))});
+}
+
+std::optional<WordBank> WordBank::load(const Language& language, const std::filesystem::path& sourceDir,
+                                       const Blocklist& blocklist, const std::set<std::u32string>& properNames) {
+    const std::string key(language.sourceKey());
+    const auto answers = readLines(sourceDir / (key + ".answers"));
+    const auto bonus = readLines(sourceDir / (key + ".bonus"));
+    if (!answers || !bonus) {
+        Log::error("word bank: the word lists of " + std::string(language.name) + " are missing in " +
+                   sourceDir.string() + " (run extract-words.sh first)");
+        return std::nullopt;
+    }
+    WordBank bank = fromLists(language, *answers, *bonus, blocklist, properNames);
+    const auto ranks = readLines(sourceDir / (key + ".rank"));
+    if (!ranks) bank.rankByFamily();
+    else {
+        for (const std::string& line : *ranks) {
+            const std::size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            const auto word = normalize(line.substr(0, tab), language);
+            if (word) bank.ranks_[*word] += std::atoi(line.c_str() + tab + 1);
+        }
+    }
+    return bank;
+}
+
+WordBank WordBank::fromLists(const Language& language, const std::vector<std::string>& answers,
+                             const std::vector<std::string>& bonus, const Blocklist& blocklist,
+                             const std::set<std::u32string>& properNames) {
+    WordBank bank(language);
+    const auto addAll = [&](const std::vector<std::string>& lines, bool answer) {
+        for (const std::string& line : lines) {
+            const auto word = normalize(line, language, properNames);
+            if (word && !blocklist.blocks(language.sourceKey(), *word)) bank.add(*word, answer);
+        }
+    };
+    addAll(answers, true);
+    addAll(bonus, false);
+    std::sort(bank.answers_.begin(), bank.answers_.end());
+    return bank;
+}
+
+std::optional<std::u32string> WordBank::normalize(std::string_view raw, const Language& language,
+                                                  const std::set<std::u32string>& properNames) {
+    if (!Unicode::isValid(raw)) return std::nullopt;
+    const std::u32string word = Unicode::toUtf32(raw);
+    if (word.size() < std::size_t(language.minWordLength) || word.size() > kLongestWord) return std::nullopt;
+    switch (language.script) {
+    case Script::Hiragana:
+        if (std::all_of(word.begin(), word.end(), isHiragana)) return word;
+        return std::nullopt;
+    case Script::Thai:
+        if (std::all_of(word.begin(), word.end(), isThaiLetter)) return word;
+        return std::nullopt;
+    case Script::Cased:
+        break;
+    }
+    return normalizeCased(word, language, properNames);
+}
+
+std::uint32_t WordBank::scatterKey(const std::u32string& word, std::uint32_t seed) {
+    std::uint32_t hash = 2166136261u ^ seed; // FNV-1a over the code points
+    for (const char32_t c : word) hash = (hash ^ std::uint32_t(c)) * 16777619u;
+    return hash;
+}
+
+std::u32string WordBank::signature(std::u32string word) {
+    std::sort(word.begin(), word.end());
+    return word;
+}
+
+void WordBank::rankByFamily() {
+    const std::vector<std::u32string> all = words();
+    for (const std::u32string& word : answers_) {
+        const auto first = std::upper_bound(all.begin(), all.end(), word);
+        const auto last = std::lower_bound(first, all.end(), word + U'\U0010FFFF');
+        ranks_[word] = int(last - first);
+    }
+}
+
+std::vector<std::u32string> WordBank::words() const {
+    std::vector<std::u32string> all;
+    for (const auto& [letters, words] : bySignature_) all.insert(all.end(), words.begin(), words.end());
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+bool WordBank::isAnswer(const std::u32string& word) const { return answerSet_.count(word) > 0; }
+
+bool WordBank::isWord(const std::u32string& word) const {
+    const auto found = bySignature_.find(signature(word));
+    if (found == bySignature_.end()) return false;
+    return std::find(found->second.begin(), found->second.end(), word) != found->second.end();
+}
+
+int WordBank::rank(const std::u32string& word) const {
+    const auto found = ranks_.find(word);
+    return found == ranks_.end() ? 0 : found->second;
+}
+
+std::vector<std::u32string> WordBank::spelled(const std::u32string& letters) const {
+    std::vector<std::u32string> keys;
+    std::u32string current;
+    subsets(signature(letters), 0, current, std::size_t(language_->minWordLength), keys);
+    std::vector<std::u32string> words;
+    for (const std::u32string& key : keys) {
+        const auto found = bySignature_.find(key);
+        if (found != bySignature_.end()) words.insert(words.end(), found->second.begin(), found->second.end());
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+void WordBank::add(const std::u32string& word, bool answer) {
+    if (answer && answerSet_.insert(word).second) answers_.push_back(word);
+    if (!isWord(word)) bySignature_[signature(word)].push_back(word);
+}
+
+std::set<std::u32string> englishProperNames(const std::filesystem::path& sourceDir) {
+    std::set<std::u32string> capitalised, common;
+    for (const std::string& line : readLines(sourceDir / "en.answers").value_or(std::vector<std::string>{})) {
+        const std::u32string word = Unicode::toUtf32(line);
+        if (!std::all_of(word.begin(), word.end(), isEnglishLetter)) continue;
+        (u_isupper(UChar32(word.front())) ? capitalised : common).insert(Unicode::toUpper(word));
+    }
+    std::set<std::u32string> names;
+    std::set_difference(capitalised.begin(), capitalised.end(), common.begin(), common.end(),
+                        std::inserter(names, names.end()));
+    return names;
+}
+
+} // namespace tools
