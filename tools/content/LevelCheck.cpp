@@ -22,6 +22,9 @@ struct Line {
     std::vector<std::u32string> words;
 };
 
+/// The levels by their wheel letters.
+using LevelIndex = std::map<std::u32string, const Line*>;
+
 class Checker {
 public:
     Checker(const Language& language, std::vector<std::string>& problems) : language_(language), problems_(problems) {}
@@ -77,34 +80,26 @@ public:
         checkDifficulty(levels);
     }
 
-    void checkBonus(const std::vector<Line>& bonus, const std::map<std::u32string, const Line*>& levelOf) {
-        std::set<std::u32string> keys;
-        for (std::size_t i = 0; i < bonus.size(); ++i) {
-            const std::string where = "eword line " + std::to_string(i + 1);
-            const Line* level = keyedLevel(where, bonus[i].key, keys, levelOf);
-            if (!level) continue;
-            checkSpelled(where, bonus[i].key, bonus[i].words);
-            checkUnique(where, bonus[i].words);
-            for (const std::u32string& word : bonus[i].words)
-                if (std::find(level->words.begin(), level->words.end(), word) != level->words.end())
+    void checkBonus(const std::vector<Line>& bonus, const LevelIndex& levelOf) {
+        forEachKeyed("eword", bonus, levelOf, [&](const std::string& where, const Line& line, const Line& level) {
+            checkSpelled(where, line.key, line.words);
+            checkUnique(where, line.words);
+            for (const std::u32string& word : line.words)
+                if (std::find(level.words.begin(), level.words.end(), word) != level.words.end())
                     report(where, "lists the answer " + Unicode::toUtf8(word) + " as a bonus word");
-        }
+        });
     }
 
-    void checkSpecial(const std::vector<Line>& special, const std::map<std::u32string, const Line*>& levelOf) {
-        std::set<std::u32string> keys;
-        for (std::size_t i = 0; i < special.size(); ++i) {
-            const std::string where = "sword line " + std::to_string(i + 1);
-            const Line* level = keyedLevel(where, special[i].key, keys, levelOf);
-            if (!level) continue;
-            if (special[i].words.size() != 1) {
+    void checkSpecial(const std::vector<Line>& special, const LevelIndex& levelOf) {
+        forEachKeyed("sword", special, levelOf, [&](const std::string& where, const Line& line, const Line& level) {
+            if (line.words.size() != 1) {
                 report(where, "must hold exactly one word");
-                continue;
+                return;
             }
-            const std::u32string upper = Unicode::toUpper(special[i].words.front());
-            if (std::find(level->words.begin(), level->words.end(), upper) == level->words.end())
-                report(where, "names " + Unicode::toUtf8(special[i].words.front()) + ", which is no answer of its level");
-        }
+            const std::u32string upper = Unicode::toUpper(line.words.front());
+            if (std::find(level.words.begin(), level.words.end(), upper) == level.words.end())
+                report(where, "names " + Unicode::toUtf8(line.words.front()) + ", which is no answer of its level");
+        });
     }
 
 private:
@@ -150,13 +145,17 @@ private:
             if (!seen.insert(word).second) report(where, "repeats the word " + Unicode::toUtf8(word));
     }
 
-    const Line* keyedLevel(const std::string& where, const std::u32string& key, std::set<std::u32string>& keys,
-                           const std::map<std::u32string, const Line*>& levelOf) {
-        if (!keys.insert(key).second) report(where, "repeats the key " + Unicode::toUtf8(key));
-        const auto found = levelOf.find(key);
-        if (found != levelOf.end()) return found->second;
-        report(where, "belongs to no level: " + Unicode::toUtf8(key));
-        return nullptr;
+    /// Runs the check on every line of a list keyed by wheel letters whose key is a level's, once per key.
+    template <typename Check>
+    void forEachKeyed(const std::string& list, const std::vector<Line>& lines, const LevelIndex& levelOf, Check&& check) {
+        std::set<std::u32string> keys;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string where = list + " line " + std::to_string(i + 1);
+            if (!keys.insert(lines[i].key).second) report(where, "repeats the key " + Unicode::toUtf8(lines[i].key));
+            const auto found = levelOf.find(lines[i].key);
+            if (found == levelOf.end()) report(where, "belongs to no level: " + Unicode::toUtf8(lines[i].key));
+            else check(where, lines[i], *found->second);
+        }
     }
 
     /// Chapter by chapter the wheels and the answer counts may dip a little, but they grow overall.
@@ -185,22 +184,13 @@ private:
     std::vector<std::string>& problems_;
 };
 
-bool isUpperLetter(char32_t c) { return u_isalpha(UChar32(c)) && !u_islower(UChar32(c)); }
-bool isHiragana(char32_t c) { return c >= U'\u3041' && c <= U'\u3096'; }
-bool isThai(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E'; }
 
 } // namespace
 
 bool LevelCheck::lettersFit(const Language& language, const std::u32string& word) {
-    switch (language.script) {
-    case Script::Hiragana:
-        return std::all_of(word.begin(), word.end(), isHiragana);
-    case Script::Thai:
-        return std::all_of(word.begin(), word.end(), isThai);
-    case Script::Cased:
-        break;
-    }
-    return std::all_of(word.begin(), word.end(), isUpperLetter);
+    return std::all_of(word.begin(), word.end(), [&](char32_t c) {
+        return WordBank::isLetter(language, c) && !(language.cased() && u_islower(UChar32(c)));
+    });
 }
 
 std::vector<std::string> LevelCheck::check(const Language& language, const LevelTexts& texts) {
@@ -210,7 +200,7 @@ std::vector<std::string> LevelCheck::check(const Language& language, const Level
     const std::vector<Line> bonus = checker.parse("eword", texts.eword);
     const std::vector<Line> special = checker.parse("sword", texts.sword, true);
     checker.checkLevels(levels);
-    std::map<std::u32string, const Line*> levelOf;
+    LevelIndex levelOf;
     for (const Line& level : levels) levelOf.emplace(level.key, &level);
     checker.checkBonus(bonus, levelOf);
     checker.checkSpecial(special, levelOf);

@@ -30,9 +30,11 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& f
 
 bool isHiragana(char32_t c) { return c >= U'\u3041' && c <= U'\u3096'; }
 
-/// Thai consonants, vowels, tone and other marks, without the abbreviation and repetition marks or the baht sign.
+/// Thai consonants, vowels, tone and other marks, without the abbreviation and repetition marks,
+/// the baht sign and the unassigned points between.
 bool isThaiLetter(char32_t c) {
-    return c >= U'\u0E01' && c <= U'\u0E4E' && c != U'\u0E2F' && c != U'\u0E3F' && c != U'\u0E46';
+    const bool assigned = (c >= U'\u0E01' && c <= U'\u0E3A') || (c >= U'\u0E40' && c <= U'\u0E4E');
+    return assigned && c != U'\u0E2F' && c != U'\u0E46';
 }
 
 UScriptCode scriptOf(char32_t c) {
@@ -60,11 +62,9 @@ bool isEnglishLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A'
 
 std::optional<std::u32string> normalizeCased(const std::u32string& word, const Language& language,
                                              const std::set<std::u32string>& properNames) {
-    const UScriptCode script = expectedScript(language);
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char32_t c = word[i];
-        if (!u_isalpha(UChar32(c)) || scriptOf(c) != script) return std::nullopt;
-        if (language.index == 0 && !isEnglishLetter(c)) return std::nullopt;
+        if (!WordBank::isLetter(language, c)) return std::nullopt;
         if (i > 0 && u_isupper(UChar32(c))) return std::nullopt; // abbreviations and mixed case
     }
     if (needsVowel(language) && std::none_of(word.begin(), word.end(), isLatinVowel)) return std::nullopt;
@@ -166,17 +166,23 @@ std::optional<std::u32string> WordBank::normalize(std::string_view raw, const La
     if (!Unicode::isValid(raw)) return std::nullopt;
     const std::u32string word = Unicode::toUtf32(raw);
     if (word.size() < std::size_t(language.minWordLength) || word.size() > kLongestWord) return std::nullopt;
+    if (language.cased()) return normalizeCased(word, language, properNames);
+    const auto letter = [&](char32_t c) { return isLetter(language, c); };
+    if (std::all_of(word.begin(), word.end(), letter)) return word;
+    return std::nullopt;
+}
+
+bool WordBank::isLetter(const Language& language, char32_t c) {
     switch (language.script) {
     case Script::Hiragana:
-        if (std::all_of(word.begin(), word.end(), isHiragana)) return word;
-        return std::nullopt;
+        return isHiragana(c);
     case Script::Thai:
-        if (std::all_of(word.begin(), word.end(), isThaiLetter)) return word;
-        return std::nullopt;
+        return isThaiLetter(c);
     case Script::Cased:
         break;
     }
-    return normalizeCased(word, language, properNames);
+    if (language.index == 0) return isEnglishLetter(c);
+    return u_isalpha(UChar32(c)) && scriptOf(c) == expectedScript(language);
 }
 
 std::uint32_t WordBank::scatterKey(const std::u32string& word, std::uint32_t seed) {

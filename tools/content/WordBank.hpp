@@ -46,6 +46,8 @@ public:
     /// letter without a one-to-one upper case.
     static std::optional<std::u32string> normalize(std::string_view raw, const Language& language,
                                                    const std::set<std::u32string>& properNames = {});
+    /// Whether a code point is a letter of the language's script, in either case (English: A to Z).
+    static bool isLetter(const Language& language, char32_t c);
     /// A key that scatters words in a fixed order depending only on the word and the seed.
     static std::uint32_t scatterKey(const std::u32string& word, std::uint32_t seed = 0);
     /// The letters of a word in code point order (its anagram signature).
