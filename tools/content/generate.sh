@@ -3,8 +3,19 @@
 # into resources/, then validates it. The seed is fixed: the same packages give the same content.
 #   tools/content/generate.sh           write what changed
 #   tools/content/generate.sh --check   write nothing; fail when resources/ differs from what the sources make
+#   --build-dir DIR                      build the tools in an existing build tree (CI reuses the test build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+
+build=build-content
+options=(-DCMAKE_BUILD_TYPE=Release -DDUOGLYPH_TESTS=OFF -DDUOGLYPH_BENCH=OFF)
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-dir) build=$2; options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo); shift 2 ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
 
 SOURCES=(
   wamerican hunspell-en-us wngerman wfrench witalian wspanish wdutch wdanish wportuguese wpolish
@@ -15,12 +26,11 @@ BUILD=(cmake g++ pkg-config make libzip-dev nlohmann-json3-dev libpugixml-dev li
   libicu-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev)
 tools/install-packages.sh "${SOURCES[@]}" "${BUILD[@]}"
 
-build=build-content
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDUOGLYPH_TESTS=OFF -DDUOGLYPH_BENCH=OFF >/dev/null
+cmake -S . -B "$build" "${options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target levelgen levelcheck
 
 tools/content/extract-words.sh "$build/words" >/dev/null
 "$build/tools/levelgen" --sources "$build/words" --resources resources \
   --themes tools/content/chapter-themes.tsv --blocklist tools/content/blocklist.txt \
-  --wordnet /usr/share/wordnet "$@"
+  --wordnet /usr/share/wordnet ${args[@]+"${args[@]}"}
 "$build/tools/levelcheck" resources
