@@ -3,6 +3,10 @@
 #include "app/Gallery.hpp"
 #include "app/LaunchOptions.hpp"
 
+#include "minigames/MiniGameTypes.hpp"
+#include "rewards/RewardsModule.hpp"
+#include "wordwheel_front/FrontTypes.hpp"
+
 #include "platform/Runtime.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/engine/Engine.hpp"
@@ -43,7 +47,14 @@ void runMainLoop(const app::LaunchOptions& options) {
     }
 }
 
-void registerTypes() { platform::registerType<app::Gallery>("Gallery"); }
+/// Every component type the scene files may name, and the hooks the game's services install.
+void registerTypes() {
+    platform::registerType<app::Gallery>("Gallery");
+    rewards::registerRewardTypes();
+    rewards::installRewardHooks();
+    wordwheel_front::registerFrontTypes();
+    minigames::registerMiniGameTypes();
+}
 
 } // namespace
 

@@ -76,6 +76,7 @@ struct ShareState {
     bool isTribleDailyLevelReward = false;
     core::RewardType RewardType = core::RewardType::Normal;
     int jiliADStartType = 0;
+    int videoposion = 0;
 
     DelSendMsg changeEvent;
     ActiveSet zhepanlEvent;
@@ -158,6 +159,8 @@ public:
     static inline core::RewardType& RewardType = state().RewardType;
     /// Which screen started the current rewarded video.
     static inline int& jiliADStartType = state().jiliADStartType;
+    /// Which button of that screen started it.
+    static inline int& videoposion = state().videoposion;
 
     /// The language changed or cloud data was restored.
     static inline DelSendMsg& changeEvent = state().changeEvent;

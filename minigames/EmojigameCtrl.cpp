@@ -1,0 +1,10 @@
+#include "minigames/EmojigameCtrl.hpp"
+
+namespace minigames {
+
+EmojigameCtrl* EmojigameCtrl::single() { return state().single.get(); }
+
+// The reference empties by itself when the board is destroyed with its scene.
+void EmojigameCtrl::awake() { state().single = this; }
+
+} // namespace minigames

@@ -1,0 +1,30 @@
+#pragma once
+// What the mini-game continue and result popups share: listening to finished rewarded videos of
+// the picture family's ad client, and the looping animation of their video button.
+//
+// The ad client reports a finished video on the ad service's thread, while the popups' handlers
+// close popups, pay coins and restart games; so each report is handed to the main thread, and is
+// dropped there when the popup has gone in the meantime.
+
+#include "platform/engine/Component.hpp"
+#include "platform/ui/Button.hpp"
+
+#include <functional>
+
+namespace minigames {
+
+/// Helpers of the two rewarded mini-game popups.
+class RewardedPopup {
+public:
+    /// Listens for finished rewarded videos on behalf of a popup (once, however often it is
+    /// called); the handler runs on the main thread while the popup exists.
+    static void listen(platform::Component& popup, std::function<void()> onReward);
+    /// Stops listening for the popup.
+    static void stopListening(platform::Component& popup);
+    /// Starts the video button's looping animation (its animation player, when it has one).
+    static void playButton(platform::Button* button);
+    /// Stops the video button's animation and sets its scale.
+    static void stopButton(platform::Button* button, float scale);
+};
+
+} // namespace minigames

@@ -1,0 +1,104 @@
+#include "minigames/Seams.hpp"
+
+#include "core/MissingService.hpp"
+#include "core/ShareClass.hpp"
+#include "minigames/Wallet.hpp"
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Statics.hpp"
+
+#include <type_traits>
+
+namespace minigames {
+namespace {
+
+/// Pays through a coin-counter seam, or straight into the wallet when the counter is missing.
+void credit(const std::function<void(int, platform::GameObject*, float)>& counter, std::string_view seamName, int num,
+            platform::GameObject* from, float delay) {
+    if (counter) {
+        counter(num, from, delay);
+        return;
+    }
+    core::reportMissingService(seamName, "coins go straight into the wallet, without the flight");
+    Wallet::add(num);
+}
+
+/// Calls a reporter seam when it is installed; a missing report is not visible to the player.
+template <class... Args>
+void report(const std::function<void(Args...)>& reporter, const std::type_identity_t<Args>&... args) {
+    if (reporter) reporter(args...);
+}
+
+} // namespace
+
+MiniGameSeams& MiniGameSeams::get() { return platform::staticState<MiniGameSeams>(); }
+
+namespace seam {
+
+void CutAnim_LoadScene(const std::string& scene, float delay) {
+    if (auto& load = MiniGameSeams::get().CutAnim_LoadScene) {
+        load(scene, delay);
+        return;
+    }
+    core::reportMissingService("CutAnim_LoadScene", "scene \"" + scene + "\" is not loaded");
+}
+
+bool AdManager_rewardedAdIsLoaded() {
+    auto& loaded = MiniGameSeams::get().AdManager_rewardedAdIsLoaded;
+    return loaded && loaded();
+}
+
+void AdManager_UserChoseToWatchAd() {
+    if (auto& watch = MiniGameSeams::get().AdManager_UserChoseToWatchAd) {
+        watch();
+        return;
+    }
+    core::reportMissingService("AdManager_UserChoseToWatchAd", "no rewarded video is shown");
+}
+
+void AdManager_ShowInterAd() {
+    if (auto& show = MiniGameSeams::get().AdManager_ShowInterAd) show();
+}
+
+void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler) {
+    if (auto& add = MiniGameSeams::get().rewardListener_addOnFinishWithReward) add(owner, std::move(handler));
+}
+
+void rewardListener_removeOnFinishWithReward(const void* owner) {
+    if (auto& remove = MiniGameSeams::get().rewardListener_removeOnFinishWithReward) remove(owner);
+}
+
+void scjinbi_addcoin(int num, platform::GameObject* from, float delay) {
+    credit(MiniGameSeams::get().scjinbi_addcoin, "scjinbi_addcoin", num, from, delay);
+}
+
+void scjinbi_newaddcoin(int num, platform::GameObject* from, float delay) {
+    credit(MiniGameSeams::get().scjinbi_newaddcoin, "scjinbi_newaddcoin", num, from, delay);
+}
+
+void tanchuang_backAction(platform::Component& popup, float delay) {
+    if (auto& close = MiniGameSeams::get().tanchuang_backAction) {
+        close(popup, delay);
+        return;
+    }
+    core::reportMissingService("tanchuang_backAction", "popups close without their scale-out");
+    popup.invoke("callback", delay);
+}
+
+void FlurryMsg_isMiniGame(bool on) { report(MiniGameSeams::get().FlurryMsg_isMiniGame, on); }
+void FlurryMsg_ReportEnterTimes(int game) { report(MiniGameSeams::get().FlurryMsg_ReportEnterTimes, game); }
+void FlurryMsg_OnSelectMode(const std::string& mode) { report(MiniGameSeams::get().FlurryMsg_OnSelectMode, mode); }
+void FlurryMsg_ReportMiniJili(const std::string& source) { report(MiniGameSeams::get().FlurryMsg_ReportMiniJili, source); }
+void TestFlurry_Report_MiniGame_Click(const std::string& button) {
+    report(MiniGameSeams::get().TestFlurry_Report_MiniGame_Click, button);
+}
+
+void PlaySound_playsound(int index) {
+    if (auto& play = core::ShareClass::hooks.playSound) play(index);
+}
+
+void testEvent_Gaevent(const std::string& text) {
+    if (auto& log = core::ShareClass::hooks.testLog) log(text);
+}
+
+} // namespace seam
+} // namespace minigames

@@ -1,0 +1,92 @@
+#pragma once
+// What the mini-games ask of parts of the game that come later: the strip curtain, the picture
+// family's ad facade and its rewarded listener, the letter-wheel coin counter, the popup
+// framework's close animation and the mini-game reporters. Each owner installs its seam when it is
+// built; tests install fakes. Until then every call gives its safe fallback through the seam::
+// calls below, and a player-visible action that is dropped is logged once.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class Component;
+class GameObject;
+} // namespace platform
+
+namespace minigames {
+
+/// The installed seams, one resettable block (all empty at process start).
+struct MiniGameSeams {
+    /// Changes to a scene behind the strip curtain (`LoadScene` of `CutAnim`, ignored while a change runs); the curtain installs it when built.
+    std::function<void(const std::string& scene, float delay)> CutAnim_LoadScene;
+    /// Whether a rewarded video is loaded (`rewardedAdIsLoaded` of `AdManager`); the ad services install it when built.
+    std::function<bool()> AdManager_rewardedAdIsLoaded;
+    /// Shows a rewarded video without an asking panel (`UserChoseToWatchAd` of `AdManager`); the ad services install it when built.
+    std::function<void()> AdManager_UserChoseToWatchAd;
+    /// Shows an interstitial when one is loaded and ads are on (`ShowInterAd` of `AdManager`); the ad services install it when built.
+    std::function<void()> AdManager_ShowInterAd;
+    /// Adds an owner's handler to `OnFinishWithReward` of the ad client's rewarded listener (raised on the ad service's thread); the ad services install it when built.
+    std::function<void(const void* owner, std::function<void()> handler)> rewardListener_addOnFinishWithReward;
+    /// Removes an owner's handlers from `OnFinishWithReward`, returning once none runs; the ad services install it when built.
+    std::function<void(const void* owner)> rewardListener_removeOnFinishWithReward;
+    /// Credits coins with the coin counter's flight from an object after a delay (`addcoin(num, from, delay)` of `scjinbi`); the coin counter installs it when built.
+    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_addcoin;
+    /// Credits coins with the counter's newer ten-coin flight (`newaddcoin` of `scjinbi`); the coin counter installs it when built.
+    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_newaddcoin;
+    /// Closes a popup with the 0.3 s scale-out after a delay, then calls its "callback" (`backAction` of `tanchuang`); the popup framework installs it when built.
+    std::function<void(platform::Component& popup, float delay)> tanchuang_backAction;
+    /// Sets whether the player came from the launch home's mini-game panel (`isMiniGame` of `FlurryMsg`); the reporters install it when built.
+    std::function<void(bool on)> FlurryMsg_isMiniGame;
+    /// Counts and reports an entry into mini-game i (`ReportEnterTimes` of `FlurryMsg`); the reporters install it when built.
+    std::function<void(int game)> FlurryMsg_ReportEnterTimes;
+    /// Reports the chosen mini-game mode (`OnSelectMode` of `FlurryMsg`); the reporters install it when built.
+    std::function<void(const std::string& mode)> FlurryMsg_OnSelectMode;
+    /// Reports a rewarded-video choice of the current mini-game (`ReportMiniJili` of `FlurryMsg`); the reporters install it when built.
+    std::function<void(const std::string& source)> FlurryMsg_ReportMiniJili;
+    /// Reports a mini-game button of the game-mode test (`Report_MiniGame_Click` of `TestFlurry`); the reporters install it when built.
+    std::function<void(const std::string& button)> TestFlurry_Report_MiniGame_Click;
+
+    /// The seams in use.
+    static MiniGameSeams& get();
+};
+
+/// The calls through the seams, each with its fallback when the seam is empty.
+namespace seam {
+
+/// Changes scene behind the strip curtain; without the curtain nothing changes (logged once).
+void CutAnim_LoadScene(const std::string& scene, float delay);
+/// Whether a rewarded video is ready; false without the ad services.
+bool AdManager_rewardedAdIsLoaded();
+/// Shows a rewarded video; nothing without the ad services (logged once).
+void AdManager_UserChoseToWatchAd();
+/// Shows an interstitial when one is loaded; nothing without the ad services.
+void AdManager_ShowInterAd();
+/// Adds a rewarded-listener handler; nothing without the ad services (no video can finish then).
+void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler);
+/// Removes an owner's rewarded-listener handlers.
+void rewardListener_removeOnFinishWithReward(const void* owner);
+/// Credits coins with the counter's flight; without the counter the coins go straight into the
+/// wallet "Total Coin", so that none are lost (logged once).
+void scjinbi_addcoin(int num, platform::GameObject* from, float delay);
+/// Credits coins with the counter's newer flight; the same fallback as scjinbi_addcoin.
+void scjinbi_newaddcoin(int num, platform::GameObject* from, float delay);
+/// Closes a popup after a delay; without the popup framework its "callback" still runs after the
+/// delay, without the scale-out (logged once), so the game goes on.
+void tanchuang_backAction(platform::Component& popup, float delay);
+/// Sets the mini-game entry flag of the reporters; nothing without them.
+void FlurryMsg_isMiniGame(bool on);
+/// Reports an entry into a mini-game; nothing without the reporters.
+void FlurryMsg_ReportEnterTimes(int game);
+/// Reports the chosen mode; nothing without the reporters.
+void FlurryMsg_OnSelectMode(const std::string& mode);
+/// Reports a rewarded-video choice; nothing without the reporters.
+void FlurryMsg_ReportMiniJili(const std::string& source);
+/// Reports a mini-game button of the game-mode test; nothing without the reporters.
+void TestFlurry_Report_MiniGame_Click(const std::string& button);
+/// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
+void PlaySound_playsound(int index);
+/// Writes a line of the test-mode event log through the shared state's hook.
+void testEvent_Gaevent(const std::string& text);
+
+} // namespace seam
+} // namespace minigames

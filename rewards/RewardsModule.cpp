@@ -1,0 +1,26 @@
+#include "rewards/RewardsModule.hpp"
+
+#include "core/ShareClass.hpp"
+#include "platform/engine/TypeRegistry.hpp"
+#include "rewards/Theme_CoinAnim.hpp"
+#include "rewards/WeekendQuest.hpp"
+#include "rewards/box7day.hpp"
+#include "rewards/brimletIcon.hpp"
+#include "rewards/jilitishi.hpp"
+#include "rewards/taskInformation.hpp"
+
+namespace rewards {
+
+void registerRewardTypes() {
+    platform::registerType<WeekendQuest>("WeekendQuest");
+    platform::registerType<jilitishi>("jilitishi");
+    platform::registerType<box7day>("box7day");
+    platform::registerType<brimletIcon>("brimletIcon");
+    platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
+}
+
+void installRewardHooks() {
+    core::ShareClass::hooks.refreshQuestsAfterRestore = [] { taskInformation::instance().ReFreshForFB(); };
+}
+
+} // namespace rewards

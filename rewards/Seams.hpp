@@ -1,0 +1,94 @@
+#pragma once
+// What the quests, offers and rewards call of services that come later: the popup framework,
+// the template loader, the strategy interpreter, the two ad controllers, the coin counter, the
+// analytics reporter, the leaf counter and the sprite lists. Each service installs its member
+// when it is built; until then the member is empty and the caller takes the safe fallback (no
+// popup, no video ready, quests left alone, 0 days...). Tests install fakes.
+
+#include "core/ShareClass.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Statics.hpp"
+#include "platform/ui/Sprite.hpp"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rewards {
+
+/// The outside operations this folder calls, one member per missing class and operation.
+struct RewardsSeams {
+    /// tanchuang.CreatPopupForName(name, delay, appear): opens the popup template of that name over the dim panel (ignored while the name is open); the popup framework installs it.
+    std::function<void(const std::string& name, float delay, bool appear)> tanchuang_CreatPopupForName;
+    /// tanchuang.backAction(popup, delay): the popup's close animation, then its callback; the popup framework installs it.
+    std::function<void(platform::GameObject& popup, float delay, std::function<void()> callback)> tanchuang_backAction;
+    /// PreLoading.GlobalandTimeAdd(name): queues a template for preloading, kept across scenes (once per name); the template loader installs it.
+    std::function<void(const std::string& name)> PreLoading_GlobalandTimeAdd;
+    /// NewCelue.questActive(): quests are on for this user (bucket below Quest_enable); the strategy interpreter installs it.
+    std::function<bool()> NewCelue_questActive;
+    /// chelue.dayanz(): whole days since the stored install date; the strategy interpreter installs it.
+    std::function<int()> chelue_dayanz;
+    /// chelue.freetime: minutes between two free-coins videos; the strategy interpreter installs it.
+    std::function<int()> chelue_freetime;
+    /// AD.Hascash(span): a rewarded video is cached (and, span false, today's free videos are below the limit); the letter-wheel ad controller installs it.
+    std::function<bool(bool span)> AD_Hascash;
+    /// AD.cache(): checks for a rewarded video and loads one; the letter-wheel ad controller installs it.
+    std::function<void()> AD_cache;
+    /// AD.jili(): starts the cached rewarded video, paid by ShareClass::RewardType; the letter-wheel ad controller installs it.
+    std::function<void()> AD_jili;
+    /// AD.OnPurchase: the purchase event (null while there is no controller); the letter-wheel ad controller installs it.
+    std::function<core::DelSendMsg*()> AD_OnPurchase;
+    /// AdManager.rewardedAdIsLoaded(): the picture family's facade has a rewarded video loaded; the ad facade installs it.
+    std::function<bool()> AdManager_rewardedAdIsLoaded;
+    /// scjinbi.newaddcoin(num, from, delay): stores the coins in the wallet at once and flies them from `from` to the counter; the coin counter installs it.
+    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_newaddcoin;
+    /// scjinbi.AddFast(): finishes every running coin animation of the counter; the coin counter installs it.
+    std::function<void()> scjinbi_AddFast;
+    /// StasticsReporter.reportVideo(action): the video report (0 offer tapped, 1 watched, 2 clicked); the analytics reporter installs it.
+    std::function<void(int action)> StasticsReporter_reportVideo;
+    /// StasticsReporter.reportDailyContinuousLogin(): reports a seven-day box opening and raises "serialday4_7" by 1; the analytics reporter installs it.
+    std::function<void()> StasticsReporter_reportDailyContinuousLogin;
+    /// suye.getTreeNum(): leaves collected; the word tree installs it.
+    std::function<int()> suye_getTreeNum;
+    /// SpriteListAsset (path, Init): the sprites of a sprite list in list order; the sprite-list loader installs it.
+    std::function<std::vector<platform::SpriteRef>(const std::string& path)> SpriteListAsset_load;
+};
+
+/// The installed seams (reset with the other statics).
+inline RewardsSeams& seams() { return platform::staticState<RewardsSeams>(); }
+
+/// Logs once per seam and dropped action that something the player would see did not happen.
+void logDroppedOnce(std::string_view seam, std::string_view dropped);
+
+/// The seam's answer, or the fallback while it is empty.
+template <class R, class... P, class... A>
+R askSeam(const std::function<R(P...)>& seam, R fallback, A&&... args) {
+    return seam ? seam(std::forward<A>(args)...) : fallback;
+}
+
+/// Calls the seam; while it is empty logs the dropped action once and answers false.
+template <class... P, class... A>
+bool callSeam(const std::function<void(P...)>& seam, std::string_view name, std::string_view dropped, A&&... args) {
+    if (!seam) {
+        logDroppedOnce(name, dropped);
+        return false;
+    }
+    seam(std::forward<A>(args)...);
+    return true;
+}
+
+/// Calls the seam when it is installed; for calls the player does not see (reports, bookkeeping).
+template <class... P, class... A>
+void callQuietly(const std::function<void(P...)>& seam, A&&... args) {
+    if (seam) seam(std::forward<A>(args)...);
+}
+
+/// Opens a popup by its template name at once with the appear animation; false when no framework is there.
+bool openPopupByName(const std::string& name);
+
+/// Plays a letter-wheel sound effect through the shared state's sound hook (nothing without one).
+void playsound(int index);
+
+} // namespace rewards

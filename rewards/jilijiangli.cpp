@@ -1,0 +1,9 @@
+#include "rewards/jilijiangli.hpp"
+
+#include "rewards/Seams.hpp"
+
+namespace rewards {
+
+void jilijiangli::Open() { openPopupByName(kTemplate); }
+
+} // namespace rewards

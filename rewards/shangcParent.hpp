@@ -1,0 +1,25 @@
+#pragma once
+// The letter-wheel coin shop (popup "Shangc"). So far its opener and the two statics other
+// screens set: whether the shop's close hides the dim panel, and the special offer's length.
+
+#include <string>
+
+namespace rewards {
+
+/// The base of the two coin-shop skins.
+class shangcParent {
+public:
+    shangcParent() = delete;
+
+    /// The shop's template name.
+    static inline const std::string kTemplate = "Shangc";
+
+    /// Opens the shop by name at once with the appear animation (nothing while it is open); the argument is not used.
+    static void shangcbtn(int unused);
+    /// Whether the shop's close hides the dim panel (true at start; each close sets it true again).
+    static bool& closeZhenpanel();
+    /// Seconds of the special offer's window (3600 at start; the strategy's time test may change it, even to 0).
+    static int& SpecialOfferTotalTime();
+};
+
+} // namespace rewards

@@ -1,0 +1,112 @@
+#pragma once
+// The headless world with the mini-games' types registered, recording stand-ins for every seam,
+// and a game whose continues are counted.
+
+#include "core/ShareClass.hpp"
+#include "minigames/MiniGameCtrl.hpp"
+#include "minigames/MiniGameTypes.hpp"
+#include "minigames/Seams.hpp"
+#include "platform/engine/TypeRegistry.hpp"
+#include "tests/support/TestWorld.hpp"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace minigames::test {
+
+/// A mini-game that counts its continues.
+class CountingGame : public MiniGameCtrl {
+public:
+    /// Continues run so far.
+    int restarts = 0;
+    /// Counts the continue.
+    void ReStart() override { ++restarts; }
+};
+
+/// One credit through a coin-counter seam.
+struct Credit {
+    std::string counter;         ///< "addcoin" or "newaddcoin"
+    int num = 0;                 ///< coins
+    platform::GameObject* from;  ///< where the coins fly from
+    float delay = 0;             ///< seconds before they fly
+};
+
+/// The fixture: every seam recorded, sounds recorded, a rewarded video that can be finished.
+class MiniGamesTest : public platform::test::WorldTest {
+protected:
+    MiniGamesTest() {
+        registerMiniGameTypes();
+        platform::registerType<CountingGame, MiniGameCtrl>("CountingGame");
+        core::ShareClass::hooks.playSound = [this](int index) { sounds.push_back(index); };
+        MiniGameSeams& s = MiniGameSeams::get();
+        s.CutAnim_LoadScene = [this](const std::string& scene, float) { scenes.push_back(scene); };
+        s.AdManager_rewardedAdIsLoaded = [this] { return videoLoaded; };
+        s.AdManager_UserChoseToWatchAd = [this] { ++videosShown; };
+        s.AdManager_ShowInterAd = [this] { ++interstitials; };
+        s.rewardListener_addOnFinishWithReward = [this](const void* owner, std::function<void()> handler) {
+            listeners[owner] = std::move(handler);
+        };
+        s.rewardListener_removeOnFinishWithReward = [this](const void* owner) { listeners.erase(owner); };
+        s.scjinbi_addcoin = [this](int num, platform::GameObject* from, float delay) {
+            credits.push_back({"addcoin", num, from, delay});
+        };
+        s.scjinbi_newaddcoin = [this](int num, platform::GameObject* from, float delay) {
+            credits.push_back({"newaddcoin", num, from, delay});
+        };
+        s.tanchuang_backAction = [this](platform::Component& popup, float delay) {
+            closes.push_back(delay);
+            closing = &popup;
+        };
+        s.FlurryMsg_isMiniGame = [this](bool on) { reports.push_back(std::string("isMiniGame ") + (on ? "on" : "off")); };
+        s.FlurryMsg_ReportEnterTimes = [this](int game) { reports.push_back("enter " + std::to_string(game)); };
+        s.FlurryMsg_OnSelectMode = [this](const std::string& mode) { reports.push_back("mode " + mode); };
+        s.FlurryMsg_ReportMiniJili = [this](const std::string& source) { reports.push_back("jili " + source); };
+        s.TestFlurry_Report_MiniGame_Click = [this](const std::string& button) { reports.push_back("click " + button); };
+    }
+
+    // The world unloads its scene after these members are gone: no seam may reach them then.
+    ~MiniGamesTest() override {
+        MiniGameSeams::get() = MiniGameSeams{};
+        core::ShareClass::hooks = core::ShareHooks{};
+    }
+
+    /// A finished game of a kind with a score, best score and play time.
+    CountingGame* makeGame(MiniGameType type, int score, int best = 0, int seconds = 0) {
+        auto* game = world.makeObject("Game")->addComponent<CountingGame>();
+        game->Type = type;
+        game->score = score;
+        game->bestscore = best;
+        game->Time = seconds;
+        return game;
+    }
+    /// Finishes the rewarded video as the ad client does: on its own thread.
+    void finishVideoOnTheAdThread() {
+        std::vector<std::function<void()>> handlers;
+        for (auto& entry : listeners) handlers.push_back(entry.second);
+        std::thread([handlers] {
+            for (const auto& handler : handlers) handler();
+        }).join();
+    }
+    /// Ends the close animation that the popup framework was asked for.
+    void endTheClose() {
+        ASSERT_NE(closing, nullptr);
+        closing->callMethod("callback");
+        closing = nullptr;
+    }
+
+    bool videoLoaded = false;
+    int videosShown = 0;
+    int interstitials = 0;
+    std::vector<int> sounds;
+    std::vector<std::string> scenes;
+    std::vector<std::string> reports;
+    std::vector<Credit> credits;
+    std::vector<float> closes;
+    platform::Component* closing = nullptr;
+    std::map<const void*, std::function<void()>> listeners;
+};
+
+} // namespace minigames::test

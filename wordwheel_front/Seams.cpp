@@ -1,0 +1,84 @@
+#include "wordwheel_front/Seams.hpp"
+
+#include "core/MissingService.hpp"
+#include "core/ShareClass.hpp"
+#include "platform/engine/Statics.hpp"
+
+namespace wordwheel_front {
+
+FrontSeams& FrontSeams::get() { return platform::staticState<FrontSeams>(); }
+
+namespace seam {
+
+void tanchuang_CreatPopupForName(const std::string& name, float delay, bool appear) {
+    if (auto& open = FrontSeams::get().tanchuang_CreatPopupForName) {
+        open(name, delay, appear);
+        return;
+    }
+    core::reportMissingService("tanchuang_CreatPopupForName", "the popup \"" + name + "\" is not shown");
+}
+
+std::optional<std::string> tanchuang_nowPopupName() {
+    auto& current = FrontSeams::get().tanchuang_nowPopupName;
+    return current ? current() : std::nullopt;
+}
+
+void tanchuang_tyback() {
+    if (auto& back = FrontSeams::get().tanchuang_tyback) back();
+}
+
+bool AD_isADcovering() {
+    auto& covering = FrontSeams::get().AD_isADcovering;
+    return covering && covering();
+}
+
+int TransitionCtrl_state() {
+    auto& state = FrontSeams::get().TransitionCtrl_state;
+    return state ? state() : 0;
+}
+
+void DictionaryBuy_Open(const std::string& word, const std::optional<std::vector<int>>& hidden) {
+    if (auto& open = FrontSeams::get().DictionaryBuy_Open) {
+        open(word, hidden);
+        return;
+    }
+    core::reportMissingService("DictionaryBuy_Open", "the definition of \"" + word + "\" is not shown");
+}
+
+void FbSavepanl_open(int type) {
+    if (auto& open = FrontSeams::get().FbSavepanl_open) {
+        open(type);
+        return;
+    }
+    core::reportMissingService("FbSavepanl_open", "the cloud-save popup is not shown");
+}
+
+std::string ReadChapter_Langue(int language) {
+    auto& langue = FrontSeams::get().ReadChapter_Langue;
+    return langue ? langue(language) : std::string();
+}
+
+void ReadChapter_sr(std::optional<std::string> text) {
+    if (auto& keep = FrontSeams::get().ReadChapter_sr) {
+        keep(std::move(text));
+        return;
+    }
+    core::reportMissingService("ReadChapter_sr", "the chapter names are not kept");
+}
+
+std::optional<std::string> GameScene_vstr(int n) {
+    auto& word = FrontSeams::get().GameScene_vstr;
+    return word ? word(n) : std::nullopt;
+}
+
+std::vector<int> GameScene_valuearr(int n) {
+    auto& cells = FrontSeams::get().GameScene_valuearr;
+    return cells ? cells(n) : std::vector<int>();
+}
+
+void PlaySound_playsound(int index) {
+    if (auto& play = core::ShareClass::hooks.playSound) play(index);
+}
+
+} // namespace seam
+} // namespace wordwheel_front

@@ -1,0 +1,74 @@
+#pragma once
+// What the letter-wheel front end asks of parts of the game that come later: the popup framework,
+// the four-corner curtain, the letter-wheel ad controller, the definition purchase, the cloud-save
+// popup, the chapter reader and the board base. Each owner installs its seam when it is built;
+// tests install fakes. Until then every call gives its safe fallback through the seam:: calls
+// below, and a player-visible action that is dropped is logged once.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wordwheel_front {
+
+/// The installed seams, one resettable block (all empty at process start).
+struct FrontSeams {
+    /// Opens a popup template by name over the dim panel, after a delay, with or without the appear animation; the popup framework installs it when built.
+    std::function<void(const std::string& name, float delay, bool appear)> tanchuang_CreatPopupForName;
+    /// The template name of the current popup, or nothing while none is current; the popup framework installs it when built.
+    std::function<std::optional<std::string>()> tanchuang_nowPopupName;
+    /// Runs the current popup's back action (`tyback`); the popup framework installs it when built.
+    std::function<void()> tanchuang_tyback;
+    /// Whether the letter-wheel ad controller's cover screen is up (`isADcovering`); the ad services install it when built.
+    std::function<bool()> AD_isADcovering;
+    /// The four-corner curtain's `state` (0 at rest, else moving or closed); the curtain installs it when built.
+    std::function<int()> TransitionCtrl_state;
+    /// Opens the definition purchase for a word with its hidden-letter list, or its definition panel without a list (`Open` of `DictionaryBuy`); the definition purchase installs it when built.
+    std::function<void(const std::string& word, const std::optional<std::vector<int>>& hidden)> DictionaryBuy_Open;
+    /// Opens the cloud-save popup in a view, 0 being the sign-in view (`open` of `FbSavepanl`); the cloud-save popups install it when built.
+    std::function<void(int type)> FbSavepanl_open;
+    /// The resource path of a language's chapter-name text (`Langue` of `ReadChapter`); the chapter reader installs it when built.
+    std::function<std::string(int language)> ReadChapter_Langue;
+    /// Keeps the loaded chapter-name text, nothing when none loaded, as `sr` of `ReadChapter`; the chapter reader installs it when built.
+    std::function<void(std::optional<std::string> text)> ReadChapter_sr;
+    /// Word n of the running board (`vstr`), nothing when the board has no such word; the board base installs it when built.
+    std::function<std::optional<std::string>(int n)> GameScene_vstr;
+    /// The states (`Vtype`, 0 hidden) of word n's cells in letter order (`valuearr`); the board base installs it when built.
+    std::function<std::vector<int>(int n)> GameScene_valuearr;
+
+    /// The seams in use.
+    static FrontSeams& get();
+};
+
+/// The calls through the seams, each with its fallback when the seam is empty.
+namespace seam {
+
+/// Opens a popup by template name; without the popup framework nothing opens (logged once).
+void tanchuang_CreatPopupForName(const std::string& name, float delay, bool appear);
+/// The current popup's template name; none without the popup framework.
+std::optional<std::string> tanchuang_nowPopupName();
+/// The current popup's back action; nothing without the popup framework.
+void tanchuang_tyback();
+/// Whether an ad covers the screen; false without the ad controller.
+bool AD_isADcovering();
+/// The curtain's state; 0 (at rest) without the curtain.
+int TransitionCtrl_state();
+/// Opens a word's definition; nothing without the definitions (logged once).
+void DictionaryBuy_Open(const std::string& word, const std::optional<std::vector<int>>& hidden);
+/// Opens the cloud-save popup; nothing without it (logged once).
+void FbSavepanl_open(int type);
+/// A language's chapter-name resource path; empty without the chapter reader.
+std::string ReadChapter_Langue(int language);
+/// Hands a loaded chapter-name text to the chapter reader; dropped without it (logged once).
+void ReadChapter_sr(std::optional<std::string> text);
+/// Word n of the running board; none without the board.
+std::optional<std::string> GameScene_vstr(int n);
+/// The cell states of word n; none without the board.
+std::vector<int> GameScene_valuearr(int n);
+/// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
+void PlaySound_playsound(int index);
+
+} // namespace seam
+} // namespace wordwheel_front
