@@ -1,0 +1,37 @@
+#include "core/HttpRequestUtil.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Time.hpp"
+
+namespace core {
+namespace {
+
+/// Frees the request however the routine ends: a stopped routine still drops its transfer.
+struct DisposeOnExit {
+    std::shared_ptr<platform::WebRequest> request;
+    ~DisposeOnExit() {
+        if (request) request->dispose();
+    }
+};
+
+} // namespace
+
+platform::Routine HttpRequestUtil::DoHttpRequest(platform::Component*, std::shared_ptr<platform::WebRequest> request,
+                                                 std::function<void(bool)> callback) {
+    const DisposeOnExit guard{request};
+    float waited = 0;
+    bool failed = !request;
+    while (request && !request->isDone()) {
+        if (waited > kTimeOut) {
+            failed = true;
+            break;
+        }
+        waited += platform::Time::deltaTime();
+        co_await platform::nextFrame();
+    }
+    if (request && (!request->isDone() || !request->error().empty())) failed = true;
+    platform::Log::info("request end");
+    if (callback) callback(!failed);
+}
+
+} // namespace core
