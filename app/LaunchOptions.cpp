@@ -30,7 +30,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         else if (flag == "--fixed-step") o.fixedStep = true;
         else if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--data-dir" || flag == "--settings" || flag == "--log" || flag == "--run-seconds" ||
-                 flag == "--config-server" || flag == "--script" || flag == "--screenshot") {
+                 flag == "--config-server" || flag == "--script" || flag == "--screenshot" || flag == "--scene") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (flag == "--data-dir") o.dataDir = *v;
@@ -39,6 +39,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             else if (flag == "--config-server") o.configServer = *v;
             else if (flag == "--script") o.scriptFile = *v;
             else if (flag == "--screenshot") o.screenshotFile = *v;
+            else if (flag == "--scene") o.firstScene = *v;
             else if (!parseSeconds(*v, o.runSeconds)) {
                 error = "--run-seconds needs a number of seconds, not \"" + *v + "\"";
                 return std::nullopt;
@@ -62,6 +63,7 @@ std::string LaunchOptions::usage() {
            "  --config-server URL the game server (in place of the setting server.host)\n"
            "  --script FILE       play a script through the input path; exit 1 at a failing line\n"
            "  --screenshot FILE   write the last frame to FILE as PNG at exit\n"
+           "  --scene NAME        open this scene first instead of the splash (e.g. Gallery)\n"
            "  --help              show this text\n";
 }
 

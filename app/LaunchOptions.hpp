@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::string configServer;           ///< the game server's URL, in place of the setting
     std::filesystem::path scriptFile;   ///< a script to play through the input path
     std::filesystem::path screenshotFile; ///< write the last frame here as PNG at exit
+    std::string firstScene = "Splash";  ///< the scene opened first
     bool help = false;                  ///< print the usage and exit
 
     /// Parses argv; an error message on a bad flag.

@@ -1,8 +1,10 @@
 // The desktop launcher: parses the flags, starts the services and runs the main loop.
 
 #include "app/Gallery.hpp"
+#include "app/LaunchPlaceholder.hpp"
 #include "app/LaunchOptions.hpp"
 
+#include "core/CoreTypes.hpp"
 #include "minigames/MiniGameTypes.hpp"
 #include "rewards/RewardsModule.hpp"
 #include "wordwheel_front/FrontTypes.hpp"
@@ -50,6 +52,8 @@ void runMainLoop(const app::LaunchOptions& options) {
 /// Every component type the scene files may name, and the hooks the game's services install.
 void registerTypes() {
     platform::registerType<app::Gallery>("Gallery");
+    platform::registerType<app::LaunchPlaceholder>("LaunchPlaceholder");
+    core::registerCoreTypes();
     rewards::registerRewardTypes();
     rewards::installRewardHooks();
     wordwheel_front::registerFrontTypes();
@@ -81,7 +85,7 @@ int main(int argc, char** argv) {
     if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend})) return 1;
     if (!options->configServer.empty()) platform::Settings::set("server.host", options->configServer);
     registerTypes();
-    platform::SceneManager::load("Gallery");
+    platform::SceneManager::load(options->firstScene);
     if (!options->scriptFile.empty() && !platform::ScriptRunner::start(options->scriptFile)) return 2;
     runMainLoop(*options);
     if (!options->screenshotFile.empty()) platform::Runtime::saveScreenshot(options->screenshotFile);

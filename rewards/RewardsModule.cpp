@@ -1,5 +1,6 @@
 #include "rewards/RewardsModule.hpp"
 
+#include "core/CelueSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
@@ -7,6 +8,7 @@
 #include "rewards/box7day.hpp"
 #include "rewards/brimletIcon.hpp"
 #include "rewards/jilitishi.hpp"
+#include "rewards/shangcParent.hpp"
 #include "rewards/taskInformation.hpp"
 
 namespace rewards {
@@ -21,6 +23,7 @@ void registerRewardTypes() {
 
 void installRewardHooks() {
     core::ShareClass::hooks.refreshQuestsAfterRestore = [] { taskInformation::instance().ReFreshForFB(); };
+    core::celueSeams().shangcParent_SpecialOfferTotalTime = [](int seconds) { shangcParent::SpecialOfferTotalTime() = seconds; };
 }
 
 } // namespace rewards

@@ -11,7 +11,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 unset SDL_VIDEODRIVER
 
-"$game" --data-dir "$data" --script "$script" &
+"$game" --data-dir "$data" --scene Gallery --script "$script" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^duoglyph$' | head -n 1)
 sleep 1

@@ -43,6 +43,11 @@ LoopbackServer::~LoopbackServer() {
     thread_.join();
 }
 
+void LoopbackServer::serve(const std::string& name, std::string body) {
+    std::lock_guard lock(filesMutex_);
+    files_[name] = std::move(body);
+}
+
 std::string LoopbackServer::url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
@@ -88,6 +93,12 @@ void LoopbackServer::addRoutes() {
     server_.Get("/redirect-to", [](const Request& req, Response& res) { res.set_redirect(req.get_param_value("url")); });
     server_.Get(R"(/sized/(\d+))", [](const Request& req, Response& res) {
         res.set_content(std::string(countIn(req), 'x'), "application/octet-stream");
+    });
+    server_.Get(R"(/files/(.+))", [this](const Request& req, Response& res) {
+        std::lock_guard lock(filesMutex_);
+        const auto found = files_.find(req.matches[1].str());
+        if (found == files_.end()) res.status = 404;
+        else res.set_content(found->second, "application/octet-stream");
     });
     server_.Get(R"(/chunked/(\d+))", [](const Request& req, Response& res) {
         const std::size_t total = countIn(req);

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -28,6 +30,7 @@ std::vector<std::uint8_t> allByteValues();
 ///   /redirect-to?url=U    a redirect to the address U
 ///   /sized/N              N bytes with a Content-Length
 ///   /chunked/N            N bytes in chunks, no length announced
+///   /files/NAME           the body given to serve(NAME, ...), or 404
 class LoopbackServer {
 public:
     /// Starts serving on a free port.
@@ -43,6 +46,8 @@ public:
     int hits() const { return hits_.load(); }
     /// Whether a /slow answer has begun sending.
     bool slowStarted() const { return slowStarted_.load(); }
+    /// Serves the body at /files/NAME from now on.
+    void serve(const std::string& name, std::string body);
 
 private:
     void addRoutes();
@@ -52,6 +57,8 @@ private:
     std::thread thread_;
     std::atomic<int> hits_{0};
     std::atomic<bool> slowStarted_{false};
+    std::mutex filesMutex_;
+    std::map<std::string, std::string> files_;
 };
 
 /// A bare TCP socket on a free loopback port: bound only (connections are refused) or listening

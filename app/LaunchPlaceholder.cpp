@@ -1,0 +1,44 @@
+#include "app/LaunchPlaceholder.hpp"
+
+#include "core/ShareClass.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/store/Prefs.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace app {
+
+using core::ShareClass;
+
+void LaunchPlaceholder::bind(platform::TypeBuilder<LaunchPlaceholder>& t) {
+    t.field("languageLabel", &LaunchPlaceholder::languageLabel)
+        .method("openWordWheel", &LaunchPlaceholder::openWordWheel)
+        .method("nextLanguage", &LaunchPlaceholder::nextLanguage);
+}
+
+void LaunchPlaceholder::start() { showLanguage(); }
+
+void LaunchPlaceholder::openWordWheel() {
+    constexpr const char* board = "Game2";
+    if (!platform::SceneManager::exists(board)) {
+        platform::Log::warning("launch: the letter-wheel board is not built yet");
+        return;
+    }
+    ShareClass::guan = -1; // the board opens the stored current level
+    platform::SceneManager::load(board);
+}
+
+void LaunchPlaceholder::nextLanguage() {
+    const int next = (platform::Prefs::getInt("language") + 1) % ShareClass::kLanguageCount;
+    platform::Prefs::setInt("language", next);
+    ShareClass::languageNow(next);
+    showLanguage();
+}
+
+void LaunchPlaceholder::showLanguage() {
+    ShareClass::languenow = platform::Prefs::getInt("language");
+    if (languageLabel) languageLabel->setText(ShareClass::Getlanguage());
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// A stand-in for the launch home until it is built: a button into the letter-wheel board and a
+// button that cycles the letter-wheel language. It goes when the real launch home comes.
+
+#include "platform/engine/Component.hpp"
+#include "platform/engine/TypeRegistry.hpp"
+
+namespace platform {
+class Text;
+}
+
+namespace app {
+
+/// Scene "Start" for now: opens the board, cycles the stored language.
+class LaunchPlaceholder : public platform::Component {
+public:
+    platform::Ref<platform::Text> languageLabel; ///< shows the current language's name
+
+    /// Registers the fields and methods.
+    static void bind(platform::TypeBuilder<LaunchPlaceholder>& t);
+    /// The board button: loads the letter-wheel board scene "Game2" (logged when it does not exist yet).
+    void openWordWheel();
+    /// The language button: the next of the seventeen languages, stored under "language" and made current.
+    void nextLanguage();
+
+protected:
+    void start() override;
+
+private:
+    void showLanguage();
+};
+
+} // namespace app
