@@ -1,13 +1,15 @@
 #pragma once
 // What the strategy interpreter's start-up calls of services that come later: the analytics
 // reports of a newly drawn group, the paying-player flag of the daily bookkeeping, the level
-// lists, the free-video limits and the coin shop's offer length. Each service installs its member
-// when it is built; until then the member is empty: nothing happens (a dropped action that the
-// player or the analytics would miss is logged once) and the flag reads false. Tests install fakes.
+// lists, the free-video limits and the coin shop's offer length; and the seven-day box check of
+// the lifecycle timer. Each service installs its member when it is built; until then the member
+// is empty: nothing happens (a dropped action that the player or the analytics would miss is
+// logged once) and the flag reads false. Tests install fakes.
 
 #include "platform/engine/Statics.hpp"
 
 #include <functional>
+#include <string>
 
 namespace core {
 
@@ -31,6 +33,22 @@ struct CelueSeams {
     std::function<void()> NewCelue_initVedio;
     /// shangcParent.SpecialOfferTotalTime = seconds: the special offer's window length; the rewards module installs it.
     std::function<void(int seconds)> shangcParent_SpecialOfferTotalTime;
+    /// tuisong.notice(item, delaySeconds, text): sends one local notification after the delay; the lifecycle timer installs it.
+    std::function<void(int item, double delaySeconds, const std::string& text)> tuisong_notice;
+    /// Daily.isdadly(): the seven-day box's new-day check of the lifecycle timer; the rewards module installs it.
+    std::function<void()> Daily_isdadly;
+    /// NewCelue.speAdd(n): index of the offer variant drawn among price tier n's weights (empty: 0); the interpreter's policy queries install it.
+    std::function<int(int n)> NewCelue_speAdd;
+    /// StasticsReporter.reportCoindaystay(): the daily coin-balance stay report; the letter-wheel analytics reporter installs it.
+    std::function<void()> StasticsReporter_reportCoindaystay;
+    /// StasticsReporter.reportCoinGivenAndPurchase(): the daily coins given, bought and play-time report; the letter-wheel analytics reporter installs it.
+    std::function<void()> StasticsReporter_reportCoinGivenAndPurchase;
+    /// StasticsReporter.reportDicisUse(): the once-only definition use report; the letter-wheel analytics reporter installs it.
+    std::function<void()> StasticsReporter_reportDicisUse;
+    /// StasticsReporter.reportLuckyWheelDailyOrLevel(level): the lucky wheel's daily snapshot (level 0); the letter-wheel analytics reporter installs it.
+    std::function<void(int level)> StasticsReporter_reportLuckyWheelDailyOrLevel;
+    /// StasticsReporter.ReportVideoDaily(): the daily video report that also restarts the day's free-video count; the letter-wheel analytics reporter installs it.
+    std::function<void()> StasticsReporter_ReportVideoDaily;
 };
 
 /// The installed seams of the strategy interpreter (reset with the other statics).

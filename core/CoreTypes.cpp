@@ -4,6 +4,7 @@
 #include "core/Splash.hpp"
 #include "core/multiLangHanderSprite.hpp"
 #include "core/multiLangHandler.hpp"
+#include "core/tuisong.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
 namespace core {
@@ -13,6 +14,7 @@ void registerCoreTypes() {
     platform::registerType<multiLangHanderSprite>("multiLangHanderSprite");
     platform::registerType<LanguageManager>("LanguageManager");
     platform::registerType<Splash>("Splash");
+    platform::registerType<tuisong>("tuisong");
 }
 
 } // namespace core

@@ -7,6 +7,7 @@
 #include "core/ConfigClass.hpp"
 #include "platform/engine/Statics.hpp"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,9 +116,92 @@ public:
     /// The background-music test (5.2), run only by the re-draw.
     void initzTest_5_2MusicTest();
 
+    // Policies and derived values the screens ask for. Each answers its built-in default while no
+    // configuration is loaded, and a list index the configuration drives out of range takes the
+    // nearest entry or the default, with a log line.
+
+    /// The level-end interstitial is due at the current level.
+    bool isplayAd();
+    /// The remove-ads offer opens now (records the level or day it fired on).
+    bool isRemoveAds();
+    /// The kind of rating prompt due at the current level; -1 for none.
+    int getRtype() const;
+    /// Rating text n: the configured English text, else the localised "Ratetext<n>" (empty when missing).
+    std::string getRcontent(int n) const;
+    /// How many times the update reminder shows to this build (0, stored, when none applies).
+    int getRemindTimes() const;
+    /// The update popup's title (upper-cased), content and button in the current language.
+    std::array<std::string, 3> getUpdateContent() const;
+    /// The store identifier of the app (the build's own identifier without a configuration).
+    std::string GetAppid() const;
+    /// Schedules one local notification at 20:00 for each configured day.
+    void sentNotice() const;
+    /// The notification text of a day offset (lowers giftday for a gift announcement).
+    std::string getNoticeContent(int day) const;
+    /// Quests are on for this player's bucket.
+    bool questActive() const;
+    /// The coin-creature quest is offered.
+    bool frogQuest() const;
+    /// The coin creature shows on the current level.
+    bool FrogActive() const;
+    /// Coins of a caught coin creature: 1.
+    int UfoCoin() const { return 1; }
+    /// The letter hint is offered on the current level.
+    bool MulActive() const;
+    /// Price of a hint: 15 coins.
+    int GethintPrice() const { return 15; }
+    /// Price of the letter-count display: 45 coins.
+    int GetKeyNumPrice() const { return 45; }
+    /// Price of a definition whose word still hides n letters.
+    int GetDefinition(int n) const;
+    /// Coins of the first gift.
+    int GetInitCoins() const;
+    /// Coins for the finished chapter, drawn from the configured range.
+    int GetPackageReward() const;
+    /// The skip-level offer of the configuration (an empty record without one).
+    const SkiplevelBean& skip() const;
+    /// Price of a skip in coins.
+    int skipCoin() const;
+    /// The skip offer exists on the current level of that many letters.
+    bool SkipLevelActive(int letters) const;
+    /// The wrong-attempt counts at which the skip is offered.
+    std::vector<int> skipnum(int letters, int words) const;
+    /// Draws the timed skip's time and price for the current level; false when none is configured.
+    bool SetSkipPriceAndTime();
+    /// Seconds before the timed skip shows.
+    int GetSkipTime() const { return skipTime; }
+    /// Price of the timed skip.
+    int GetSkipPrice() const { return skipPrice; }
+    /// Coins of the special star word on the current level.
+    int getSpewCoin() const;
+    /// The index of today's offer variant drawn among price tier n's weights.
+    int speAdd(int n) const;
+    /// The special offer's coins (500 after a purchase, else 200); sets specialTime to match.
+    int ToSpecialCoin();
+    /// The end of the hint-discount window: 23:59:59 of the configured day.
+    platform::DateTime DiscountStoptime() const;
+    /// The level number from which the mini-game at that chooser position is open.
+    int GetMiniGameUnlockLevel(int position) const;
+    /// The daily challenge is offered: false.
+    static bool IsDailychallenge() { return false; }
+    /// The hard-level choice test runs: false.
+    static bool IsTestHardLevelSlect() { return false; }
+    /// The ask-friends text of the current language followed by the app's short link.
+    std::string getAskFrendcontent() const;
+    /// The ask-friends text up to its first " #", for the shared picture.
+    std::string getAskFrendImcontent() const;
+    /// Applies the free rewarded-video limits of the player's group or install age.
+    void initVedio() const;
+    /// Installs the seams through which start-up and the lifecycle timer reach the single instance's policies.
+    static void installPolicySeams();
+
 private:
     /// The strategy record of the configuration, or null (logged) when there is none.
     const StrategyBean* strategies_(const char* step) const;
+    /// The range rule of the interstitial pacing test.
+    bool rangeRuleAd_();
+    /// The rating plan in force, or null (logged) when the configuration has none.
+    const ReviewItemBean* ratingPlan_(const StrategyBean& strategies) const;
     /// Whether the test's country field lets the stored country in.
     bool matches_(const std::string& countries) const;
     /// The music test's re-draw; a music switch the test leaves unset keeps the player's value.
