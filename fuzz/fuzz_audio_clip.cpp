@@ -3,7 +3,6 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/engine/Log.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -13,7 +12,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
-        platform::Log::setConsole(false);
         platform::AudioDevice::forceSilent(true);
         return true;
     }();

@@ -1,7 +1,6 @@
 // Parses arbitrary text with every exact date form the game reads; a date that parses must
 // format back to the same text.
 
-#include "platform/engine/Log.hpp"
 #include "platform/formats/DateFormat.hpp"
 
 #include <cstddef>
@@ -14,11 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "yyyy/MM/dd HH:mm:ss", "dd/MM/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "yyyy-MM-dd HH:mm:ss",
         "dd-MM-yyyy HH:mm:ss", "MM-dd-yyyy HH:mm:ss", "yyyy-M-d", "d/M/yyyy H:mm",
     };
-    static const bool quiet = [] {
-        platform::Log::setConsole(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (std::string_view form : kForms) {
         const auto format = platform::DateFormat::compile(form);

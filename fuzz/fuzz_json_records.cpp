@@ -2,7 +2,6 @@
 // accepts exactly the texts nlohmann's parser accepts (within the nesting and number limits);
 // and records written back read back to the same records.
 
-#include "platform/engine/Log.hpp"
 #include "platform/formats/JsonNode.hpp"
 #include "platform/formats/JsonRecord.hpp"
 #include "tests/platform/formats/SampleConfig.hpp"
@@ -42,11 +41,6 @@ void checkRecords(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::Log::setConsole(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkNode(text);
     checkRecords(text);

@@ -1,17 +1,11 @@
 // Reads arbitrary bytes as a board save stream: any input must end in a record or an error value.
 
-#include "platform/engine/Log.hpp"
 #include "tests/platform/formats/BoardSave.hpp"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::Log::setConsole(false);
-        return true;
-    }();
-    (void)quiet;
     const auto read = platform::Nrbf::read<platform::test::BoardSave>({data, size}, "fuzz");
     if (read.ok()) {
         // What was read must write back to a stream that reads as the same record.

@@ -3,7 +3,6 @@
 // readers of its text-encoded values take whatever the server (or the bytes) put in them.
 
 #include "core/ConfigClass.hpp"
-#include "platform/engine/Log.hpp"
 #include "platform/formats/DateTime.hpp"
 #include "platform/formats/JsonRecord.hpp"
 
@@ -49,11 +48,6 @@ void checkAccepted(const core::ConfigClass& config) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::Log::setConsole(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     readTextValue(text.substr(0, 256));
     const auto parsed = core::ConfigClass::parse(text, "fuzz");

@@ -2,7 +2,6 @@
 // to be too large, and every texture it makes must have a size within the limits.
 
 #include "platform/backend/SdlTextureFactory.hpp"
-#include "platform/engine/Log.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +9,6 @@
 #include <span>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::Log::setConsole(false);
-        return true;
-    }();
-    (void)quiet;
     platform::SdlTextureFactory factory;
     const auto texture = factory.fromEncoded(std::span(data, size), "fuzz");
     if (texture && (texture->width() < 1 || texture->height() < 1 || texture->width() > factory.kMaxSide ||

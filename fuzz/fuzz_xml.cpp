@@ -1,7 +1,6 @@
 // XML text of any shape: parsing, reading every text, and saving must never crash, and a saved
 // document must parse again.
 
-#include "platform/engine/Log.hpp"
 #include "platform/formats/XmlDocument.hpp"
 
 #include <cstddef>
@@ -10,11 +9,6 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::Log::setConsole(false);
-        return true;
-    }();
-    (void)quiet;
     auto doc = platform::XmlDocument::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
     if (!doc) return 0;
     const platform::XmlNode root = doc->root();

@@ -3,7 +3,6 @@
 // over a real enciphered archive, so that damage deep inside a well-formed archive is reached
 // without a seed corpus.
 
-#include "platform/engine/Log.hpp"
 #include "platform/formats/ZipArchive.hpp"
 #include "platform/formats/ZipWriter.hpp"
 
@@ -38,11 +37,6 @@ std::vector<std::uint8_t> overlaid(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        platform::Log::setConsole(false);
-        return true;
-    }();
-    (void)quiet;
     (void)platform::ZipArchive::readText(std::span<const std::uint8_t>(data, size), kPassword, "fuzz");
     (void)platform::ZipArchive::readText(overlaid(data, size), kPassword, "fuzz overlaid");
     return 0;
