@@ -1,6 +1,9 @@
 #include "app/LaunchPlaceholder.hpp"
 
 #include "core/ShareClass.hpp"
+#include "core/tanchuang.hpp"
+#include "rewards/quitPanl.hpp"
+#include "wordwheel_front/BackKeyGate.hpp"
 
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
@@ -17,7 +20,15 @@ void LaunchPlaceholder::bind(platform::TypeBuilder<LaunchPlaceholder>& t) {
         .method("nextLanguage", &LaunchPlaceholder::nextLanguage);
 }
 
-void LaunchPlaceholder::start() { showLanguage(); }
+void LaunchPlaceholder::start() {
+    ShareClass::languageNow(platform::Prefs::getInt("language"));
+    showLanguage();
+}
+
+void LaunchPlaceholder::update() {
+    if (!wordwheel_front::BackKeyGate::pressed()) return;
+    if (!core::tanchuang::routeBackKey()) rewards::quitPanl::open();
+}
 
 void LaunchPlaceholder::openWordWheel() {
     constexpr const char* board = "Game2";
@@ -37,7 +48,6 @@ void LaunchPlaceholder::nextLanguage() {
 }
 
 void LaunchPlaceholder::showLanguage() {
-    ShareClass::languenow = platform::Prefs::getInt("language");
     if (languageLabel) languageLabel->setText(ShareClass::Getlanguage());
 }
 

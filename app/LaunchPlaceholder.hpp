@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in for the launch home until it is built: a button into the letter-wheel board and a
-// button that cycles the letter-wheel language. It goes when the real launch home comes.
+// A stand-in for the launch home until it is built: a button into the letter-wheel board, a
+// button that cycles the letter-wheel language, and the quit popup on the back key. It goes when
+// the real launch home comes.
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/TypeRegistry.hpp"
@@ -11,7 +12,7 @@ class Text;
 
 namespace app {
 
-/// Scene "Start" for now: opens the board, cycles the stored language.
+/// Scene "Start" for now: opens the board, cycles the stored language, asks before quitting.
 class LaunchPlaceholder : public platform::Component {
 public:
     platform::Ref<platform::Text> languageLabel; ///< shows the current language's name
@@ -25,6 +26,8 @@ public:
 
 protected:
     void start() override;
+    /// The back key: the current popup's back action, else the quit popup.
+    void update() override;
 
 private:
     void showLanguage();

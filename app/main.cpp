@@ -54,10 +54,13 @@ void registerTypes() {
     platform::registerType<app::Gallery>("Gallery");
     platform::registerType<app::LaunchPlaceholder>("LaunchPlaceholder");
     core::registerCoreTypes();
+    core::installCoreHooks();
     rewards::registerRewardTypes();
     rewards::installRewardHooks();
     wordwheel_front::registerFrontTypes();
+    wordwheel_front::installFrontHooks();
     minigames::registerMiniGameTypes();
+    minigames::installMiniGameHooks();
 }
 
 } // namespace

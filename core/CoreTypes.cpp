@@ -4,6 +4,8 @@
 #include "core/BgmController.hpp"
 #include "core/CutAnim.hpp"
 #include "core/LanguageManager.hpp"
+#include "core/LanguageService.hpp"
+#include "core/LanguageText.hpp"
 #include "core/PlaySound.hpp"
 #include "core/PreLoading.hpp"
 #include "core/Splash.hpp"
@@ -29,6 +31,9 @@ void registerCoreTypes() {
     platform::registerType<AudioManager>("AudioManager");
     platform::registerType<PreLoading>("PreLoading");
     platform::registerType<tanchuang>("tanchuang");
+    platform::registerType<LanguageText>("LanguageText");
 }
+
+void installCoreHooks() { LanguageService::installHooks(); }
 
 } // namespace core

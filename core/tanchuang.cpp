@@ -103,9 +103,16 @@ void tanchuang::appearAction(platform::GameObject& target, float delay) {
     });
 }
 
+void tanchuang::closeAction(platform::GameObject& target, float delay, std::function<void()> then) {
+    platform::Ref<platform::GameObject> held(&target);
+    platform::Tweens::scale(target, 0.0f, kCloseSeconds)->setDelay(delay).onComplete([held, then = std::move(then)] {
+        if (held && then) then();
+    });
+}
+
 void tanchuang::backAction(platform::GameObject& target, float delay) {
     platform::Ref<tanchuang> self(this);
-    platform::Tweens::scale(target, 0.0f, kCloseSeconds)->setDelay(delay).onComplete([self] {
+    closeAction(target, delay, [self] {
         if (tanchuang* popup = self.get()) popup->callback();
     });
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Template.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     static void nowPopup(tanchuang* popup);
     /// The back key: the current popup's tyback when there is one (true); false: the screen acts.
     static bool routeBackKey();
+
+    /// The close animation for any object: after the delay scales it to 0 in 0.3 s, then runs `then`
+    /// (not when the object is gone by then).
+    static void closeAction(platform::GameObject& target, float delay, std::function<void()> then);
 
     /// What the back key does while this is the current popup (nothing here).
     virtual void tyback() {}

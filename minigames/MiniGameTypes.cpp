@@ -1,11 +1,16 @@
 #include "minigames/MiniGameTypes.hpp"
 
+#include "core/CutAnim.hpp"
+#include "core/MissingService.hpp"
+#include "core/tanchuang.hpp"
 #include "minigames/EmojigameCtrl.hpp"
 #include "minigames/MiniContinue.hpp"
 #include "minigames/MiniFinish.hpp"
 #include "minigames/MiniGameCtrl.hpp"
 #include "minigames/MiniGameEnter.hpp"
 #include "minigames/MiniGameSelectItem.hpp"
+#include "minigames/Seams.hpp"
+#include "platform/engine/Object.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
 namespace minigames {
@@ -17,6 +22,20 @@ void registerMiniGameTypes() {
     platform::registerType<MiniContinue>("MiniContinue");
     platform::registerType<MiniFinish>("MiniFinish");
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
+}
+
+void installMiniGameHooks() {
+    MiniGameSeams& seams = MiniGameSeams::get();
+    seams.CutAnim_LoadScene = [](const std::string& scene, float delay) {
+        if (core::CutAnim* curtain = core::CutAnim::instance()) curtain->LoadScene(scene, delay);
+        else core::reportMissingService("CutAnim", "scene \"" + scene + "\" is not loaded: the scene has no strip curtain");
+    };
+    seams.tanchuang_backAction = [](platform::Component& popup, float delay) {
+        platform::Ref<platform::Component> held(&popup);
+        core::tanchuang::closeAction(popup.gameObject(), delay, [held] {
+            if (held) held->invoke("callback", 0);
+        });
+    };
 }
 
 } // namespace minigames

@@ -2,8 +2,10 @@
 
 #include "core/CelueSeams.hpp"
 #include "core/NewCelue.hpp"
+#include "core/PreLoading.hpp"
 #include "core/ShareClass.hpp"
 #include "core/chelue.hpp"
+#include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/Daily.hpp"
 #include "rewards/Seams.hpp"
@@ -12,6 +14,7 @@
 #include "rewards/box7day.hpp"
 #include "rewards/brimletIcon.hpp"
 #include "rewards/jilitishi.hpp"
+#include "rewards/quitPanl.hpp"
 #include "rewards/shangcParent.hpp"
 #include "rewards/taskInformation.hpp"
 
@@ -20,12 +23,20 @@ namespace rewards {
 void registerRewardTypes() {
     platform::registerType<WeekendQuest>("WeekendQuest");
     platform::registerType<jilitishi>("jilitishi");
+    platform::registerType<quitPanl, core::tanchuang>("quitPanl");
     platform::registerType<box7day>("box7day");
     platform::registerType<brimletIcon>("brimletIcon");
     platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
 }
 
 void installRewardHooks() {
+    seams().tanchuang_CreatPopupForName = [](const std::string& name, float delay, bool appear) {
+        core::tanchuang::CreatPopupForName(name, delay, appear);
+    };
+    seams().tanchuang_backAction = [](platform::GameObject& popup, float delay, std::function<void()> callback) {
+        core::tanchuang::closeAction(popup, delay, std::move(callback));
+    };
+    seams().PreLoading_GlobalandTimeAdd = [](const std::string& name) { core::PreLoading::instance()->GlobalandTimeAdd(name); };
     core::ShareClass::hooks.refreshQuestsAfterRestore = [] { taskInformation::instance().ReFreshForFB(); };
     core::celueSeams().shangcParent_SpecialOfferTotalTime = [](int seconds) { shangcParent::SpecialOfferTotalTime() = seconds; };
     seams().NewCelue_questActive = [] { return core::NewCelue::single && core::NewCelue::single->questActive(); };

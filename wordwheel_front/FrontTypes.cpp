@@ -1,9 +1,12 @@
 #include "wordwheel_front/FrontTypes.hpp"
 
+#include "core/TransitionCtrl.hpp"
+#include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "wordwheel_front/CrossGame.hpp"
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
+#include "wordwheel_front/Seams.hpp"
 #include "wordwheel_front/Theme_start.hpp"
 #include "wordwheel_front/theme_Setting.hpp"
 
@@ -15,6 +18,19 @@ void registerFrontTypes() {
     platform::registerType<Fbbtn>("Fbbtn");
     platform::registerType<CrossGame>("CrossGame");
     platform::registerType<DailyGame>("DailyGame");
+}
+
+void installFrontHooks() {
+    FrontSeams& seams = FrontSeams::get();
+    seams.tanchuang_CreatPopupForName = [](const std::string& name, float delay, bool appear) {
+        core::tanchuang::CreatPopupForName(name, delay, appear);
+    };
+    seams.tanchuang_nowPopupName = [] { return core::tanchuang::tcName(); };
+    seams.tanchuang_tyback = [] { core::tanchuang::routeBackKey(); };
+    seams.TransitionCtrl_state = [] {
+        const core::TransitionCtrl* curtain = core::TransitionCtrl::instance();
+        return curtain && curtain->State() ? 1 : 0;
+    };
 }
 
 } // namespace wordwheel_front

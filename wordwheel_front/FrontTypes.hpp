@@ -7,4 +7,8 @@ namespace wordwheel_front {
 /// registering again changes nothing).
 void registerFrontTypes();
 
+/// Installs what the front end calls of the core's popups and curtain into its seams.
+/// Call after the statics were reset (the app after Runtime::start, tests in their fixture).
+void installFrontHooks();
+
 } // namespace wordwheel_front

@@ -7,6 +7,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -117,6 +118,22 @@ Routine expectActiveCommand(ScriptRunner& r, const ScriptLine& line) {
     co_return;
 }
 
+Routine expectInactiveCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 1, 1, "expect-inactive PATH")) co_return;
+    if (GameObject::find(line.words[1])) r.fail("an active object at " + line.words[1]);
+    co_return;
+}
+
+Routine expectTextCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 2, 99, "expect-text PATH TEXT")) co_return;
+    const GameObject* object = GameObject::find(line.words[1]);
+    const Text* label = object ? object->getComponent<Text>() : nullptr;
+    const std::string expected = rest(line, 2);
+    if (!label) r.fail("no active label at " + line.words[1]);
+    else if (label->text() != expected) r.fail(line.words[1] + " shows \"" + label->text() + "\", expected \"" + expected + "\"");
+    co_return;
+}
+
 Routine quitCommand(ScriptRunner& r, const ScriptLine&) {
     r.stopHere();
     co_return;
@@ -206,6 +223,8 @@ void addBuiltInScriptCommands() {
         {"screenshot", screenshotCommand},
         {"expect-pref", expectPrefCommand},
         {"expect-active", expectActiveCommand},
+        {"expect-inactive", expectInactiveCommand},
+        {"expect-text", expectTextCommand},
         {"quit", quitCommand},
     };
     for (const auto& [name, command] : builtIns)

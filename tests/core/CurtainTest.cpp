@@ -10,12 +10,11 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/SpriteRenderer.hpp"
+#include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 namespace core::test {
 
@@ -39,18 +38,12 @@ void expectAt(const GameObject& object, Vec2 where) {
 /// Screens and scene files changed by a test are put back afterwards.
 class CurtainTest : public platform::test::WorldTest {
 protected:
-    CurtainTest() : savedRoot_(platform::Resources::root()) {
+    CurtainTest() {
         registerCoreTypes();
-        const std::filesystem::path root = world.dataDir() / "resources";
-        std::filesystem::create_directories(root / "Scenes");
         for (const char* name : {"Start", "Package", "Game2"})
-            std::ofstream(root / "Scenes" / (std::string(name) + ".json")) << R"({"objects":[{"name":"EventSystem"}]})";
-        platform::Resources::setRoot(root);
+            resources_.write("Scenes/" + std::string(name) + ".json", R"({"objects":[{"name":"EventSystem"}]})");
     }
-    ~CurtainTest() override {
-        platform::Screen::setSize(1080, 1920);
-        platform::Resources::setRoot(savedRoot_);
-    }
+    ~CurtainTest() override { platform::Screen::setSize(1080, 1920); }
 
     /// Runs frames until the named scene is active (at most two seconds).
     void stepUntilScene(const std::string& name) {
@@ -59,7 +52,7 @@ protected:
     }
 
 private:
-    std::filesystem::path savedRoot_;
+    platform::test::TempResources resources_{world.dataDir()};
 };
 
 // ---- four-corner curtain ----
@@ -270,8 +263,10 @@ TEST_F(CutAnimTest, AChangeSlidesTheStripsInLoadsOnceAndSlidesThemOutTheOtherWay
     EXPECT_LT(stripX(0), 0);
     EXPECT_LT(stripX(1), 205);
     EXPECT_GT(stripX(1), 0);
-    world.stepSeconds(0.5); // 0.65 s
+    world.stepSeconds(0.5); // 0.65 s: the scene has loaded in the background but is held
     EXPECT_TRUE(CutAnim::isLoading);
+    EXPECT_EQ(SceneManager::activeScene().name(), "Start");
+    EXPECT_EQ(changes, 0);
     EXPECT_NEAR(stripX(0), 0, kNear);
     world.stepSeconds(0.05);
     EXPECT_FALSE(CutAnim::isLoading);

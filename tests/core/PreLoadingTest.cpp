@@ -5,12 +5,17 @@
 #include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/assets/Resources.hpp"
+#include "platform/engine/FieldCodec.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/store/Prefs.hpp"
+#include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
-#include <fstream>
+#include <map>
+
 
 namespace core::test {
 namespace {
@@ -19,17 +24,8 @@ using platform::Template;
 
 class PreLoadingTest : public platform::test::WorldTest {
 protected:
-    void SetUp() override {
-        registerCoreTypes();
-        root_ = world.dataDir() / "resources";
-        std::filesystem::create_directories(root_ / "Scenes");
-        platform::Resources::setRoot(root_);
-    }
-    void TearDown() override { platform::Resources::setRoot(defaultRoot_); }
-    void writeResource(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path) << text;
-    }
+    PreLoadingTest() { registerCoreTypes(); }
+    void writeResource(const std::string& path, const std::string& text) const { resources_.write(path, text); }
     /// A template file "Theme_<name>" whose root carries a marker child.
     void writeTheme(const std::string& name, const std::string& marker = "FromFile") {
         writeResource("Prefabs/theme/Theme_" + name + ".json",
@@ -42,8 +38,7 @@ protected:
         return t ? t->root().at("children").at(0).at("name").get<std::string>() : std::string("none");
     }
 
-    std::filesystem::path root_;
-    std::filesystem::path defaultRoot_ = platform::Resources::root();
+    platform::test::TempResources resources_{world.dataDir()};
 };
 
 TEST_F(PreLoadingTest, InstanceIsMadeOnceAndKeptAcrossLoads) {
@@ -168,6 +163,45 @@ TEST_F(PreLoadingTest, LoaderPlacedInASceneTakesOverWithItsPresets) {
     EXPECT_EQ(placed->gameObject().name(), "Loader");
     EXPECT_EQ(placed->gameObject().scene(), &platform::SceneManager::persistentScene());
     EXPECT_NE(platform::GameObject::find("PreLoadobj"), nullptr); // the earlier one is not removed
+}
+
+// The popup templates the game ships carry the popup class their name stands for.
+
+/// Every popup opened by name and its class.
+const std::map<std::string, std::string> kPopupClasses = {
+    {"AfterVideoWatchGetJieShi", "AfterVideoWatchGetJieShi"}, {"CrossHp", "CrossHp"}, {"CrossPause", "CrossPause"},
+    {"DailyHp", "dailyHp"}, {"DailyPause", "DailyPause"}, {"DateSavePanl", "DateSavePanl"},
+    {"DictionaryBuy", "DictionaryBuy"}, {"DictionaryPanl", "DictionaryPanl"}, {"DoYouLike", "DoYouLike"},
+    {"FbSavepanl", "FbSavepanl"}, {"FreePanl", "Freepanl"}, {"Frogyd", "Frogyd"}, {"GiftPanl", "giftPanl"},
+    {"Help", "helpParent"}, {"LevelDictionaryPanel", "LevelDictionaryPanel"}, {"LevelSpecial", "LevelSpecial"},
+    {"MiniContinue", "MiniContinue"}, {"MiniFinish", "MiniFinish"}, {"MiniGamePause", "MiniGamePause"},
+    {"MiniGameSelect", "MiniGameSelect"}, {"NewSkiplevel", "NewSkipLevel"}, {"NormalTwenty", "NormalTwenty"},
+    {"OnlyDoubleRewardYd", "OnlyDoubleRewardYd"}, {"PurchaseFailTanChuang", "PurchaseFailedTanChuang"},
+    {"Rate", "rate"}, {"RemoveAds", "RemoveAds"}, {"Shangc", "shangcParent"}, {"Skiplevel", "Skiplevel"},
+    {"Spesale", "Spesale"}, {"SpesaleTwenty", "SpesaleTwenty"}, {"TaskPanl", "Taskcontrol"},
+    {"TribleRewardYd", "TribleRewardYd"}, {"VideoWatch", "VideoWatch"}, {"VideoWatchGetJieShi", "VideoWatchGetJieShi"},
+    {"WeekendYd", "WeekendYd"}, {"buyKeyYd", "buyKeyYd"}, {"changelangue", "Changelange"},
+    {"dailyOpen", "DailyOpen"}, {"dailyfinish", "dailyfinish"}, {"finishpanl", "finishparent"},
+    {"finishtishi", "finishtishi"}, {"gengxPanl", "gengxpanl"}, {"hintyd", "hintyd"}, {"huaciYd", "huaciYd"},
+    {"jianglipanl", "jilijiangli"}, {"jilitishi", "jilitishi"}, {"quit", "quitPanl"}};
+
+TEST(ShippedPopupTemplates, EachCarriesTheClassOfItsName) {
+    EXPECT_EQ(kPopupClasses.size(), 47u);
+    const std::filesystem::path folder = platform::Resources::root() / "Prefabs" / "theme";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string stem = entry.path().stem().string();
+        SCOPED_TRACE(stem);
+        ASSERT_EQ(stem.rfind(PreLoading::kThemePrefix, 0), 0u);
+        const auto popup = kPopupClasses.find(stem.substr(PreLoading::kThemePrefix.size()));
+        if (popup == kPopupClasses.end()) continue; // a piece template (rows, backgrounds), not a popup
+        const platform::TemplateRef source = platform::Resources::loadTemplate("Prefabs/theme/" + stem);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->name(), stem);
+        bool carries = false;
+        for (const auto& component : source->root().value("components", platform::Json::array()))
+            carries = carries || component.value("type", "") == popup->second;
+        EXPECT_TRUE(carries) << "no " << popup->second << " on its root";
+    }
 }
 
 } // namespace

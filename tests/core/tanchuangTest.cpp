@@ -8,10 +8,9 @@
 #include "core/ShareClass.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
 
-#include <filesystem>
-#include <fstream>
 
 namespace core::test {
 namespace {
@@ -45,18 +44,14 @@ protected:
         registerCoreTypes();
         platform::registerType<TestPopup, tanchuang>("TestPopup");
         platform::registerType<ResidentPopup, TestPopup>("ResidentPopup");
-        root_ = world.dataDir() / "resources";
-        platform::Resources::setRoot(root_);
         for (const char* name : {"A", "B", "finishpanl"}) writeTheme(name, "TestPopup");
         writeTheme("Epanl", "ResidentPopup");
         panel_ = world.makeObject("zhepanl", world.makeObject("Canvas"));
         panel_->setActive(false);
     }
-    void TearDown() override { platform::Resources::setRoot(defaultRoot_); }
     void writeTheme(const std::string& name, const std::string& type) {
-        std::filesystem::create_directories(root_ / "Prefabs/theme");
-        std::ofstream(root_ / ("Prefabs/theme/Theme_" + name + ".json"))
-            << R"({"name": "Theme_)" << name << R"(", "components": [{"type": ")" << type << R"("}]})";
+        resources_.write("Prefabs/theme/Theme_" + name + ".json",
+                         R"({"name": "Theme_)" + name + R"(", "components": [{"type": ")" + type + R"("}]})");
     }
     /// The popup object of a template name under the dim panel, or null.
     TestPopup* popup(const std::string& name) const {
@@ -68,8 +63,7 @@ protected:
         return PreLoading::instance()->gettranForname(name);
     }
 
-    std::filesystem::path root_;
-    std::filesystem::path defaultRoot_ = platform::Resources::root();
+    platform::test::TempResources resources_{world.dataDir()};
     platform::GameObject* panel_ = nullptr;
 };
 
@@ -231,7 +225,6 @@ TEST_F(tanchuangTest, NameWithoutTemplateLeavesNoStaleName) {
     EXPECT_FALSE(tanchuang::ishaveNowPopup());
     EXPECT_FALSE(panel_->activeSelf());
     writeTheme("Missing", "TestPopup");
-    platform::Resources::setRoot(root_); // the resources list their folder once; look again
     tanchuang::CreatPopupForName("Missing", 0, false);
     EXPECT_EQ(names(), std::vector<std::string>{"Missing"});
 }

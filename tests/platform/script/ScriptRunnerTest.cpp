@@ -5,6 +5,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace platform::test {
@@ -32,9 +33,10 @@ TEST_F(ScriptRunnerTest, PassingScriptQuitsWithZero) {
     Prefs::setInt("level", 4);
     Prefs::setString("name", "two words");
     Prefs::setFloat("volume", 0.25f);
-    world.makeObject("Canvas");
+    world.makeObject("Canvas")->addComponent<Text>()->setText("two words");
     ASSERT_TRUE(run("wait 0.1\nexpect-pref int level 4\nexpect-pref string name two words\n"
-                    "expect-pref float volume 0.25\nexpect-active Canvas\nquit\nexpect-active Nowhere\n"));
+                    "expect-pref float volume 0.25\nexpect-active Canvas\nexpect-inactive Nowhere\n"
+                    "expect-text Canvas two words\nquit\nexpect-active Nowhere\n"));
     EXPECT_EQ(ScriptRunner::exitCode(), 0);
     EXPECT_TRUE(Engine::quitRequested());
 }
@@ -62,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptFailure, ::testing::Values(
     FailCase{"SceneTimeout", "wait 0\nwait-scene Start 0.2\n", "timed out waiting for scene Start"},
     FailCase{"ObjectTimeout", "wait 0\nwait-object Canvas/Play 0.2\n", "timed out"},
     FailCase{"BadSeconds", "wait 0\nwait soon\n", "bad number"},
+    FailCase{"ActiveWhenNotExpected", "wait 0\nexpect-inactive ScriptRunner\n", "an active object at ScriptRunner"},
+    FailCase{"NoLabel", "wait 0\nexpect-text ScriptRunner Hello\n", "no active label at ScriptRunner"},
     FailCase{"TapOnNothing", "wait 0\ntap Canvas/Play\n", "no active object"},
     FailCase{"UnknownKey", "wait 0\nkey menu\n", "unknown key"},
     FailCase{"ScreenshotWithoutBackend", "wait 0\nscreenshot out.png\n", "out.png"}),
