@@ -26,6 +26,8 @@ SpriteSource& headless() {
 
 SpriteRef SpriteSource::load(std::string_view) { return nullptr; }
 
+SpriteRef SpriteSource::placeholder() { return nullptr; }
+
 SpriteSource& SpriteSource::current() { return state().installed ? *state().installed : headless(); }
 
 void SpriteSource::install(std::shared_ptr<SpriteSource> source) { state().installed = std::move(source); }

@@ -16,6 +16,8 @@ public:
 
     /// The sprite at a path, or null.
     virtual SpriteRef load(std::string_view path);
+    /// The sprite shown in place of a missing one, or null when the source has none.
+    virtual SpriteRef placeholder();
 
     /// The source in use.
     static SpriteSource& current();

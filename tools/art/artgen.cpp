@@ -1,0 +1,517 @@
+// Draws the game's pictures: the shared sprite sheets, one text sheet and sprite list per
+// language, the letter-wheel home's scene list, and one key picture per letter the game shows.
+// Usage: artgen <resources folder> <texts.tsv>
+
+#include "tools/art/ArtLetters.hpp"
+#include "tools/art/Painter.hpp"
+#include "tools/art/SheetWriter.hpp"
+#include "tools/art/TextShaper.hpp"
+
+#include "platform/assets/Resources.hpp"
+#include "platform/assets/Settings.hpp"
+#include "platform/formats/Unicode.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace tools::art {
+namespace {
+
+constexpr int kLanguages = 17;
+constexpr int kJapanese = 14;
+constexpr int kThai = 16;
+constexpr int kKeySide = 128;
+constexpr double kPi = 3.14159265358979323846;
+
+const Colour kGreen = Colour::hex(0x5DBB46), kBlue = Colour::hex(0x3E9BE0), kOrange = Colour::hex(0xF59A23),
+             kGrey = Colour::hex(0xA7A19A), kCream = Colour::hex(0xFFF4DE), kRed = Colour::hex(0xE8553E),
+             kGold = Colour::hex(0xFFC533), kBrown = Colour::hex(0x7A3E10), kLeaf = Colour::hex(0x7CC242);
+
+using Texts = std::map<std::string, std::array<std::string, kLanguages>>;
+
+/// The fonts: Latin and Cyrillic, Japanese, Thai.
+struct Fonts {
+    Font latin{"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0};
+    Font japanese{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0};
+    Font thai{"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf", 0};
+
+    const Font& forLanguage(int n) const { return n == kJapanese ? japanese : n == kThai ? thai : latin; }
+    const Font& forLetter(char32_t c) const {
+        if (c >= 0x3040 && c <= 0x30FF) return japanese;
+        if (c >= 0x0E00 && c <= 0x0E7F) return thai;
+        return latin;
+    }
+};
+
+Texts readTexts(const std::string& file) {
+    Texts texts;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.starts_with("key\t")) continue;
+        std::istringstream cells(line);
+        std::string key;
+        std::getline(cells, key, '\t');
+        auto& row = texts[key];
+        for (std::string& cell : row) std::getline(cells, cell, '\t');
+    }
+    return texts;
+}
+
+// ---- shared sheets ---------------------------------------------------------------------------
+
+DrawFrame button(Colour colour, bool pressed) {
+    return [=](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 4, pressed ? 6 : 2, w - 8, h - (pressed ? 10 : 8), 22, pressed ? colour.shade(-0.12) : colour);
+    };
+}
+
+DrawFrame disc(Colour colour, std::function<void(cairo_t*, double, double, double)> mark) {
+    return [=](cairo_t* cr, double w, double h) {
+        const double r = std::min(w, h) / 2 - 5;
+        raisedDisc(cr, w / 2, h / 2 - 1, r, colour);
+        if (mark) mark(cr, w / 2, h / 2 - 1, r * 0.5);
+    };
+}
+
+void whiteStroke(cairo_t* cr, double width) {
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_stroke(cr);
+}
+
+void crossMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx - r, cy - r);
+    cairo_line_to(cr, cx + r, cy + r);
+    cairo_move_to(cr, cx + r, cy - r);
+    cairo_line_to(cr, cx - r, cy + r);
+    whiteStroke(cr, r * 0.45);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double r) {
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45 : r;
+        if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+SheetWriter buttonSheet() {
+    SheetWriter s;
+    const std::pair<const char*, Colour> colours[] = {{"green", kGreen}, {"blue", kBlue}, {"orange", kOrange}, {"grey", kGrey}};
+    for (const auto& [name, colour] : colours) {
+        s.add(std::string("btn-") + name, 240, 96, button(colour, false), {30, 30, 30, 30});
+        s.add(std::string("btn-") + name + "-pressed", 240, 96, button(colour, true), {30, 30, 30, 30});
+    }
+    s.add("btn-close", 72, 72, disc(kRed, crossMark));
+    s.add("btn-small-green", 80, 80, disc(kGreen, nullptr));
+    s.add("btn-small-blue", 80, 80, disc(kBlue, nullptr));
+    s.add("btn-small-orange", 80, 80, disc(kOrange, nullptr));
+    return s;
+}
+
+SheetWriter panelSheet() {
+    SheetWriter s;
+    s.add("popup", 160, 160, [](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 6, 4, w - 12, h - 12, 28, kCream);
+        roundedRect(cr, 14, 12, w - 28, h - 30, 20);
+        setColour(cr, Colour::hex(0xFFFFFF, 0.55));
+        cairo_fill(cr);
+    }, {44, 44, 44, 44});
+    s.add("ribbon", 360, 90, [](cairo_t* cr, double w, double h) {
+        setColour(cr, kRed.shade(-0.3));
+        for (double side : {0.0, 1.0}) {
+            const double x0 = side ? w - 60 : 0, x1 = side ? w : 60;
+            cairo_move_to(cr, x0, 22);
+            cairo_line_to(cr, x1, 22);
+            cairo_line_to(cr, side ? x1 - 16 : x1, h - 8);
+            cairo_line_to(cr, side ? x0 : x0 + 16, h - 8);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        raisedBox(cr, 30, 6, w - 60, h - 22, 12, kRed);
+    }, {70, 30, 70, 30});
+    s.add("mask", 16, 16, [](cairo_t* cr, double w, double h) {
+        cairo_rectangle(cr, 0, 0, w, h);
+        setColour(cr, Colour::hex(0x1A0E05, 0.6));
+        cairo_fill(cr);
+    }, {4, 4, 4, 4});
+    const std::pair<const char*, Colour> rows[] = {{"row-light", kCream}, {"row-dark", Colour::hex(0xF2D9AE)},
+                                                   {"row-current", Colour::hex(0xCDEBB4)}};
+    for (const auto& row : rows) {
+        const Colour colour = row.second;
+        s.add(row.first, 120, 72, [colour](cairo_t* cr, double w, double h) { raisedBox(cr, 3, 2, w - 6, h - 6, 16, colour); },
+              {24, 24, 24, 24});
+    }
+    s.add("background", 270, 480, [](cairo_t* cr, double w, double h) {
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(sky, 0, 1.0, 0.86, 0.62);
+        cairo_pattern_add_color_stop_rgb(sky, 1, 0.98, 0.62, 0.42);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source(cr, sky);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sky);
+        setColour(cr, kLeaf.shade(-0.1));
+        cairo_arc(cr, w * 0.2, h * 1.05, w * 0.55, 0, 2 * kPi);
+        cairo_fill(cr);
+        setColour(cr, kLeaf);
+        cairo_arc(cr, w * 0.85, h * 1.1, w * 0.6, 0, 2 * kPi);
+        cairo_fill(cr);
+    });
+    return s;
+}
+
+SheetWriter coinSheet() {
+    SheetWriter s;
+    auto coin = [](cairo_t* cr, double cx, double cy, double r) {
+        raisedDisc(cr, cx, cy, r, kGold);
+        cairo_arc(cr, cx, cy, r * 0.68, 0, 2 * kPi);
+        cairo_set_line_width(cr, r * 0.12);
+        setColour(cr, kOrange.shade(-0.1));
+        cairo_stroke(cr);
+        starPath(cr, cx, cy, r * 0.4);
+        setColour(cr, Colour::hex(0xFFF0B0));
+        cairo_fill(cr);
+    };
+    s.add("coin", 72, 72, [coin](cairo_t* cr, double w, double h) { coin(cr, w / 2, h / 2 - 2, w / 2 - 6); });
+    s.add("coin-stack", 110, 100, [coin](cairo_t* cr, double, double) {
+        coin(cr, 40, 64, 28);
+        coin(cr, 70, 58, 28);
+        coin(cr, 54, 36, 28);
+    });
+    s.add("coin-glow", 128, 128, [](cairo_t* cr, double w, double h) {
+        cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.5, 0.9);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.2, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+    });
+    s.add("coin-burst", 128, 128, [](cairo_t* cr, double w, double h) {
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6;
+            cairo_move_to(cr, w / 2 + 18 * std::cos(a), h / 2 + 18 * std::sin(a));
+            cairo_line_to(cr, w / 2 + 58 * std::cos(a), h / 2 + 58 * std::sin(a));
+        }
+        cairo_set_line_width(cr, 6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, Colour::hex(0xFFE07A, 0.85));
+        cairo_stroke(cr);
+    });
+    s.add("coin-bar", 200, 64, [coin](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 20, 10, w - 24, h - 20, 18, Colour::hex(0x5A3418, 0.85));
+        coin(cr, 30, h / 2 - 1, 24);
+    }, {56, 20, 24, 20});
+    return s;
+}
+
+SheetWriter keySheet() {
+    SheetWriter s;
+    s.add("key-disc", 112, 112, disc(Colour::hex(0xFFFFFF).shade(-0.04), nullptr));
+    s.add("key-selected", 112, 112, disc(kOrange, nullptr));
+    s.add("cell-empty", 96, 96, [](cairo_t* cr, double w, double h) {
+        roundedRect(cr, 6, 6, w - 12, h - 12, 16);
+        setColour(cr, Colour::hex(0xFFFFFF, 0.45));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        setColour(cr, kBrown.shade(0.5));
+        cairo_stroke(cr);
+    });
+    s.add("cell-filled", 96, 96, [](cairo_t* cr, double w, double h) { raisedBox(cr, 4, 4, w - 8, h - 8, 16, kOrange); });
+    s.add("wheel-ring", 420, 420, [](cairo_t* cr, double w, double h) {
+        cairo_arc(cr, w / 2, h / 2 + 3, w / 2 - 10, 0, 2 * kPi);
+        setColour(cr, Colour::hex(0x3A2210, 0.15));
+        cairo_fill(cr);
+        cairo_arc(cr, w / 2, h / 2, w / 2 - 10, 0, 2 * kPi);
+        setColour(cr, Colour::hex(0xFFF4DE, 0.8));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 8);
+        setColour(cr, kOrange.shade(0.2));
+        cairo_stroke(cr);
+    });
+    return s;
+}
+
+void leafPath(cairo_t* cr, double cx, double cy, double len, double width, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, -len / 2);
+    cairo_curve_to(cr, width, -len / 4, width, len / 4, 0, len / 2);
+    cairo_curve_to(cr, -width, len / 4, -width, -len / 4, 0, -len / 2);
+    cairo_restore(cr);
+}
+
+SheetWriter leafSheet() {
+    SheetWriter s;
+    const std::pair<const char*, Colour> leaves[] = {{"leaf-green", kLeaf}, {"leaf-light", Colour::hex(0xB5DC5A)},
+                                                     {"leaf-orange", kOrange}, {"leaf-red", kRed}};
+    for (const auto& leaf : leaves) {
+        const Colour colour = leaf.second;
+        s.add(leaf.first, 64, 96, [colour](cairo_t* cr, double w, double h) {
+            leafPath(cr, w / 2, h / 2, h - 12, w * 0.55, 0);
+            setColour(cr, colour);
+            cairo_fill(cr);
+            cairo_move_to(cr, w / 2, 10);
+            cairo_line_to(cr, w / 2, h - 8);
+            cairo_set_line_width(cr, 2.5);
+            setColour(cr, colour.shade(-0.35));
+            cairo_stroke(cr);
+        });
+    }
+    s.add("tree", 160, 200, [](cairo_t* cr, double w, double h) {
+        roundedRect(cr, w / 2 - 10, h * 0.5, 20, h * 0.48, 8);
+        setColour(cr, Colour::hex(0x8B5A2B));
+        cairo_fill(cr);
+        for (const auto& [x, y, r] : {std::tuple{0.5, 0.32, 0.3}, std::tuple{0.3, 0.45, 0.22}, std::tuple{0.7, 0.45, 0.22}}) {
+            raisedDisc(cr, w * x, h * y, w * r, kLeaf);
+        }
+    });
+    return s;
+}
+
+SheetWriter iconSheet() {
+    SheetWriter s;
+    auto icon = [&s](const char* name, Colour colour, std::function<void(cairo_t*, double, double, double)> mark) {
+        s.add(name, 88, 88, disc(colour, std::move(mark)));
+    };
+    icon("hint", kGold, [](cairo_t* cr, double cx, double cy, double r) {
+        cairo_arc(cr, cx, cy - r * 0.25, r * 0.75, 0, 2 * kPi);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
+        cairo_rectangle(cr, cx - r * 0.35, cy + r * 0.45, r * 0.7, r * 0.5);
+        cairo_fill(cr);
+    });
+    icon("shuffle", kBlue, [](cairo_t* cr, double cx, double cy, double r) {
+        cairo_arc(cr, cx, cy, r, 0.3, kPi * 1.7);
+        whiteStroke(cr, r * 0.3);
+        cairo_move_to(cr, cx + r * 1.2, cy - r * 0.9);
+        cairo_line_to(cr, cx + r * 0.9, cy - r * 0.1);
+        cairo_line_to(cr, cx + r * 0.3, cy - r * 0.7);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    });
+    icon("settings", kGrey, [](cairo_t* cr, double cx, double cy, double r) {
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * kPi / 4;
+            cairo_move_to(cr, cx + r * 0.6 * std::cos(a), cy + r * 0.6 * std::sin(a));
+            cairo_line_to(cr, cx + r * 1.05 * std::cos(a), cy + r * 1.05 * std::sin(a));
+        }
+        whiteStroke(cr, r * 0.35);
+        cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * kPi);
+        whiteStroke(cr, r * 0.3);
+    });
+    icon("star", kOrange, [](cairo_t* cr, double cx, double cy, double r) {
+        starPath(cr, cx, cy, r * 1.1);
+        setColour(cr, Colour::hex(0xFFF0B0));
+        cairo_fill(cr);
+    });
+    icon("lock", kGrey, [](cairo_t* cr, double cx, double cy, double r) {
+        cairo_arc(cr, cx, cy - r * 0.2, r * 0.5, kPi, 2 * kPi);
+        whiteStroke(cr, r * 0.25);
+        roundedRect(cr, cx - r * 0.8, cy - r * 0.2, r * 1.6, r * 1.2, r * 0.2);
+        cairo_fill(cr);
+    });
+    icon("tick", kGreen, [](cairo_t* cr, double cx, double cy, double r) {
+        cairo_move_to(cr, cx - r, cy);
+        cairo_line_to(cr, cx - r * 0.25, cy + r * 0.7);
+        cairo_line_to(cr, cx + r, cy - r * 0.7);
+        whiteStroke(cr, r * 0.4);
+    });
+    icon("video", kRed, [](cairo_t* cr, double cx, double cy, double r) {
+        cairo_move_to(cr, cx - r * 0.5, cy - r * 0.8);
+        cairo_line_to(cr, cx + r * 0.9, cy);
+        cairo_line_to(cr, cx - r * 0.5, cy + r * 0.8);
+        cairo_close_path(cr);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
+    });
+    icon("gift", kRed, [](cairo_t* cr, double cx, double cy, double r) {
+        roundedRect(cr, cx - r, cy - r * 0.4, r * 2, r * 1.4, r * 0.15);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
+        cairo_rectangle(cr, cx - r * 0.2, cy - r * 0.9, r * 0.4, r * 1.9);
+        setColour(cr, kGold);
+        cairo_fill(cr);
+    });
+    icon("back", kBlue, [](cairo_t* cr, double cx, double cy, double r) {
+        cairo_move_to(cr, cx + r * 0.3, cy - r * 0.8);
+        cairo_line_to(cr, cx - r * 0.5, cy);
+        cairo_line_to(cr, cx + r * 0.3, cy + r * 0.8);
+        whiteStroke(cr, r * 0.4);
+    });
+    return s;
+}
+
+// ---- per-language text pictures ---------------------------------------------------------------
+
+TextStyle styleOf(Colour fill, Colour outline, double size) { return {fill, outline, 3, size}; }
+
+DrawFrame words(const Font& font, std::string text, TextStyle style) {
+    return [&font, text = std::move(text), style](cairo_t* cr, double w, double h) { font.draw(cr, text, 4, 4, w - 8, h - 8, style); };
+}
+
+DrawFrame onRibbon(const Font& font, std::string text) {
+    return [&font, text = std::move(text)](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 4, 4, w - 8, h - 10, 16, kRed);
+        font.draw(cr, text, 20, 8, w - 40, h - 22, styleOf(Colour::hex(0xFFFFFF), kRed.shade(-0.45), 40));
+    };
+}
+
+DrawFrame stamp(const Font& font, std::string text, Colour colour) {
+    return [&font, text = std::move(text), colour](cairo_t* cr, double w, double h) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, -0.12);
+        roundedRect(cr, -w / 2 + 14, -h / 2 + 18, w - 28, h - 36, 14);
+        cairo_set_line_width(cr, 5);
+        setColour(cr, colour);
+        cairo_stroke(cr);
+        font.draw(cr, text, -w / 2 + 24, -h / 2 + 24, w - 48, h - 48, styleOf(colour, Colour::hex(0xFFFFFF), 36));
+        cairo_restore(cr);
+    };
+}
+
+DrawFrame tag(const Font& font, std::string text, Colour colour) {
+    return [&font, text = std::move(text), colour](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 4, 4, w - 8, h - 10, (h - 10) / 2, colour);
+        font.draw(cr, text, 14, 6, w - 28, h - 18, styleOf(Colour::hex(0xFFFFFF), colour.shade(-0.45), 30));
+    };
+}
+
+DrawFrame noAdsBadge(const Font& font, const Font& latin, std::string text, bool round) {
+    return [&font, &latin, text = std::move(text), round](cairo_t* cr, double w, double h) {
+        if (round) {
+            raisedDisc(cr, w / 2, h / 2 - 2, w / 2 - 6, kRed);
+            latin.draw(cr, "AD", w * 0.25, h * 0.16, w * 0.5, h * 0.34, styleOf(Colour::hex(0xFFFFFF), kRed.shade(-0.4), 40));
+            cairo_move_to(cr, w * 0.26, h * 0.18);
+            cairo_line_to(cr, w * 0.74, h * 0.5);
+            whiteStroke(cr, 5);
+            font.draw(cr, text, w * 0.14, h * 0.52, w * 0.72, h * 0.28, styleOf(Colour::hex(0xFFFFFF), kRed.shade(-0.4), 26));
+        } else {
+            raisedBox(cr, 4, 4, w - 8, h - 10, 18, kBlue);
+            font.draw(cr, text, 14, 8, w - 28, h - 22, styleOf(Colour::hex(0xFFFFFF), kBlue.shade(-0.45), 32));
+        }
+    };
+}
+
+DrawFrame playButton(const Font& font, std::string text, bool pressed) {
+    return [&font, text = std::move(text), pressed](cairo_t* cr, double w, double h) {
+        button(kGreen, pressed)(cr, w, h);
+        const double shift = pressed ? 4 : 0;
+        font.draw(cr, text, 24, 10 + shift, w - 48, h - 30, styleOf(Colour::hex(0xFFFFFF), kGreen.shade(-0.5), 52));
+    };
+}
+
+/// The text sheet of one language and the names its list holds, in a fixed order.
+SheetWriter languageSheet(int n, const Texts& texts, const Fonts& fonts) {
+    const Font& font = fonts.forLanguage(n);
+    const std::string id = std::to_string(n);
+    auto text = [&](const char* key) { return texts.at(key)[std::size_t(n)]; };
+    SheetWriter s;
+    const Colour praise[] = {kGreen, kBlue, kOrange, Colour::hex(0xB066D8), kRed, kGold};
+    for (int i = 1; i <= 6; ++i)
+        s.add("jiangli" + std::to_string(i) + "-" + id, 420, 110,
+              words(font, text(("praise" + std::to_string(i)).c_str()), styleOf(praise[i - 1], Colour::hex(0xFFFFFF), 72)));
+    s.add("game-finishtitle0-" + id, 460, 96, onRibbon(font, text("levelComplete")));
+    s.add("game-finishtitle1-" + id, 460, 96, onRibbon(font, text("chapterComplete")));
+    s.add("game-guanFinish-" + id, 240, 120, stamp(font, text("completed"), kGreen.shade(-0.15)));
+    s.add("game-pagefinish-" + id, 260, 130, stamp(font, text("chapterDone"), kOrange.shade(-0.15)));
+    s.add("shop-best-" + id, 220, 60, tag(font, text("bestValue"), kRed));
+    s.add("shop-most-" + id, 220, 60, tag(font, text("mostPopular"), kBlue));
+    s.add("shop-special-" + id, 400, 80, words(font, text("specialOffer"), styleOf(kGold, kBrown, 56)));
+    s.add("special-title-" + id, 460, 96, onRibbon(font, text("specialOffer")));
+    s.add("ADS-" + id + "-0", 140, 140, noAdsBadge(font, fonts.latin, text("noAds"), true));
+    s.add("ADS-" + id + "-1", 240, 80, noAdsBadge(font, fonts.latin, text("noAds"), false));
+    s.add("shouye-play" + id + "-0", 300, 110, playButton(font, text("play"), false));
+    s.add("shouye-play" + id + "-1", 300, 110, playButton(font, text("play"), true));
+    return s;
+}
+
+bool writeList(const std::filesystem::path& resources, const std::string& name,
+               const std::vector<std::pair<std::string, std::string>>& sheetFrames) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [sheet, frame] : sheetFrames) list.push_back("Sprites/" + sheet + "/" + frame);
+    std::filesystem::create_directories(resources / "Sprite");
+    std::ofstream out(resources / "Sprite" / (name + ".json"));
+    out << nlohmann::json{{"list", list}}.dump(1) << "\n";
+    return bool(out);
+}
+
+// ---- key pictures -----------------------------------------------------------------------------
+
+bool writeKey(const std::filesystem::path& file, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kKeySide, kKeySide);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_destroy(cr);
+    const bool ok = writePng(surface, file);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+bool writeKeys(const std::filesystem::path& resources, const Fonts& fonts) {
+    bool ok = true;
+    const TextStyle letterStyle{Colour::hex(0xFFFBF2), Colour::hex(0x6B3A14), 2.5, 104};
+    for (const std::string& letter : shippedLetters()) {
+        const Font& font = fonts.forLetter(platform::Unicode::toUtf32(letter).front());
+        ok &= writeKey(resources / "Keys" / (letter + ".png"),
+                       [&](cairo_t* cr) { font.draw(cr, letter, 8, 8, kKeySide - 16, kKeySide - 16, letterStyle); });
+    }
+    const Colour circles[] = {kRed, kOrange, kGold, kLeaf, kGreen, Colour::hex(0x3CC0C0), kBlue,
+                              Colour::hex(0x6A6FE0), Colour::hex(0xB066D8), Colour::hex(0xE866A0)};
+    for (int i = 0; i < 10; ++i)
+        ok &= writeKey(resources / "Keys" / ("g" + std::to_string(i + 1) + ".png"),
+                       [&](cairo_t* cr) { raisedDisc(cr, kKeySide / 2.0, kKeySide / 2.0 - 2, kKeySide / 2.0 - 8, circles[i]); });
+    return ok;
+}
+
+int run(const std::filesystem::path& resources, const std::string& textsFile) {
+    platform::Resources::setRoot(resources);
+    platform::Settings::load();
+    const Texts texts = readTexts(textsFile);
+    if (texts.size() != 15) {
+        std::cerr << "artgen: " << textsFile << " must hold the fifteen picture texts\n";
+        return 1;
+    }
+    const Fonts fonts;
+    const std::filesystem::path sprites = resources / "Sprites";
+    bool ok = buttonSheet().write(sprites, "buttons") && panelSheet().write(sprites, "panels") &&
+              coinSheet().write(sprites, "coins") && keySheet().write(sprites, "keys") &&
+              leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons");
+    for (int n = 0; n < kLanguages; ++n) {
+        const std::string sheet = "lang" + std::to_string(n);
+        const SheetWriter writer = languageSheet(n, texts, fonts);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const std::string& name : writer.names()) entries.emplace_back(sheet, name);
+        ok &= writer.write(sprites, sheet) && writeList(resources, std::to_string(n), entries);
+    }
+    ok &= writeList(resources, "theme_shou",
+                    {{"panels", "background"}, {"panels", "popup"}, {"panels", "ribbon"}, {"panels", "mask"},
+                     {"buttons", "btn-green"}, {"buttons", "btn-green-pressed"}, {"buttons", "btn-blue"},
+                     {"buttons", "btn-blue-pressed"}, {"buttons", "btn-close"}, {"coins", "coin"}, {"coins", "coin-bar"},
+                     {"icons", "settings"}, {"icons", "gift"}, {"icons", "star"}, {"keys", "key-disc"},
+                     {"keys", "wheel-ring"}, {"leaves", "tree"}, {"leaves", "leaf-green"}});
+    ok &= writeKeys(resources, fonts);
+    return ok ? 0 : 1;
+}
+
+} // namespace
+} // namespace tools::art
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: artgen <resources folder> <texts.tsv>\n";
+        return 2;
+    }
+    return tools::art::run(argv[1], argv[2]);
+}
