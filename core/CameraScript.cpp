@@ -1,0 +1,27 @@
+#include "core/CameraScript.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/ui/Camera2D.hpp"
+#include "platform/ui/Screen.hpp"
+
+namespace core {
+
+void CameraScript::bind(platform::TypeBuilder<CameraScript>& t) {
+    t.field("devHeight", &CameraScript::devHeight).field("devWidth", &CameraScript::devWidth);
+}
+
+float CameraScript::sizeFor(float size, float aspect, float width) {
+    return width > 2 * size * aspect ? width / (2 * aspect) : size;
+}
+
+void CameraScript::awake() {
+    statics()._instance = this;
+    platform::Camera2D* camera = getComponent<platform::Camera2D>();
+    if (!camera) {
+        platform::Log::warning("CameraScript on " + gameObject().name() + ": no camera to fit");
+        return;
+    }
+    camera->setOrthographicSize(sizeFor(camera->orthographicSize(), platform::Screen::aspect(), devWidth));
+}
+
+} // namespace core

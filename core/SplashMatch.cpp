@@ -1,0 +1,16 @@
+#include "core/SplashMatch.hpp"
+
+#include "platform/engine/Log.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Screen.hpp"
+
+namespace core {
+
+void SplashMatch::start() {
+    if (platform::CanvasScaler* scaler = getComponent<platform::CanvasScaler>())
+        scaler->setMatchWidthOrHeight(matchFor(platform::Screen::aspect()));
+    else
+        platform::Log::warning("SplashMatch on " + gameObject().name() + ": no canvas scaler to fit");
+}
+
+} // namespace core
