@@ -3,9 +3,11 @@
 #include "app/Gallery.hpp"
 #include "app/LaunchPlaceholder.hpp"
 #include "app/LaunchOptions.hpp"
+#include "app/UiKit.hpp"
 
 #include "core/CoreTypes.hpp"
 #include "minigames/MiniGameTypes.hpp"
+#include "picturegame/PictureTypes.hpp"
 #include "rewards/RewardsModule.hpp"
 #include "wordwheel_front/FrontTypes.hpp"
 
@@ -53,6 +55,7 @@ void runMainLoop(const app::LaunchOptions& options) {
 void registerTypes() {
     platform::registerType<app::Gallery>("Gallery");
     platform::registerType<app::LaunchPlaceholder>("LaunchPlaceholder");
+    platform::registerType<app::UiKit>("UiKit");
     core::registerCoreTypes();
     core::installCoreHooks();
     rewards::registerRewardTypes();
@@ -61,6 +64,8 @@ void registerTypes() {
     wordwheel_front::installFrontHooks();
     minigames::registerMiniGameTypes();
     minigames::installMiniGameHooks();
+    picturegame::registerPictureTypes();
+    picturegame::installPictureHooks();
 }
 
 } // namespace
@@ -92,6 +97,7 @@ int main(int argc, char** argv) {
     if (!options->scriptFile.empty() && !platform::ScriptRunner::start(options->scriptFile)) return 2;
     runMainLoop(*options);
     if (!options->screenshotFile.empty()) platform::Runtime::saveScreenshot(options->screenshotFile);
+    const int exitCode = platform::ScriptRunner::exitCode(); // stopping resets every static
     platform::Runtime::stop();
-    return platform::ScriptRunner::exitCode();
+    return exitCode;
 }

@@ -2,14 +2,37 @@
 
 #include "core/AudioManager.hpp"
 #include "core/BgmController.hpp"
+#include "core/btnOnclick.hpp"
+#include "core/ButtonAnim.hpp"
+#include "core/buttonevent.hpp"
+#include "core/CameraScript.hpp"
+#include "core/CanvasMatch.hpp"
+#include "core/CanvasScale.hpp"
+#include "core/Destroyobj.hpp"
+#include "core/donghua.hpp"
+#include "core/maxsudongh.hpp"
+#include "core/mianbsz.hpp"
+#include "core/questbutton.hpp"
+#include "core/saoguang.hpp"
+#include "core/Saoguangbtn.hpp"
+#include "core/scbtn.hpp"
+#include "core/SplashMatch.hpp"
+#include "core/UnderLine.hpp"
+#include "core/WindowsAnim.hpp"
+#include "core/CoinAnim.hpp"
+#include "core/CoinPanel.hpp"
 #include "core/CutAnim.hpp"
+#include "core/GameCommon.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/LanguageService.hpp"
 #include "core/LanguageText.hpp"
+#include "core/MySprite.hpp"
 #include "core/PlaySound.hpp"
 #include "core/PreLoading.hpp"
+#include "core/ShareClass.hpp"
 #include "core/Splash.hpp"
 #include "core/TransitionCtrl.hpp"
+#include "core/coinefect.hpp"
 #include "core/multiLangHanderSprite.hpp"
 #include "core/multiLangHandler.hpp"
 #include "core/tanchuang.hpp"
@@ -32,8 +55,32 @@ void registerCoreTypes() {
     platform::registerType<PreLoading>("PreLoading");
     platform::registerType<tanchuang>("tanchuang");
     platform::registerType<LanguageText>("LanguageText");
+    platform::registerType<GameCommon>("GameCommon");
+    platform::registerType<CoinPanel>("CoinPanel");
+    platform::registerType<CoinAnim>("CoinAnim");
+    platform::registerType<coinefect>("coinefect");
+    platform::registerType<buttonevent>("buttonevent");
+    platform::registerType<btnOnclick, buttonevent>("btnOnclick");
+    platform::registerType<questbutton, buttonevent>("questbutton");
+    platform::registerType<Saoguangbtn, buttonevent>("Saoguangbtn");
+    platform::registerType<scbtn, buttonevent>("scbtn");
+    platform::registerType<ButtonAnim>("ButtonAnim");
+    platform::registerType<donghua>("donghua");
+    platform::registerType<maxsudongh>("maxsudongh");
+    platform::registerType<saoguang>("saoguang");
+    platform::registerType<WindowsAnim>("WindowsAnim");
+    platform::registerType<Destroyobj>("Destroyobj");
+    platform::registerType<CanvasMatch>("CanvasMatch");
+    platform::registerType<SplashMatch>("SplashMatch");
+    platform::registerType<CameraScript>("CameraScript");
+    platform::registerType<CanvasScale>("CanvasScale");
+    platform::registerType<mianbsz>("mianbsz");
+    platform::registerType<UnderLine>("UnderLine");
 }
 
-void installCoreHooks() { LanguageService::installHooks(); }
+void installCoreHooks() {
+    LanguageService::installHooks();
+    ShareClass::hooks.reloadSprites = [] { MySprite::initLangue(); };
+}
 
 } // namespace core

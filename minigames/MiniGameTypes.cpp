@@ -2,6 +2,7 @@
 
 #include "core/CutAnim.hpp"
 #include "core/MissingService.hpp"
+#include "core/PictureSeams.hpp"
 #include "core/tanchuang.hpp"
 #include "minigames/EmojigameCtrl.hpp"
 #include "minigames/MiniContinue.hpp"
@@ -29,6 +30,11 @@ void installMiniGameHooks() {
     seams.CutAnim_LoadScene = [](const std::string& scene, float delay) {
         if (core::CutAnim* curtain = core::CutAnim::instance()) curtain->LoadScene(scene, delay);
         else core::reportMissingService("CutAnim", "scene \"" + scene + "\" is not loaded: the scene has no strip curtain");
+    };
+    core::pictureSeams().EmojigameCtrl_exists = [] { return EmojigameCtrl::single() != nullptr; };
+    core::pictureSeams().EmojigameCtrl_isWin = [] {
+        const EmojigameCtrl* board = EmojigameCtrl::single();
+        return board && board->isWin;
     };
     seams.tanchuang_backAction = [](platform::Component& popup, float delay) {
         platform::Ref<platform::Component> held(&popup);

@@ -86,10 +86,13 @@ bool Runtime::start(const RuntimeOptions& options) {
 void Runtime::stop() {
     Engine::shutdown();
     auto& s = state();
-    if (s.window) s.window->stop();
-    if (s.headless) s.headless->stop();
-    s.window.reset();
-    s.headless.reset();
+    std::unique_ptr<SdlBackend> window = std::move(s.window);
+    std::unique_ptr<HeadlessBackend> headless = std::move(s.headless);
+    // Static state (sprite tables, caches) may still hold textures and sounds: they are released
+    // here, while the backend that made them is up, not at exit after it is gone.
+    resetStatics();
+    if (window) window->stop();
+    if (headless) headless->stop();
 }
 
 bool Runtime::saveScreenshot(const std::filesystem::path& file) {

@@ -26,7 +26,8 @@ public:
     /// UI kit, web requests, tweens and the store flush into the frame. False (with log lines)
     /// when the data folder cannot be used.
     static bool start(const RuntimeOptions& options);
-    /// Unloads every scene, saves the stores and closes the backend.
+    /// Unloads every scene, saves the stores, puts every static back to process start and closes
+    /// the backend.
     static void stop();
     /// Writes the last frame to a PNG file; false (logged) without a backend.
     static bool saveScreenshot(const std::filesystem::path& file);

@@ -2,7 +2,10 @@
 // language, and the board of the current scene.
 
 #include "minigames/EmojigameCtrl.hpp"
+
+#include "core/PictureSeams.hpp"
 #include "minigames/EmojigameData.hpp"
+#include "minigames/MiniGameTypes.hpp"
 
 #include "MiniGamesTest.hpp"
 #include "platform/engine/Engine.hpp"
@@ -47,6 +50,15 @@ TEST_F(EmojigameTest, TheBoardIsCurrentFromWakingUntilItIsDestroyed) {
     EXPECT_FALSE(board->isWin);
     platform::destroyImmediate(object);
     EXPECT_EQ(EmojigameCtrl::single(), nullptr);
+}
+
+TEST_F(EmojigameTest, TheSharedModeStateSeesTheBoardsWinOnceTheHooksAreIn) {
+    installMiniGameHooks();
+    EXPECT_FALSE(core::pictureBoardWon());
+    auto* board = world.makeObject("emojigame")->addComponent<EmojigameCtrl>();
+    EXPECT_FALSE(core::pictureBoardWon());
+    board->isWin = true;
+    EXPECT_TRUE(core::pictureBoardWon());
 }
 
 } // namespace

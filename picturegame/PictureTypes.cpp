@@ -1,0 +1,40 @@
+#include "picturegame/PictureTypes.hpp"
+
+#include "core/tanchuang.hpp"
+#include "picturegame/ShoppingPanel.hpp"
+#include "picturegame/WacthAds.hpp"
+#include "picturegame/rewardpanel.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/TypeRegistry.hpp"
+
+#include <string>
+
+namespace picturegame {
+namespace {
+
+/// The owner key of the purchase handler on the purchase service.
+const int kPurchaseOwner = 0;
+
+} // namespace
+
+void registerPictureTypes() {
+    platform::registerType<ShoppingPanel, core::tanchuang>("ShoppingPanel");
+    platform::registerType<rewardpanel, core::tanchuang>("rewardpanel");
+    platform::registerType<WacthAds>("WacthAds");
+}
+
+void installPictureHooks() {
+    platform::Purchases::Finished& finished = platform::Device::purchases().finished();
+    finished.remove(&kPurchaseOwner);
+    // The purchase service raises its outcomes on the main thread, where the shop may be touched.
+    finished.add(&kPurchaseOwner, [](const std::string& productId, bool bought) {
+        if (!bought) {
+            platform::Log::info("ShoppingPanel: purchase of \"" + productId + "\" not completed");
+            return;
+        }
+        ShoppingPanel::completePurchase(productId);
+    });
+}
+
+} // namespace picturegame

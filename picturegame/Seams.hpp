@@ -1,0 +1,119 @@
+#pragma once
+// What the picture family's shop and watch-a-video icon call of services that come later: the
+// picture family's ad facade and reporters, its panel mask, panel animation, level controller and
+// after-shop prompt, and the letter-wheel board and coin counter. Each owner installs its member
+// when it is built; tests install fakes. Until then every call goes through the seam:: functions
+// below, which give the safe answer, and a dropped action the player would see is logged once.
+// The level controller's presence, win check and wallet copy and the coin bars of the package and
+// home screens are the core's picture seams (core/PictureSeams.hpp); seam:: reaches them too, so
+// callers here use one set.
+
+#include <functional>
+
+namespace platform {
+class GameObject;
+} // namespace platform
+
+namespace picturegame {
+
+/// The outside operations this folder calls, one member per missing class and operation.
+struct PictureGameSeams {
+    /// AdManager.UserChoseToWatchAd(go, 0): when a video is loaded, remembers the asking panel and shows the video; the ad facade installs it.
+    std::function<void(platform::GameObject* asking)> AdManager_UserChoseToWatchAd;
+    /// AdManager.rewardedAdIsLoaded(): a rewarded video is loaded; installed by the ad facade, so an empty seam means there is no facade.
+    std::function<bool()> AdManager_rewardedAdIsLoaded;
+    /// AdManager.RemoveBannerForever(): hides the banner and stores "Ad For Free" = 1; the ad facade installs it.
+    std::function<void()> AdManager_RemoveBannerForever;
+    /// FlurryMsg.OnRewardedAdPlayed(source): reports a video start (2 icon, 3 shop); the reporters install it.
+    std::function<void(int source)> FlurryMsg_OnRewardedAdPlayed;
+    /// FlurryMsg.OnRewardedAdTest(source): the test report of a video start; the reporters install it.
+    std::function<void(int source)> FlurryMsg_OnRewardedAdTest;
+    /// FlurryMsg.OnRewardedAdDailyTest(source): the daily test report of a video start; the reporters install it.
+    std::function<void(int source)> FlurryMsg_OnRewardedAdDailyTest;
+    /// FlurryMsg.isWordFind: the letter-wheel game is the one being played; the reporters install it.
+    std::function<bool()> FlurryMsg_isWordFind;
+    /// PanelMask exists in the scene (the picture family's popup mask); the mask installs it.
+    std::function<bool()> PanelMask_exists;
+    /// PanelMask.ClosePanel(flag): closes the mask's current panel; the mask installs it.
+    std::function<void(bool flag)> PanelMask_ClosePanel;
+    /// Freepanl.isRate(): the after-shop prompt (a rating prompt or the free-video offer); the prompt installs it.
+    std::function<void()> Freepanl_isRate;
+    /// scjinbi exists on the screen (the letter-wheel coin counter); the counter installs it.
+    std::function<bool()> scjinbi_exists;
+    /// scjinbi.SetJinbinum(coin): sets the counter's balance copy, nothing stored or shown; the counter installs it.
+    std::function<void(int coin)> scjinbi_SetJinbinum;
+    /// scjinbi.addcoin(num, from, delay): stores the coins and flies them from `from` to the counter; the counter installs it.
+    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_addcoin;
+    /// GameScene.sucflag: a letter-wheel board exists and its level is solved; the board installs it.
+    std::function<bool()> GameScene_sucflag;
+    /// GameControl.level: the controller's level within its package (1-based); the controller installs it.
+    std::function<int()> GameControl_level;
+    /// GameControl.package: the controller's package (1-based); the controller installs it.
+    std::function<int()> GameControl_package;
+    /// GameControl.SetPause(flag): pauses or resumes the picture level; the controller installs it.
+    std::function<void(bool flag)> GameControl_SetPause;
+    /// UIAnim.PanelIn(panel, kind): the shared panel-in animation; the panel animations install it.
+    std::function<void(platform::GameObject& panel, int kind)> UIAnim_PanelIn;
+
+    /// The seams in use (reset with the other statics).
+    static PictureGameSeams& get();
+};
+
+/// The calls through the seams, each with its fallback when the seam is empty.
+namespace seam {
+
+/// Whether the ad facade exists (its loaded-video seam is installed).
+bool AdManager_exists();
+/// Whether a rewarded video is loaded; false without the ad facade.
+bool AdManager_rewardedAdIsLoaded();
+/// Asks for a rewarded video for the asking panel; nothing plays without the facade (logged once).
+void AdManager_UserChoseToWatchAd(platform::GameObject* asking);
+/// Removes the ads for good; without the facade "Ad For Free" = 1 is stored here, so that a paid
+/// removal is never lost (the banner then goes at the next start; logged once).
+void AdManager_RemoveBannerForever();
+/// Reports a video start from a source to the three reporters; nothing without them.
+void FlurryMsg_reportVideoStart(int source);
+/// Whether the letter-wheel game is being played; false without the reporters.
+bool FlurryMsg_isWordFind();
+/// Whether the picture family's panel mask exists; false without it.
+bool PanelMask_exists();
+/// Closes through the panel mask (only called when it exists).
+void PanelMask_ClosePanel(bool flag);
+/// Runs the after-shop prompt; nothing without it (logged once).
+void Freepanl_isRate();
+/// Sets the letter-wheel counter's balance copy when a counter exists.
+void scjinbi_SetJinbinum(int coin);
+/// Credits coins with the counter's flight; without the counter they go straight into the wallet
+/// "Total Coin", so that none are lost (logged once).
+void scjinbi_addcoin(int num, platform::GameObject* from, float delay);
+/// Whether a letter-wheel board exists and its level is solved; false without a board.
+bool GameScene_sucflag();
+/// Whether a picture level controller exists; false without one.
+bool GameControl_exists();
+/// Whether the picture level is won; false without the controller.
+bool GameControl_isWin();
+/// The picture game's global level, level + 50 x (package - 1); 0 without the controller.
+int GameControl_globalLevel();
+/// Pauses or resumes the picture level when a controller exists.
+void GameControl_SetPause(bool flag);
+/// Refreshes the picture controller's cached wallet when a controller exists.
+void GameControl_totalcoin(int coins);
+/// Whether the package screen exists; false without it.
+bool PackageManager_exists();
+/// Raises the package screen's coin bar.
+void PackageManager_ShowCoinPanel();
+/// Lowers the package screen's coin bar.
+void PackageManager_HideCoinPanel();
+/// Raises the home screen's coin bar when a home screen exists.
+void StartGame_ShowCoinPanel();
+/// Lowers the home screen's coin bar when a home screen exists.
+void StartGame_HideCoinPanel();
+/// Runs the shared panel-in animation; without it the panel just shows (logged once).
+void UIAnim_PanelIn(platform::GameObject& panel, int kind);
+
+} // namespace seam
+
+/// Plays the picture family's click when its sound player exists.
+void playClick();
+
+} // namespace picturegame
