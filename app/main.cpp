@@ -9,6 +9,7 @@
 #include "minigames/MiniGameTypes.hpp"
 #include "picturegame/PictureTypes.hpp"
 #include "rewards/RewardsModule.hpp"
+#include "wordwheel/WordWheelModule.hpp"
 #include "wordwheel_front/FrontTypes.hpp"
 
 #include "platform/Runtime.hpp"
@@ -60,6 +61,7 @@ void registerTypes() {
     core::installCoreHooks();
     rewards::registerRewardTypes();
     rewards::installRewardHooks();
+    wordwheel::installWordWheelHooks();
     wordwheel_front::registerFrontTypes();
     wordwheel_front::installFrontHooks();
     minigames::registerMiniGameTypes();

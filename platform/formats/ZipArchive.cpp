@@ -3,9 +3,12 @@
 #include "platform/engine/Log.hpp"
 
 #include <zip.h>
+#include <zlib.h>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -67,6 +70,101 @@ std::optional<zip_stat_t> lastEntryWithContent(zip_t* archive) {
     return std::nullopt;
 }
 
+/// The traditional PKWARE ("ZipCrypto") cipher with a table-driven key update: libzip updates
+/// its keys through a CRC call per byte, which made deciphering most of an archive's read time.
+class ZipCrypto {
+public:
+    /// Bytes of the enciphered header in front of an entry's data.
+    static constexpr std::size_t kHeaderBytes = 12;
+
+    explicit ZipCrypto(std::string_view password) {
+        for (const char c : password) update(std::uint8_t(c));
+    }
+    /// Deciphers in place.
+    void decipher(std::uint8_t* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::uint32_t t = (keys_[2] | 2) & 0xFFFF;
+            data[i] = std::uint8_t(data[i] ^ ((t * (t ^ 1)) >> 8));
+            update(data[i]);
+        }
+    }
+
+private:
+    static const std::array<std::uint32_t, 256>& table() {
+        static const std::array<std::uint32_t, 256> crc = [] {
+            std::array<std::uint32_t, 256> t{};
+            for (std::uint32_t n = 0; n < 256; ++n) {
+                std::uint32_t c = n;
+                for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+                t[n] = c;
+            }
+            return t;
+        }();
+        return crc;
+    }
+    static std::uint32_t crcStep(std::uint32_t crc, std::uint8_t byte) {
+        return table()[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    }
+    void update(std::uint8_t byte) {
+        keys_[0] = crcStep(keys_[0], byte);
+        keys_[1] = (keys_[1] + (keys_[0] & 0xFF)) * 134775813u + 1;
+        keys_[2] = crcStep(keys_[2], std::uint8_t(keys_[1] >> 24));
+    }
+
+    std::array<std::uint32_t, 3> keys_{0x12345678u, 0x23456789u, 0x34567890u};
+};
+
+/// Inflates a raw deflate stream to exactly `size` bytes; the error text on failure.
+ParseResult<std::string> inflateRaw(const std::uint8_t* data, std::size_t length, std::size_t size) {
+    std::string out(size, '\0');
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return ParseError{"cannot start inflating", 0};
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = uInt(length);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(size);
+    const int result = inflate(&stream, Z_FINISH);
+    const std::size_t produced = stream.total_out;
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END || produced != size) return ParseError{"damaged compressed data", produced};
+    return out;
+}
+
+/// Whether an entry takes the fast path: ZipCrypto over stored or deflated data of known sizes.
+bool isZipCryptoEntry(const zip_stat_t& stat) {
+    const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
+                                ZIP_STAT_ENCRYPTION_METHOD;
+    return (stat.valid & needed) == needed && stat.encryption_method == ZIP_EM_TRAD_PKWARE &&
+           (stat.comp_method == ZIP_CM_DEFLATE || stat.comp_method == ZIP_CM_STORE) &&
+           stat.comp_size >= ZipCrypto::kHeaderBytes && stat.size <= ZipArchive::kMaxEntryBytes &&
+           stat.comp_size <= ZipArchive::kMaxEntryBytes;
+}
+
+/// Reads a ZipCrypto entry's raw bytes through libzip, deciphers, inflates and checks its CRC.
+ParseResult<std::string> readZipCryptoEntry(zip_t* archive, const zip_stat_t& stat, std::string_view password) {
+    EntryHandle entry(zip_fopen_index(archive, stat.index, ZIP_FL_ENCRYPTED));
+    if (!entry) return ParseError{zip_strerror(archive), 0};
+    std::vector<std::uint8_t> raw(std::size_t(stat.comp_size));
+    std::size_t filled = 0;
+    while (filled < raw.size()) {
+        const zip_int64_t read = zip_fread(entry.get(), raw.data() + filled, raw.size() - filled);
+        if (read <= 0) return ParseError{"truncated entry", filled};
+        filled += std::size_t(read);
+    }
+    ZipCrypto cipher(password);
+    cipher.decipher(raw.data(), raw.size());
+    const std::uint8_t* data = raw.data() + ZipCrypto::kHeaderBytes;
+    const std::size_t length = raw.size() - ZipCrypto::kHeaderBytes;
+    auto content = stat.comp_method == ZIP_CM_STORE
+                       ? ParseResult<std::string>(std::string(reinterpret_cast<const char*>(data), length))
+                       : inflateRaw(data, length, std::size_t(stat.size));
+    // A wrong password deciphers to noise, which fails to inflate or fails the CRC.
+    if (!content || content->size() != stat.size) return ParseError{"wrong password or damaged data", 0};
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(content->data()), uInt(content->size()));
+    if (crc != stat.crc) return ParseError{"wrong password or damaged data (CRC error)", 0};
+    return content;
+}
+
 /// Reads an entry whole, piece by piece until the end (which also checks its CRC).
 ParseResult<std::string> readEntry(zip_t* archive, const zip_stat_t& stat) {
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > ZipArchive::kMaxEntryBytes)
@@ -109,7 +207,8 @@ ParseResult<std::string> ZipArchive::readText(std::span<const std::uint8_t> byte
     zip_set_default_password(handle, secret.empty() ? nullptr : secret.c_str());
     const auto entry = lastEntryWithContent(handle);
     if (!entry) return fail("no entry with a name and content");
-    auto content = readEntry(handle, *entry);
+    auto content = isZipCryptoEntry(*entry) && !secret.empty() ? readZipCryptoEntry(handle, *entry, secret)
+                                                              : readEntry(handle, *entry);
     if (!content) return fail("entry \"" + std::string(entry->name) + "\": " + content.error().message);
     dropByteOrderMark(*content);
     return content;

@@ -1,0 +1,179 @@
+#include "wordwheel/ReadPuzzle.hpp"
+
+#include "core/ShareClass.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/store/Prefs.hpp"
+#include "rewards/Daily.hpp"
+#include "wordwheel/DictionaryValue.hpp"
+#include "wordwheel/Generalfunction.hpp"
+#include "wordwheel/TextLines.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+namespace wordwheel {
+
+const std::array<std::string, 17> ReadPuzzle::kPrefixes{"en_", "de_", "fr_", "it_", "es_", "nl_", "da_", "pt_", "pl_",
+                                                        "se_", "hu_", "cs_", "no_", "fi_", "jp_", "ru_", "th_"};
+
+namespace {
+
+/// The stored int that holds the chosen language index.
+constexpr std::string_view kLanguageKey = "language";
+
+/// One list line cut at "-": the wheel letters and the rest up to a second "-".
+struct ListLine {
+    std::string_view letters;
+    std::string_view text;
+    bool wellFormed;
+};
+
+ListLine cutLine(std::string_view line) {
+    const std::size_t dash = line.find('-');
+    if (dash == std::string_view::npos) return {line, {}, false};
+    const std::string_view rest = line.substr(dash + 1);
+    return {line.substr(0, dash), rest.substr(0, rest.find('-')), true};
+}
+
+/// The level list: line k is level k. A line without "-" keeps its place so later levels stay put.
+void fillLevels(const std::string& text, const std::string& source) {
+    const auto lines = textLines(text);
+    std::vector<std::string> letters(lines.size());
+    std::vector<std::string> words(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const ListLine cut = cutLine(lines[k]);
+        if (!cut.wellFormed) platform::Log::warning(source + ": level " + std::to_string(k) + " has no \"-\"; it keeps its letters and no words");
+        letters[k] = std::string(cut.letters);
+        words[k] = std::string(cut.text);
+    }
+    ReadPuzzle::levelletter = std::move(letters);
+    ReadPuzzle::levelword = std::move(words);
+}
+
+/// A keyed list (bonus or special words): malformed lines are skipped, a repeated key keeps its first text.
+WordTable keyedList(const std::string& text, const std::string& source) {
+    WordTable table;
+    table.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t k = 0;
+    forEachLine(text, [&](std::string_view line) {
+        const ListLine cut = cutLine(line);
+        if (!cut.wellFormed) {
+            platform::Log::warning(source + ": line " + std::to_string(k) + " has no \"-\"; skipped");
+        } else if (!table.try_emplace(std::string(cut.letters), cut.text).second) {
+            platform::Log::warning(source + ": letters \"" + std::string(cut.letters) + "\" listed again on line " +
+                                   std::to_string(k) + "; the first listing is kept");
+        }
+        ++k;
+    });
+    return table;
+}
+
+/// The stored language index; a damaged one reads English.
+int storedLanguage() {
+    const int stored = platform::Prefs::getInt(kLanguageKey, 0);
+    if (stored >= 0 && stored < core::ShareClass::kLanguageCount) return stored;
+    platform::Log::warning("ReadPuzzle: stored language " + std::to_string(stored) + " is unknown; English is used");
+    return 0;
+}
+
+} // namespace
+
+void ReadPuzzle::init() {
+    platform::Log::info("Init ReadPuzzle");
+    initLanguage(-1);
+    rewards::Daily::isdadly();
+    DictionaryValue::init();
+}
+
+void ReadPuzzle::initLanguage(int n) {
+    if (n == -1) {
+        core::ShareClass::languageNow(storedLanguage());
+        tongbujdu();
+    }
+    Dic.clear();
+    sDic.clear();
+    initEnglish();
+}
+
+void ReadPuzzle::tongbujdu() {
+    using platform::Prefs;
+    const std::string& now = core::ShareClass::NOWL();
+    const std::string& finished = core::ShareClass::FINISHNUM();
+    if (!Prefs::hasKey(now)) Prefs::setInt(now, Prefs::getInt(finished, 0));
+    const int current = Prefs::getInt(now, 0);
+    if (Prefs::getInt(finished, 0) < current) Prefs::setInt(finished, current);
+}
+
+void ReadPuzzle::initEnglish() {
+    const std::string base = "English/" + GetCountryFilePath();
+    const std::string levels = Generalfunction::readZipTxt(base + "levelword");
+    const std::string bonus = Generalfunction::readZipTxt(base + "eword");
+    const std::string special = Generalfunction::readZipTxt(base + "sword");
+
+    // Every table is replaced, so nothing of the previous language survives a failed read.
+    fillLevels(levels, base + "levelword");
+    Dic = keyedList(bonus, base + "eword");
+    sDic = keyedList(special, base + "sword");
+    moreW.reset();
+    sW.reset();
+
+    std::string unread;
+    for (const auto& [name, text] : {std::pair{"levelword", &levels}, {"eword", &bonus}, {"sword", &special}})
+        if (text->empty()) unread += std::string(unread.empty() ? "" : ", ") + name;
+    if (!unread.empty())
+        platform::Log::warning("ReadPuzzle: no level data for " + core::ShareClass::Getlanguage() + " (" + base +
+                               "): " + unread + " missing or damaged, so those tables are empty");
+    const auto needed = std::size_t(std::max(core::ShareClass::Guannum(), 0));
+    if (!levels.empty() && levelletter.size() < needed)
+        platform::Log::warning("ReadPuzzle: " + base + "levelword lists " + std::to_string(levelletter.size()) +
+                               " levels, fewer than the " + std::to_string(needed) + " the language has");
+}
+
+const std::string& ReadPuzzle::GetCountryFilePath() {
+    const int language = core::ShareClass::languenow;
+    return kPrefixes[std::size_t(language >= 1 && language < core::ShareClass::kLanguageCount ? language : 0)];
+}
+
+void ReadPuzzle::readGuan(int guan) {
+    moreW.reset();
+    sW.reset();
+    if (guan < 0 || std::size_t(guan) >= levelletter.size()) {
+        platform::Log::warning("ReadPuzzle.readGuan: no level " + std::to_string(guan) + " among " +
+                               std::to_string(levelletter.size()));
+        return;
+    }
+    const std::string& letters = levelletter[std::size_t(guan)];
+    if (const auto found = Dic.find(letters); found != Dic.end()) moreW = found->second;
+    if (const auto found = sDic.find(letters); found != sDic.end()) sW = found->second;
+}
+
+void ReadPuzzle::readDailybonus(const std::string& str) {
+    if (const auto found = dailyDic.find(str); found != dailyDic.end()) moreW = found->second;
+}
+
+void ReadPuzzle::readCrossGuan(int guan) {
+    sW.reset();
+    const LevelBean* level = GetGermanCrossLevel(guan);
+    if (!level) return;
+    if (const auto found = Cross_sDic.find(level->words); found != Cross_sDic.end()) sW = found->second;
+}
+
+void ReadPuzzle::readCrossbonus(int level) {
+    if (const auto found = CrossDic.find(level); found != CrossDic.end()) moreW = found->second;
+}
+
+namespace {
+
+const LevelBean* levelAt(const std::vector<LevelBean>& table, int n, std::string_view what) {
+    if (n >= 0 && std::size_t(n) < table.size()) return &table[std::size_t(n)];
+    platform::Log::warning("ReadPuzzle: no " + std::string(what) + " level " + std::to_string(n));
+    return nullptr;
+}
+
+} // namespace
+
+const LevelBean* ReadPuzzle::GetGermanCrossLevel(int n) { return levelAt(germancrosslevel, n, "crossword"); }
+
+const LevelBean* ReadPuzzle::GetdailyLevel(int n) { return levelAt(dailyleve, n, "daily"); }
+
+} // namespace wordwheel

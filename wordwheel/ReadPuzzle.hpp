@@ -1,0 +1,93 @@
+#pragma once
+// The letter-wheel level data of the current language: every level's wheel letters and answer
+// words, and by wheel letters its bonus words and its special star word. Filled at start-up and
+// again on every language change; the crossword and daily tables are declared for their boards.
+
+#include "platform/engine/Statics.hpp"
+#include "wordwheel/LevelBean.hpp"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace wordwheel {
+
+/// Wheel letters to a list text (words joined by ";", or one word).
+using WordTable = std::unordered_map<std::string, std::string>;
+
+/// The level tables, in one resettable block (process start: everything empty).
+struct ReadPuzzleState {
+    std::vector<std::string> levelword;
+    std::vector<std::string> levelletter;
+    std::optional<std::string> moreW;
+    std::optional<std::string> sW;
+    WordTable Dic;
+    WordTable sDic;
+    std::vector<LevelBean> dailyleve;
+    WordTable dailyDic;
+    std::vector<LevelBean> germancrosslevel;
+    WordTable Cross_sDic;
+    std::map<int, std::string> CrossDic;
+};
+
+/// The level store of the letter-wheel game. Static only; main thread.
+class ReadPuzzle {
+    static ReadPuzzleState& state() { return platform::staticState<ReadPuzzleState>(); }
+
+public:
+    ReadPuzzle() = delete;
+
+    /// The file prefix of each language's lists, by language index.
+    static const std::array<std::string, 17> kPrefixes;
+
+    /// Per level index: the answer words joined by ";".
+    static inline std::vector<std::string>& levelword = state().levelword;
+    /// Per level index: the wheel letters.
+    static inline std::vector<std::string>& levelletter = state().levelletter;
+    /// The bonus words of the level being set up, joined by ";"; none when it has none.
+    static inline std::optional<std::string>& moreW = state().moreW;
+    /// The special star word of the level being set up; none when it has none.
+    static inline std::optional<std::string>& sW = state().sW;
+    /// Bonus words by wheel letters.
+    static inline WordTable& Dic = state().Dic;
+    /// Special star word by wheel letters.
+    static inline WordTable& sDic = state().sDic;
+    /// Daily-challenge levels by index (nothing fills it yet).
+    static inline std::vector<LevelBean>& dailyleve = state().dailyleve;
+    /// Daily-challenge bonus words by wheel letters (nothing fills it yet).
+    static inline WordTable& dailyDic = state().dailyDic;
+    /// Crossword levels by index (nothing fills it yet).
+    static inline std::vector<LevelBean>& germancrosslevel = state().germancrosslevel;
+    /// Crossword special word by wheel letters (nothing fills it yet).
+    static inline WordTable& Cross_sDic = state().Cross_sDic;
+    /// Crossword bonus words by crossword level index (nothing fills it yet).
+    static inline std::map<int, std::string>& CrossDic = state().CrossDic;
+
+    /// Start-up: the stored language's lists, the seven-day box check, the word definitions.
+    static void init();
+    /// Reloads the lists; -1 first takes the stored language and aligns its progress keys.
+    static void initLanguage(int n);
+    /// Aligns the current-level and finished-count keys of the current language and mode.
+    static void tongbujdu();
+    /// Replaces every table with the three lists of the current language.
+    static void initEnglish();
+    /// The list file prefix of the current language ("en_" outside 1..16).
+    static const std::string& GetCountryFilePath();
+    /// Sets moreW and sW for a level index (none for what the level lacks, or an unknown index).
+    static void readGuan(int guan);
+    /// Sets moreW from the daily bonus words of some wheel letters (unchanged when none).
+    static void readDailybonus(const std::string& str);
+    /// Sets sW for a crossword level index (none when it has none).
+    static void readCrossGuan(int guan);
+    /// Sets moreW from the crossword bonus words of a level (unchanged when none).
+    static void readCrossbonus(int level);
+    /// Crossword level n; null (logged) when there is none.
+    static const LevelBean* GetGermanCrossLevel(int n);
+    /// Daily level n; null (logged) when there is none.
+    static const LevelBean* GetdailyLevel(int n);
+};
+
+} // namespace wordwheel
