@@ -7,19 +7,11 @@
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
+#include <utility>
 
 namespace core {
 namespace {
-
-/// balance + count, held inside the int range so that a huge gain cannot wrap the wallet negative.
-int addSaturated(int balance, int count) {
-    const std::int64_t sum = std::int64_t(balance) + count;
-    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void show(platform::Text* label, int value) {
     if (label) label->setText(std::to_string(value));
@@ -62,7 +54,7 @@ void CoinPanel::AddCoin(platform::GameObject* from, int count, platform::Text* t
     cointext_ex = text;
     // Stored before any wait, so that leaving the scene during the delay or the flight keeps the coins.
     const int balance = GameCommon::coin();
-    const int target = addSaturated(balance, count);
+    const int target = GameCommon::coinsAfter(balance, count);
     platform::Prefs::setInt(GameCommon::kTotalCoinKey, target);
     startRoutine(gain(from, balance, target, dely, is1coin));
 }
@@ -73,11 +65,18 @@ platform::Routine CoinPanel::gain(platform::Ref<platform::GameObject> from, int 
     startRoutine(countUp(balance, target, is1coin));
     for (int i = 0; i < kFlyingCoins; ++i) {
         raisePictureCoinBar();
+        barRaised_ = true;
         launchCoin(from.get());
         if (i + 1 < kFlyingCoins) co_await platform::waitSeconds(kCoinGap);
     }
     co_await platform::waitSeconds(kLowerAfter);
     lowerPictureCoinBar();
+    barRaised_ = false;
+}
+
+void CoinPanel::onDisable() {
+    // Disabling stops the gain's routine before its own lowering step.
+    if (std::exchange(barRaised_, false)) lowerPictureCoinBar();
 }
 
 void CoinPanel::launchCoin(platform::GameObject* from) {

@@ -66,9 +66,12 @@ public:
 
 protected:
     void awake() override;
+    /// A gain cut short (the counter hidden mid-flight) still lowers the coin bar it raised.
+    void onDisable() override;
     void onDestroy() override;
 
 private:
+    bool barRaised_ = false; // a gain raised the coin bar and has not lowered it yet
     platform::Routine gain(platform::Ref<platform::GameObject> from, int balance, int target, float dely, bool is1coin);
     platform::Routine countUp(int from, int to, bool is1coin);
     void launchCoin(platform::GameObject* from);

@@ -6,9 +6,18 @@
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Button.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace core {
+
+int GameCommon::coinsAfter(int balance, int gain) {
+    const std::int64_t sum = std::int64_t(balance) + gain;
+    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 namespace {
 
 using platform::Prefs;

@@ -57,6 +57,8 @@ public:
 
     /// The stored int "Total Coin", read afresh on every call.
     static int coin();
+    /// The wallet after a gain, held inside the int range so that a huge gain cannot wrap it negative.
+    static int coinsAfter(int balance, int gain);
 
     /// Registers the fields and methods files and delayed calls reach.
     static void bind(platform::TypeBuilder<GameCommon>& t);

@@ -14,7 +14,15 @@ SpriteDir MySprite::readSprite(const std::string& name) {
     return std::move(asset->nameSpriteDir);
 }
 
-void MySprite::initLangue() { LangueSpritedir = readSprite(std::to_string(ShareClass::languenow)); }
+void MySprite::initLangue() {
+    int language = ShareClass::languenow;
+    if (language < 0 || language >= ShareClass::kLanguageCount) {
+        // Like the texts, a language index from a damaged store shows the English pictures.
+        platform::Log::warning("MySprite: language index " + std::to_string(language) + " is out of range; English pictures are used");
+        language = 0;
+    }
+    LangueSpritedir = readSprite(std::to_string(language));
+}
 
 void MySprite::initScenSprite(const std::string& name) {
     for (auto& [spriteName, sprite] : readSprite(name)) ScenSpritedir.emplace(spriteName, sprite);

@@ -26,8 +26,12 @@ void SpriteListAsset::Init() {
     nameSpriteDir.clear();
     for (const platform::SpriteRef& sprite : list) {
         if (!sprite) continue;
-        if (!nameSpriteDir.emplace(sprite->name, sprite).second)
-            platform::Log::warning("sprite list: the name \"" + sprite->name + "\" appears twice; the first stays");
+        // A frame of a sheet is named by its frame, a single picture by its path: both go by
+        // the last segment, the name callers ask for.
+        const std::size_t slash = sprite->name.find_last_of('/');
+        const std::string name = slash == std::string::npos ? sprite->name : sprite->name.substr(slash + 1);
+        if (!nameSpriteDir.emplace(name, sprite).second)
+            platform::Log::warning("sprite list: the name \"" + name + "\" appears twice; the first stays");
     }
 }
 

@@ -42,6 +42,10 @@ void mianbsz::createBase_() {
         return;
     }
     platform::GameObject* base = platform::instantiate(*mianb, &gameObject());
+    if (!base) {
+        platform::Log::warning("mianbsz on " + gameObject().name() + ": the \"mianb\" template does not build");
+        return;
+    }
     base->setAsFirstSibling();
     base->transform().setAnchoredPosition({0, 0});
     base->transform().setLocalScale({1, 1, 1});
@@ -63,6 +67,10 @@ void mianbsz::addPiece_(const platform::TemplateRef& piece, float y) {
         return;
     }
     platform::GameObject* made = platform::instantiate(*piece, base);
+    if (!made) {
+        platform::Log::warning("mianbsz on " + gameObject().name() + ": a background piece does not build");
+        return;
+    }
     made->setAsFirstSibling();
     made->transform().setAnchoredPosition({0, y});
     made->transform().setLocalScale({1, 1, 1});

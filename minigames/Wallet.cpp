@@ -1,9 +1,12 @@
 #include "minigames/Wallet.hpp"
 
+#include "core/GameCommon.hpp"
 #include "platform/store/Prefs.hpp"
 
 namespace minigames {
 
-void Wallet::add(int coins) { platform::Prefs::setInt(kKey, platform::Prefs::getInt(kKey) + coins); }
+void Wallet::add(int coins) {
+    platform::Prefs::setInt(kKey, core::GameCommon::coinsAfter(platform::Prefs::getInt(kKey), coins));
+}
 
 } // namespace minigames

@@ -252,14 +252,15 @@ void ShoppingPanel::ButtonUnact() { setFreeButton(false); }
 void ShoppingPanel::RewardPanelIn() {
     // The wallet is paid before any animation, so that a shop closed mid-flight loses nothing.
     const int before = storedCoins();
-    platform::Prefs::setInt(core::GameCommon::kTotalCoinKey, before + kVideoCoins);
-    seam::scjinbi_SetJinbinum(before + kVideoCoins);
+    const int after = core::GameCommon::coinsAfter(before, kVideoCoins);
+    platform::Prefs::setInt(core::GameCommon::kTotalCoinKey, after);
+    seam::scjinbi_SetJinbinum(after);
     if (!isActiveAndEnabled()) {
         platform::Log::info("ShoppingPanel: video reward paid while the shop is hidden; no coin animation");
         RefreshCoin();
         return;
     }
-    startRoutine(countUp(before, before + kVideoCoins));
+    startRoutine(countUp(before, after));
     startRoutine(coinReward());
 }
 
@@ -280,6 +281,10 @@ platform::Routine ShoppingPanel::coinReward() {
 void ShoppingPanel::flyCoin(platform::GameObject& from) {
     if (!coinimg || !coinpanel) return;
     platform::GameObject* flying = platform::instantiate(*coinimg, gameObject().parent());
+    if (!flying) {
+        platform::Log::warning("ShoppingPanel: the coin template does not build; the coin is not shown");
+        return;
+    }
     flying->transform().setLocalScale({1.4f, 1.4f, 1.4f});
     const platform::Vec3 start = from.transform().position();
     flying->transform().setPosition(start);

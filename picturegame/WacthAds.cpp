@@ -139,6 +139,12 @@ bool WacthAds::layOverScreen() {
     try {
         platform::GameObject* maskCopy = platform::instantiate(*mask, host);
         platform::GameObject* popup = platform::instantiate(*rewardpanel, host);
+        if (!maskCopy || !popup) {
+            platform::destroy(popup);
+            platform::destroy(maskCopy);
+            logBuildFailure("WacthAds: the reward popup or its mask does not build; nothing is paid");
+            return false;
+        }
         cointrans = popup;
         maskCopy->setActive(true);
         popup->setActive(true);
@@ -155,11 +161,10 @@ bool WacthAds::layOverScreen() {
         platform::Ref<platform::GameObject> heldPopup(popup);
         platform::Ref<platform::GameObject> heldMask(maskCopy);
         platform::Ref<platform::Button> heldTap(tap);
-        platform::Ref<WacthAds> self(this);
-        tap->onClick().addListener(popup, [self, heldPopup, heldMask, heldTap] {
-            if (!self || !heldPopup || !heldTap || !heldTap->interactable()) return;
+        tap->onClick().addListener(popup, [heldPopup, heldMask, heldTap] {
+            if (!heldPopup || !heldTap || !heldTap->interactable()) return;
             heldTap->setInteractable(false);
-            self->Getcoin(*heldPopup, heldMask.get());
+            Getcoin(*heldPopup, heldMask.get());
             platform::Log::info("on click");
             if (core::GameCommon* common = core::GameCommon::single().get()) common->escape = true;
         });
@@ -171,9 +176,9 @@ bool WacthAds::layOverScreen() {
 }
 
 void WacthAds::Getcoin(platform::GameObject& panel, platform::GameObject* maskCopy) {
-    platform::GameObject* from = cointrans ? cointrans.get() : &panel;
+    // The coins start at the popup, which is what cointrans is set to when the popup is made.
     if (core::CoinPanel* coins = core::CoinPanel::single().get()) {
-        coins->AddCoin(from, kRewardCoins, nullptr, 0, false);
+        coins->AddCoin(&panel, kRewardCoins, nullptr, 0, false);
     } else {
         minigames::Wallet::add(kRewardCoins);
         platform::Log::warning("WacthAds: no coin panel in this scene; " + std::to_string(kRewardCoins) +

@@ -39,8 +39,9 @@ public:
     void OnClick();
     /// The icon's video paid: brings up the reward popup.
     void RewardPanelIn();
-    /// Credits the reward from cointrans, then shrinks the popup and removes it with its mask.
-    void Getcoin(platform::GameObject& panel, platform::GameObject* maskCopy);
+    /// Credits the reward flying from the popup, then shrinks the popup and removes it with its mask
+    /// (static: the popup outlives the icon, and a watched video is paid even when the icon is gone).
+    static void Getcoin(platform::GameObject& panel, platform::GameObject* maskCopy);
     /// One availability check: shows or hides the icon's button by the level and video state.
     void check();
 

@@ -323,6 +323,17 @@ TEST_F(CoinBarPrecedenceTest, PackageScreenFirstThenSharedStateThenHome) {
     }
 }
 
+TEST_F(CoinBarPrecedenceTest, ACounterHiddenMidFlightStillLowersTheBarItRaised) {
+    installScreens(true, false);
+    panel->AddCoin(from, 15, nullptr, 0, true);
+    world.stepSeconds(0.3);
+    EXPECT_GT(called("package+"), 0);
+    panelObject->setActive(false);
+    EXPECT_EQ(called("package-"), 1);
+    world.stepSeconds(2);
+    EXPECT_EQ(called("package-"), 1) << "lowered once";
+}
+
 // ---- one flying coin ----
 
 TEST_F(CoinPanelTest, CoinFollowsTheFlattenedCurveAndLeavesOneShortLivedBurst) {

@@ -61,6 +61,17 @@ TEST_F(MySpriteTest, ALanguageChangeSwapsTheWholeLanguageList) {
     EXPECT_EQ(MySprite::LangueSpritedir.size(), 1u);
 }
 
+TEST_F(MySpriteTest, ALanguageIndexOutOfRangeShowsTheEnglishPictures) {
+    for (const int index : {-1, 17, 99}) {
+        SCOPED_TRACE(index);
+        ShareClass::languageNow(index);
+        const SpriteRef english = MySprite::GetLanguesprite("game-finishtitle0-0");
+        ASSERT_TRUE(english);
+        EXPECT_EQ(english->name, "game-finishtitle0-0");
+    }
+    EXPECT_TRUE(world.logged("out of range; English pictures are used"));
+}
+
 TEST_F(MySpriteTest, AMissingNameIsLoggedOnceAndGivesThePlaceholder) {
     ShareClass::languageNow(0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(MySprite::GetLanguesprite("shop-best-0x"), source->placeholder_);
@@ -115,11 +126,12 @@ TEST(SpriteListAssetInit, ListsEverySpriteUnderItsNameKeepingTheFirstOfARepeat) 
     };
     SpriteListAsset asset;
     const SpriteRef first = sprite("a");
-    asset.list = {first, nullptr, sprite("b"), sprite("a")};
+    asset.list = {first, nullptr, sprite("b"), sprite("a"), sprite("Sprites/Coin")};
     asset.nameSpriteDir.emplace("stale", sprite("stale"));
     asset.Init();
-    EXPECT_EQ(asset.nameSpriteDir.size(), 2u);
+    EXPECT_EQ(asset.nameSpriteDir.size(), 3u);
     EXPECT_EQ(asset.nameSpriteDir.at("a"), first);
+    EXPECT_TRUE(asset.nameSpriteDir.contains("Coin")) << "a single picture goes by the last segment of its path";
     EXPECT_FALSE(asset.nameSpriteDir.contains("stale"));
 }
 

@@ -278,6 +278,20 @@ TEST_F(PictureRewardTest, TheBackKeyWaitsForTheTapWhichPaysFifteen) {
     EXPECT_EQ(coins(), 45);
 }
 
+TEST_F(PictureRewardTest, AWatchedVideoIsPaidEvenWhenTheIconIsGoneBeforeTheTap) {
+    setCoins(30);
+    WacthAds& icon = iconWithTemplates();
+    icon.RewardPanelIn();
+    ASSERT_EQ(copies().size(), 2u);
+    platform::GameObject* popup = copies().back();
+    platform::destroyImmediate(&icon.gameObject());
+    buttonOf(popup->findChild("Get")).press();
+    EXPECT_EQ(coins(), 45);
+    EXPECT_TRUE(common->escape);
+    world.stepSeconds(2.5);
+    EXPECT_TRUE(copies().empty());
+}
+
 TEST_F(PictureRewardTest, WithoutTemplatesNothingIsPaidAndTheBackKeyComesBack) {
     setCoins(30);
     WacthAds& icon = placeIcon();
