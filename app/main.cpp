@@ -61,6 +61,7 @@ void registerTypes() {
     core::installCoreHooks();
     rewards::registerRewardTypes();
     rewards::installRewardHooks();
+    wordwheel::registerWordWheelTypes();
     wordwheel::installWordWheelHooks();
     wordwheel_front::registerFrontTypes();
     wordwheel_front::installFrontHooks();

@@ -2,8 +2,13 @@
 
 #include "core/CelueSeams.hpp"
 #include "core/ShareClass.hpp"
+#include "core/ShellSeams.hpp"
+#include "platform/engine/TypeRegistry.hpp"
+#include "wordwheel/GameMatch.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
+#include "wordwheel/ValueParent.hpp"
+#include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 namespace wordwheel {
@@ -16,6 +21,13 @@ void installWordWheelHooks() {
         return known ? ReadChapter::Langue[std::size_t(language)] : std::string();
     };
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
+    core::shellSeams().GameMatch_canvasSize = [](platform::Vec2 size) { GameMatch::canvasSize = size; };
+}
+
+void registerWordWheelTypes() {
+    platform::registerType<ValueParent, core::buttonevent>("ValueParent");
+    platform::registerType<valueKeyarry>("valueKeyarry");
+    platform::registerType<GameMatch>("GameMatch");
 }
 
 } // namespace wordwheel
