@@ -299,12 +299,9 @@ void ShoppingPanel::flyCoin(platform::GameObject& from) {
 
 platform::Routine ShoppingPanel::countUp(int from, int to) {
     co_await platform::waitSeconds(0.66);
-    const double middle = to - (to - from) / 3.0;
-    // t is derived from the step number: summing 0.0666666 would drift past 1 and drop the last value.
-    for (int step = 0; step * 0.0666666 <= 1.0; ++step) {
-        const double t = step * 0.0666666;
-        const double value = (1 - t) * (1 - t) * from + 2 * t * (1 - t) * middle + t * t * to + 1;
-        showOnLabels(int(std::min(value, double(to))));
+    // The same curve as the coin panel's count-up, sixteen values from t = 0 to 1.
+    for (int step = 0; step <= core::CoinPanel::kCountSteps; ++step) {
+        showOnLabels(core::CoinPanel::countValue(float(step) / core::CoinPanel::kCountSteps, from, to));
         co_await platform::waitRealtime(0.08);
     }
     co_await platform::waitSeconds(0.1);
