@@ -101,6 +101,11 @@ platform::GameObject* ShareClass::zhepanl() {
 
 void ShareClass::zhepanl(platform::GameObject* panel) { state()._zhepanl = panel; }
 
+bool ShareClass::zhepanlShown() {
+    const platform::GameObject* panel = zhepanl();
+    return panel && panel->activeSelf();
+}
+
 void ShareClass::zhepanlset(bool show) {
     platform::GameObject* panel = zhepanl();
     if (!panel) {

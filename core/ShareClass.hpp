@@ -251,6 +251,8 @@ public:
     static platform::GameObject* zhepanl();
     /// Stores the scene's own dim panel.
     static void zhepanl(platform::GameObject* panel);
+    /// Whether the scene's dim panel is shown (false when the scene has none).
+    static bool zhepanlShown();
     /// Shows or hides the dim panel, then raises zhepanlEvent (logged no-op without a panel).
     static void zhepanlset(bool show);
     /// After a cloud restore: the quests are recomputed, then changeEvent is raised.

@@ -1,7 +1,12 @@
 #include "wordwheel/GameMatch.hpp"
 
-#include "core/MissingService.hpp"
+#include "platform/assets/Resources.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Template.hpp"
+#include "platform/ui/Camera2D.hpp"
+#include "wordwheel/GUIBezierPath.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Screen.hpp"
 #include "wordwheel/Generalfunction.hpp"
@@ -22,6 +27,7 @@ void GameMatch::awake() {
     const float aspect = platform::Screen::aspect();
     setMatch_(aspect);
     platform::Log::info("canvas width " + std::to_string(platform::Screen::width()));
+    if (canvasSize.x <= 0 || canvasSize.y <= 0) measureCanvas_();
     if (aspect <= kTallAspect) splitPanels_();
     if (platform::GameObject* answers = valueP.get()) {
         vpanlSize = {canvasSize.x - vpanlSize.x, answers->transform().size().y - vpanlSize.y};
@@ -40,6 +46,17 @@ void GameMatch::setMatch_(float aspect) {
         platform::Log::warning("GameMatch on " + gameObject().name() + ": no canvas scaler to fit");
 }
 
+void GameMatch::measureCanvas_() {
+    // Opened as the first screen, no fitter has measured the canvas yet; measure it here so the
+    // answers are not laid out into a negative area.
+    platform::GameObject* holder = canvas.get() ? canvas.get() : &gameObject();
+    platform::Canvas* root = holder->getComponent<platform::Canvas>();
+    if (root) root->fitToScreen();
+    canvasSize = holder->transform().size();
+    platform::Log::info("GameMatch: no canvas size stored yet; measured " + std::to_string(int(canvasSize.x)) + " x " +
+                        std::to_string(int(canvasSize.y)));
+}
+
 void GameMatch::splitPanels_() {
     // Tall phones give the answers their design share of the height and the wheel the rest.
     const float answersHeight = vhight / kDesignHeight * canvasSize.y;
@@ -51,7 +68,29 @@ void GameMatch::splitPanels_() {
 
 platform::Routine GameMatch::createTrail_() {
     co_await platform::nextFrame();
-    core::reportMissingService("GUIBezierPath", "the swipe trail of the board");
+    platform::GameObject* keys = keyP.get();
+    platform::GameObject* centre = keypanl.get();
+    if (!keys || !centre) {
+        platform::Log::warning("GameMatch on " + gameObject().name() + ": no key panel or wheel centre; no swipe trail");
+        co_return;
+    }
+    platform::TemplateRef source = platform::Resources::loadTemplate(kTrailTemplate);
+    platform::GameObject* made = source ? platform::instantiate(*source, keys) : nullptr;
+    GUIBezierPath* trail = made ? made->getComponent<GUIBezierPath>() : nullptr;
+    if (!trail) {
+        platform::Log::warning("GameMatch: \"" + std::string(kTrailTemplate) + "\" is missing or holds no trail; no swipe trail");
+        if (made) platform::destroyImmediate(made);
+        co_return;
+    }
+    platform::RectTransform& place = made->transform();
+    made->setAsFirstSibling();
+    place.setLocalScale({1, 1, 1});
+    place.setPosition(centre->transform().position());
+    const platform::Vec3 local = place.localPosition();
+    place.setLocalPosition({local.x, local.y, kTrailDepth});
+    const platform::GameObject* camera = platform::GameObject::find("Main Camera");
+    trail->cam = camera ? camera->getComponent<platform::Camera2D>() : nullptr;
+    trail->targetRect = centre;
 }
 
 } // namespace wordwheel

@@ -21,6 +21,10 @@ class GameMatch : public platform::Component {
 public:
     /// Widest aspect (width / height) that counts as a tall phone.
     static constexpr float kTallAspect = 0.5f;
+    /// The swipe trail made one frame after the canvas wakes.
+    static constexpr const char* kTrailTemplate = "Prefabs\\BezierPath";
+    /// The trail's local depth: in front of the key panel.
+    static constexpr float kTrailDepth = -9000;
     /// Design height the answer panel's height is given for.
     static constexpr float kDesignHeight = 1920;
 
@@ -52,6 +56,7 @@ protected:
 
 private:
     void setMatch_(float aspect);
+    void measureCanvas_();
     void splitPanels_();
     platform::Routine createTrail_();
 };

@@ -139,19 +139,6 @@ Routine quitCommand(ScriptRunner& r, const ScriptLine&) {
     co_return;
 }
 
-/// Presses at a point, then moves across the others and releases at the last, a frame apart.
-Routine press(std::vector<Vec2> points) {
-    Input::injectPointerDown(0, points.front());
-    co_await nextFrame();
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        Input::injectPointerMove(0, points[i]);
-        co_await nextFrame();
-    }
-    Input::injectPointerUp(0, points.back());
-    co_await nextFrame();
-    co_await nextFrame();  // the release reaches the event system in the frame after it is queued
-}
-
 /// The screen points of objects at scene paths; fails on the first that is missing.
 bool locate(ScriptRunner& r, const ScriptLine& line, std::vector<Vec2>& points) {
     for (std::size_t i = 1; i < line.words.size(); ++i) {
@@ -169,7 +156,7 @@ bool locate(ScriptRunner& r, const ScriptLine& line, std::vector<Vec2>& points) 
 Routine tapCommand(ScriptRunner& r, const ScriptLine& line) {
     std::vector<Vec2> points;
     if (!needArgs(r, line, 1, 1, "tap PATH") || !locate(r, line, points)) co_return;
-    co_await press(points);
+    co_await ScriptRunner::pointerPath(std::move(points), true);
 }
 
 Routine tapAtCommand(ScriptRunner& r, const ScriptLine& line) {
@@ -180,13 +167,26 @@ Routine tapAtCommand(ScriptRunner& r, const ScriptLine& line) {
         co_return;
     }
     std::vector<Vec2> point{Vec2{float(x), float(y)}};
-    co_await press(std::move(point));
+    co_await ScriptRunner::pointerPath(std::move(point), true);
 }
 
 Routine dragCommand(ScriptRunner& r, const ScriptLine& line) {
     std::vector<Vec2> points;
     if (!needArgs(r, line, 2, 99, "drag PATH PATH ...") || !locate(r, line, points)) co_return;
-    co_await press(points);
+    co_await ScriptRunner::pointerPath(std::move(points), true);
+}
+
+Routine holdCommand(ScriptRunner& r, const ScriptLine& line) {
+    std::vector<Vec2> points;
+    if (!needArgs(r, line, 1, 99, "hold PATH PATH ...") || !locate(r, line, points)) co_return;
+    co_await ScriptRunner::pointerPath(std::move(points), false);
+}
+
+Routine releaseCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 0, 0, "release")) co_return;
+    Input::injectPointerUp(0, Input::mousePosition());
+    co_await nextFrame();
+    co_await nextFrame(); // the release reaches the event system in the frame after it is queued
 }
 
 Routine keyCommand(ScriptRunner& r, const ScriptLine& line) {
@@ -211,6 +211,20 @@ Routine screenshotCommand(ScriptRunner& r, const ScriptLine& line) {
 
 } // namespace
 
+Routine ScriptRunner::pointerPath(std::vector<Vec2> points, bool release) {
+    if (points.empty()) co_return;
+    Input::injectPointerDown(0, points.front());
+    co_await nextFrame();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        Input::injectPointerMove(0, points[i]);
+        co_await nextFrame();
+    }
+    if (!release) co_return;
+    Input::injectPointerUp(0, points.back());
+    co_await nextFrame();
+    co_await nextFrame(); // the release reaches the event system in the frame after it is queued
+}
+
 void addBuiltInScriptCommands() {
     const std::pair<const char*, ScriptCommand> builtIns[] = {
         {"wait", waitCommand},
@@ -219,6 +233,8 @@ void addBuiltInScriptCommands() {
         {"tap", tapCommand},
         {"tap-at", tapAtCommand},
         {"drag", dragCommand},
+        {"hold", holdCommand},
+        {"release", releaseCommand},
         {"key", keyCommand},
         {"screenshot", screenshotCommand},
         {"expect-pref", expectPrefCommand},

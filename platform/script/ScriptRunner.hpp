@@ -64,6 +64,10 @@ public:
     /// The current screenshot taker (empty when there is none).
     static const ScreenshotTaker& screenshotTaker();
 
+    /// Finger 0 goes down at the first point and moves across the others a frame apart; with
+    /// release it lifts at the last and the routine ends once the release has been seen.
+    static Routine pointerPath(std::vector<Vec2> points, bool release);
+
 protected:
     void start() override;
 

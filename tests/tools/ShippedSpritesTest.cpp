@@ -71,8 +71,9 @@ TEST(ShippedSprites, EveryLanguageListHoldsExactlyTheNamesItsCallersAskFor) {
     }
 }
 
-TEST(ShippedSprites, TheHomeSceneListNamesFramesThatExist) {
+TEST(ShippedSprites, TheSceneListsNameFramesThatExist) {
     EXPECT_TRUE(checkedFrames("theme_shou").contains("background"));
+    EXPECT_GT(checkedFrames("KeyLeaf").size(), 1u) << "the key leaf grows over several frames";
 }
 
 std::set<char32_t> lettersOf(const std::string& text) {

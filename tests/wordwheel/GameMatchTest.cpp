@@ -4,6 +4,10 @@
 #include "BoardTest.hpp"
 
 #include "core/ShellSeams.hpp"
+#include "platform/ui/Camera2D.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "tests/support/TempResources.hpp"
+#include "wordwheel/GUIBezierPath.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Screen.hpp"
 #include "wordwheel/GameMatch.hpp"
@@ -67,15 +71,52 @@ TEST_F(GameMatchTest, ScreensFitByTheirShape) {
     }
 }
 
-TEST_F(GameMatchTest, TheMissingSwipeTrailIsReportedOnceAFrameLater) {
+TEST_F(GameMatchTest, TheSwipeTrailIsMadeAFrameLaterInFrontOfTheWheelCentre) {
+    platform::test::TempResources files{world.dataDir()};
+    files.write("Prefabs/BezierPath.json", R"({"name": "BezierPath", "components": [{"type": "GUIBezierPath"}]})");
+    GameObject* camera = world.makeObject("Main Camera");
+    auto* lens = camera->addComponent<platform::Camera2D>();
     GameMatch::canvasSize = {1080, 1920};
-    wake(1080, 1920);
-    EXPECT_FALSE(world.logged("GUIBezierPath"));
+    GameMatch* fit = wake(1080, 1920);
+    GameObject* centre = world.makeObject("Wheel", keys);
+    centre->transform().setAnchoredPosition({0, -120});
+    fit->keypanl = centre;
+    EXPECT_EQ(keys->childCount(), 1);
     world.step(2);
-    wake(1080, 1920);
+    ASSERT_EQ(keys->childCount(), 2);
+    auto* trail = keys->child(0)->getComponent<GUIBezierPath>();
+    ASSERT_NE(trail, nullptr) << "the trail is the key panel's first child";
+    EXPECT_EQ(trail->cam.get(), lens);
+    EXPECT_EQ(trail->targetRect.get(), centre);
+    const platform::Vec3 at = trail->transform().localPosition();
+    EXPECT_NEAR(at.y, -120, 0.01f);
+    EXPECT_FLOAT_EQ(at.z, -9000);
+}
+
+TEST_F(GameMatchTest, AMissingTrailTemplateIsLoggedAndTheBoardGoesOn) {
+    platform::test::TempResources files{world.dataDir()};
+    GameMatch::canvasSize = {1080, 1920};
+    GameMatch* fit = wake(1080, 1920);
+    fit->keypanl = world.makeObject("Wheel", keys);
     world.step(2);
-    EXPECT_TRUE(world.logged("GUIBezierPath is not installed yet"));
-    EXPECT_EQ(world.logLines().size(), 1u);
+    EXPECT_TRUE(world.logged("no swipe trail"));
+    EXPECT_EQ(keys->childCount(), 1);
+}
+
+TEST_F(GameMatchTest, AFirstScreenMeasuresItsOwnCanvas) {
+    platform::Screen::setSize(540, 960);
+    GameObject* canvas = world.makeObject("Canvas");
+    canvas->setActive(false);
+    canvas->addComponent<platform::Canvas>();
+    canvas->addComponent<platform::CanvasScaler>()->setReferenceResolution({1080, 1920});
+    GameObject* panel = world.makeObject("ValueP", canvas);
+    panel->transform().setSize({1080, 900});
+    auto* fit = canvas->addComponent<GameMatch>();
+    fit->valueP = panel;
+    canvas->setActive(true);
+    EXPECT_EQ(GameMatch::canvasSize, (platform::Vec2{1080, 1920}));
+    EXPECT_FLOAT_EQ(fit->vpanlSize.x, 1080);
+    EXPECT_TRUE(world.logged("no canvas size stored yet"));
 }
 
 TEST_F(GameMatchTest, AnAnswerPanelThatIsMissingLeavesTheAreaAlone) {

@@ -1,5 +1,6 @@
 // Draws the game's pictures: the shared sprite sheets, one text sheet and sprite list per
-// language, the letter-wheel home's scene list, and one key picture per letter the game shows.
+// language, the letter-wheel home's scene list, the key leaf's growth list, and one key picture
+// per letter the game shows.
 // Usage: artgen <resources folder> <texts.tsv>
 
 #include "tools/art/ArtLetters.hpp"
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -352,6 +354,182 @@ SheetWriter iconSheet() {
     return s;
 }
 
+// ---- board pieces -----------------------------------------------------------------------------
+
+constexpr int kVineFrames = 12;
+
+/// Where the vine leaf's stem meets the key rim inside its 96 x 96 frame, when the frame is
+/// centred on the lower-left corner of a 128 px key, and the turn that points the leaf outwards.
+constexpr double kVineBaseX = 70, kVineBaseY = 26, kVineLean = -2.25;
+
+double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
+
+/// The tendril's curl: a line whose heading turns faster the further it runs, cut at `reveal`.
+void tendrilPath(cairo_t* cr, double x, double y, double reveal) {
+    constexpr int kSteps = 24;
+    constexpr double kLength = 30, kTurn = 7.5;
+    cairo_move_to(cr, x, y);
+    for (int i = 1; i <= kSteps; ++i) {
+        const double s = reveal * i / kSteps, heading = -0.5 + kTurn * s * s;
+        x += kLength * reveal / kSteps * std::cos(heading);
+        y += kLength * reveal / kSteps * std::sin(heading);
+        cairo_line_to(cr, x, y);
+    }
+}
+
+/// The vine at `stage` (0 = the bud, 1 = the full leaf): the stem, the leaf and, late in the
+/// growth, a tendril, all drawn upright and then turned to grow out of the key's rim.
+DrawFrame vineLeaf(double stage) {
+    return [stage](cairo_t* cr, double, double) {
+        const double grow = easeOut(stage);
+        const double stem = 3 + 15 * grow, len = 8 + 48 * grow, width = len * (0.3 + 0.1 * grow);
+        const Colour colour = kLeaf.shade(0.3 * (1 - grow)), vein = kLeaf.shade(-0.35);
+        cairo_save(cr);
+        cairo_translate(cr, kVineBaseX, kVineBaseY);
+        cairo_rotate(cr, kVineLean);
+        const double reveal = std::clamp((stage - 0.6) / 0.4, 0.0, 1.0);
+        if (reveal > 0) {
+            tendrilPath(cr, 0, -stem * 0.5, reveal);
+            cairo_set_line_width(cr, 2.5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColour(cr, kLeaf.shade(-0.15));
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, -2 * grow, -stem * 0.4, 2 * grow, -stem * 0.7, 0, -stem - 2);
+        cairo_set_line_width(cr, 2 + 1.5 * grow);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, vein);
+        cairo_stroke(cr);
+        leafPath(cr, 0, -stem - len / 2, len, width, 0.12 * grow);
+        setColour(cr, colour);
+        cairo_fill(cr);
+        if (len > 16) {
+            cairo_move_to(cr, 0, -stem);
+            cairo_curve_to(cr, 0, -stem - len * 0.3, 0.06 * grow * len, -stem - len * 0.6, 0.1 * grow * len, -stem - len * 0.85);
+            cairo_set_line_width(cr, 1 + 1.5 * grow);
+            setColour(cr, vein);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    };
+}
+
+/// A four-pointed star whose sides bow in towards the centre.
+void sparklePath(cairo_t* cr, double cx, double cy, double r, double angle) {
+    const double waist = r * 0.14;
+    for (int i = 0; i < 4; ++i) {
+        const double a = angle + i * kPi / 2, b = a + kPi / 2, mid = a + kPi / 4;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        const double mx = cx + waist * std::cos(mid), my = cy + waist * std::sin(mid);
+        cairo_curve_to(cr, mx, my, mx, my, cx + r * std::cos(b), cy + r * std::sin(b));
+    }
+    cairo_close_path(cr);
+}
+
+void radialFill(cairo_t* cr, double cx, double cy, double r, Colour inner, Colour outer) {
+    cairo_pattern_t* fill = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(fill, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(fill, 1, outer.r, outer.g, outer.b, outer.a);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
+void sparkle(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = w / 2 - 2;
+    cairo_arc(cr, cx, cy, r * 0.6, 0, 2 * kPi);
+    radialFill(cr, cx, cy, r * 0.6, Colour::hex(0xFFE07A, 0.55), Colour::hex(0xFFC533, 0));
+    sparklePath(cr, cx, cy, r * 0.5, kPi / 4);
+    radialFill(cr, cx, cy, r * 0.5, Colour::hex(0xFFFFFF, 0.9), Colour::hex(0xFFE07A, 0.5));
+    sparklePath(cr, cx, cy, r, -kPi / 2);
+    radialFill(cr, cx, cy, r, Colour::hex(0xFFFFFF), kGold);
+}
+
+/// A white bar with round ends built from `steps` nested layers of `alpha` each, so its edge
+/// fades out; with `core` a last opaque layer gives it a solid middle.
+DrawFrame softBar(double inset, int steps, double step, double alpha, bool core) {
+    return [=](cairo_t* cr, double w, double h) {
+        for (int i = 0; i <= steps; ++i) {
+            if (i == steps && !core) break;
+            const double in = inset + i * step;
+            roundedRect(cr, in, in, w - 2 * in, h - 2 * in, (h - 2 * in) / 2);
+            setColour(cr, Colour::hex(0xFFFFFF, i == steps ? 1.0 : alpha));
+            cairo_fill(cr);
+        }
+    };
+}
+
+/// Light dashes whose period divides the width, and none crossing the edge, so the tile repeats without a seam.
+void dashTile(cairo_t* cr, double w, double h) {
+    constexpr double kPeriod = 35, kDash = 20, kStart = 8;
+    for (double x = kStart; x + kDash <= w; x += kPeriod) roundedRect(cr, x, 0, kDash, h, h / 2);
+    setColour(cr, Colour::hex(0xFFFFFF, 0.85));
+    cairo_fill(cr);
+}
+
+/// A count badge: a white rimmed disc of the colour.
+DrawFrame badge(Colour colour) {
+    return [colour](cairo_t* cr, double w, double h) {
+        const double r = std::min(w, h) / 2 - 5;
+        raisedDisc(cr, w / 2, h / 2 - 1, r, Colour::hex(0xFFFFFF));
+        cairo_arc(cr, w / 2, h / 2 - 1, r - 3.5, 0, 2 * kPi);
+        radialFill(cr, w / 2 - r * 0.3, h / 2 - r * 0.4, r * 1.3, colour.shade(0.25), colour);
+    };
+}
+
+void cellFrame(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 6, 8, w - 12, h - 12, 16);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, {kBrown.r, kBrown.g, kBrown.b, 0.25});
+    cairo_stroke(cr);
+    roundedRect(cr, 6, 6, w - 12, h - 12, 16);
+    setColour(cr, Colour::hex(0xFFFFFF, 0.9));
+    cairo_stroke(cr);
+}
+
+void starMarker(cairo_t* cr, double w, double h) {
+    starPath(cr, w / 2, h / 2 + 2, w / 2 - 3);
+    setColour(cr, {0.25, 0.15, 0.05, 0.2});
+    cairo_fill(cr);
+    starPath(cr, w / 2, h / 2, w / 2 - 3);
+    radialFill(cr, w / 2 - 3, h / 2 - 4, w / 2, Colour::hex(0xFFF0B0), kGold);
+    starPath(cr, w / 2, h / 2, w / 2 - 3);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, kOrange.shade(-0.1));
+    cairo_stroke(cr);
+}
+
+void previewStrip(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+    setColour(cr, Colour::hex(0xFFFFFF, 0.35));
+    cairo_fill(cr);
+}
+
+std::string vineFrame(int i) { return "vine-" + std::to_string(i); }
+
+SheetWriter boardSheet() {
+    SheetWriter s;
+    for (int i = 0; i < kVineFrames; ++i) s.add(vineFrame(i), 96, 96, vineLeaf(double(i) / (kVineFrames - 1)));
+    s.add("sparkle", 48, 48, sparkle);
+    s.add("trail-segment", 64, 24, softBar(2, 3, 1.5, 0.3, true));
+    s.add("trail-glow", 64, 40, softBar(2, 10, 1.6, 0.09, false));
+    s.add("trail-tile", 700, 4, dashTile);
+    s.add("badge", 44, 44, badge(kRed));
+    s.add("badge-selected", 44, 44, badge(kOrange));
+    s.add("cell-frame", 96, 96, cellFrame);
+    s.add("star-marker", 40, 40, starMarker);
+    s.add("preview-strip", 120, 100, previewStrip);
+    return s;
+}
+
+std::vector<std::pair<std::string, std::string>> vineList() {
+    std::vector<std::pair<std::string, std::string>> frames;
+    for (int i = 0; i < kVineFrames; ++i) frames.emplace_back("board", vineFrame(i));
+    return frames;
+}
+
 // ---- per-language text pictures ---------------------------------------------------------------
 
 TextStyle styleOf(Colour fill, Colour outline, double size) { return {fill, outline, 3, size}; }
@@ -487,7 +665,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     const std::filesystem::path sprites = resources / "Sprites";
     bool ok = buttonSheet().write(sprites, "buttons") && panelSheet().write(sprites, "panels") &&
               coinSheet().write(sprites, "coins") && keySheet().write(sprites, "keys") &&
-              leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons");
+              leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons") &&
+              boardSheet().write(sprites, "board");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);
         const SheetWriter writer = languageSheet(n, texts, fonts);
@@ -501,6 +680,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
                      {"buttons", "btn-blue-pressed"}, {"buttons", "btn-close"}, {"coins", "coin"}, {"coins", "coin-bar"},
                      {"icons", "settings"}, {"icons", "gift"}, {"icons", "star"}, {"keys", "key-disc"},
                      {"keys", "wheel-ring"}, {"leaves", "tree"}, {"leaves", "leaf-green"}});
+    ok &= writeList(resources, "KeyLeaf", vineList());
     ok &= writeKeys(resources, fonts);
     return ok ? 0 : 1;
 }

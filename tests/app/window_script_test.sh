@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Plays a script in a real window under Xvfb from a fresh data folder.
+#   window_script_test.sh GAME SCRIPT SCENE
+set -euo pipefail
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
+fi
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+unset SDL_VIDEODRIVER
+exec "$1" --data-dir "$data" --scene "$3" --script "$2"
