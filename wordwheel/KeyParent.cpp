@@ -154,14 +154,14 @@ void KeyParent::rectposition(Vec2 T) {
         gameObject().setActive(true);
         return;
     }
-    stopRoutine(shuffle_);
+    stopFlight_(shuffle_);
     place.setAnchoredPosition(lastV);
     shuffle_ = startRoutine(shuffleFlight_(T));
     lastV = T;
 }
 
 void KeyParent::DoinitActor(Vec2 value) {
-    stopRoutine(intro_);
+    stopFlight_(intro_);
     rectObject_().transform().setAnchoredPosition(lastV);
     lastV = value;
     intro_ = startRoutine(introFlight_(value));
@@ -173,31 +173,39 @@ void KeyParent::landAt_(Vec2 target) {
     shuffleflag = false;
 }
 
-platform::Routine KeyParent::bezierLeg_(Vec2 from, Vec2 control, Vec2 to, bool anchored) {
+void KeyParent::stopFlight_(platform::RoutineHandle& flight) {
+    // A replaced flight leaves no spin or scale behind to fight the new one.
+    stopRoutine(flight);
+    for (const platform::TweenRef& tween : flightTweens_)
+        if (tween) tween->kill();
+    flightTweens_.clear();
+}
+
+void KeyParent::spin_(float degrees, Vec3 scale, float scaleSeconds) {
+    platform::GameObject& key = gameObject();
+    flightTweens_.push_back(Tweens::rotate(key, {0, 0, degrees}, kFlightSeconds, platform::RotateMode::FastBeyond360));
+    flightTweens_.push_back(Tweens::scale(key, scale, scaleSeconds));
+}
+
+bool KeyParent::legStep_(float& t, Vec2 from, Vec2 control, Vec2 to, bool anchored) {
     platform::RectTransform& place = rectObject_().transform();
-    float t = 0;
-    while (true) {
-        t = std::min(t + platform::Time::deltaTime(), kFlightSeconds);
-        const Vec2 p = quadraticBezier(from, control, to, std::clamp(t / kFlightSeconds, 0.0f, 1.0f));
-        if (anchored) place.setAnchoredPosition(p);
-        else place.setLocalPosition({p.x, p.y, place.localPosition().z});
-        if (t >= kFlightSeconds) co_return;
-        co_await platform::nextFrame();
-    }
+    t = std::min(t + platform::Time::deltaTime(), kFlightSeconds);
+    const Vec2 p = quadraticBezier(from, control, to, std::clamp(t / kFlightSeconds, 0.0f, 1.0f));
+    if (anchored) place.setAnchoredPosition(p);
+    else place.setLocalPosition({p.x, p.y, place.localPosition().z});
+    return t >= kFlightSeconds;
 }
 
 platform::Routine KeyParent::introFlight_(Vec2 target) {
     co_await platform::waitSeconds(0.65);
     shuffleflag = true;
-    platform::GameObject& key = gameObject();
+    flightTweens_.clear();
     // Four tweens at once, as the wheel's intro always had them: the later spin and scale win.
-    Tweens::rotate(key, {0, 0, 360}, 0.3f, platform::RotateMode::FastBeyond360);
-    Tweens::scale(key, Vec3{0.6f, 0.6f, 1}, 0.05f);
-    Tweens::rotate(key, {0, 0, -360}, 0.3f, platform::RotateMode::FastBeyond360);
-    Tweens::scale(key, Vec3{1, 1, 1}, 0.3f);
-    const Vec2 origin{0, 0};
+    spin_(360, {0.6f, 0.6f, 1}, 0.05f);
+    spin_(-360, {1, 1, 1}, kFlightSeconds);
     const Vec2 control{target.x * 0.5f - target.y, target.y * 0.5f + target.x};
-    co_await bezierLeg_(origin, control, target, false);
+    float t = 0;
+    while (!legStep_(t, {0, 0}, control, target, false)) co_await platform::nextFrame();
     // The landing comes on the frame after the last step of the curve.
     co_await platform::nextFrame();
     landAt_(target);
@@ -205,19 +213,18 @@ platform::Routine KeyParent::introFlight_(Vec2 target) {
 
 platform::Routine KeyParent::shuffleFlight_(Vec2 target) {
     shuffleflag = true;
-    platform::GameObject& key = gameObject();
-    Tweens::rotate(key, {0, 0, -360}, 0.3f, platform::RotateMode::FastBeyond360);
-    Tweens::scale(key, Vec3{0.75f, 0.75f, 1}, 0.3f);
+    flightTweens_.clear();
+    spin_(-360, {0.75f, 0.75f, 1}, kFlightSeconds);
     const Vec2 from = rectObject_().transform().anchoredPosition();
-    const Vec2 centre{0, 0};
     const Vec2 inward{from.y + from.x * 0.5f, from.y * 0.5f - from.x};
-    co_await bezierLeg_(from, inward, centre, true);
-    rectObject_().transform().setAnchoredPosition(centre);
+    float t = 0;
+    while (!legStep_(t, from, inward, {0, 0}, true)) co_await platform::nextFrame();
+    rectObject_().transform().setAnchoredPosition({0, 0});
     co_await platform::waitSeconds(0.1);
-    Tweens::rotate(key, {0, 0, 360}, 0.3f, platform::RotateMode::FastBeyond360);
-    Tweens::scale(key, Vec3{1, 1, 1}, 0.3f);
+    spin_(360, {1, 1, 1}, kFlightSeconds);
     const Vec2 outward{target.y + target.x * 0.5f, target.y * 0.5f - target.x};
-    co_await bezierLeg_(centre, outward, target, false);
+    t = 0;
+    while (!legStep_(t, {0, 0}, outward, target, false)) co_await platform::nextFrame();
     landAt_(target);
 }
 

@@ -108,7 +108,9 @@ protected:
 private:
     platform::Routine introFlight_(platform::Vec2 target);
     platform::Routine shuffleFlight_(platform::Vec2 target);
-    platform::Routine bezierLeg_(platform::Vec2 from, platform::Vec2 control, platform::Vec2 to, bool anchored);
+    bool legStep_(float& t, platform::Vec2 from, platform::Vec2 control, platform::Vec2 to, bool anchored);
+    void spin_(float degrees, platform::Vec3 scale, float scaleSeconds);
+    void stopFlight_(platform::RoutineHandle& flight);
     static bool otherFinger_(const platform::PointerEventData& data);
     platform::GameObject& rectObject_();
     platform::GameObject* badge_() const;
@@ -119,6 +121,7 @@ private:
     platform::RoutineHandle intro_;
     platform::RoutineHandle shuffle_;
     platform::TweenRef ringBlink_;
+    std::vector<platform::TweenRef> flightTweens_;
 };
 
 } // namespace wordwheel

@@ -195,12 +195,21 @@ platform::Routine xsTextP::sparkle_(int i) {
     xingby.push_back(sparkle);
 }
 
+void xsTextP::stopShake_() {
+    if (!shake_) return;
+    shake_->kill();
+    shake_.reset();
+    rectObject_().transform().setAnchoredPosition({0, 0});
+}
+
 void xsTextP::cuowu() {
     seam::playsound(kWrongSound);
     core::ShareClass::PlayCombo = 0;
     core::ShareClass::isComboing = false;
+    stopShake_();
     GameObject& strip = rectObject_();
     platform::SequenceRef shake = Tweens::sequence();
+    shake_ = shake;
     shake->append(Tweens::localMoveX(strip, -kShakeOffset, kShakeSwing));
     shake->append(Tweens::localMoveX(strip, kShakeOffset, kShakeSwing));
     shake->setLoops(2, platform::LoopType::Yoyo);

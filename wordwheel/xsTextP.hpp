@@ -9,6 +9,7 @@
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Template.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "platform/tween/Sequence.hpp"
 #include "platform/ui/Image.hpp"
 
 #include <optional>
@@ -75,6 +76,8 @@ protected:
     void start() override;
     /// The strip object (`rect`, or this object when it is unset).
     platform::GameObject& rectObject_();
+    /// Ends a running wrong-word shake at the strip's home place, so it cannot hide a newer word.
+    void stopShake_();
 
 private:
     platform::Routine letterFlight_(platform::Ref<platform::GameObject> letter, int n, platform::Vec3 target,
@@ -84,6 +87,8 @@ private:
     void poolLetter_(platform::GameObject& letter);
     platform::Image* takeSparkle_();
     platform::Image* makeSparkle_();
+
+    platform::SequenceRef shake_;
 };
 
 } // namespace wordwheel

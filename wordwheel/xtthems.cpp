@@ -17,6 +17,7 @@ void xtthems::moveRedy() {
 }
 
 void xtthems::gengxingtext() {
+    stopShake_();
     rectObject_().setActive(true);
     str = std::string();
     for (const platform::Ref<KeyParent>& key : KeyParent::keys)

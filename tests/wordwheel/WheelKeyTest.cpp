@@ -191,6 +191,22 @@ TEST_F(WheelKeyTest, TheIntroFlightWaitsThenCurvesFromTheCentreIntoTheSlot) {
     expectAt(at(*key), {100, 200}, "landed");
 }
 
+TEST_F(WheelKeyTest, AReplacedIntroStopsTheOldCurveAndWaitsAgain) {
+    RecordingKey* key = makeKey("A");
+    key->DoinitActor({100, 200});
+    world.stepSeconds(0.75);
+    ASSERT_TRUE(key->shuffleflag) << "mid-curve";
+    key->DoinitActor({-300, 0});
+    for (int frames : {2, 18}) {
+        world.step(frames);
+        expectAt(at(*key), {100, 200}, "the new intro waits where the old one was headed");
+    }
+    world.stepSeconds(0.7);
+    EXPECT_FALSE(key->shuffleflag);
+    expectAt(at(*key), {-300, 0}, "landed");
+    EXPECT_NEAR(key->transform().localScale().x, 1, 1e-4f) << "no stale scale from the old intro";
+}
+
 TEST_F(WheelKeyTest, TheTiltStaysWithinTenDegreesAndKeepsTheBadgeUpright) {
     RecordingKey* key = makeKey("A");
     key->tz = true;

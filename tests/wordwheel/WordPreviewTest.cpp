@@ -375,6 +375,18 @@ TEST_F(PreviewTest, AWrongWordShakesThenHidesTheStripAtHomeWithoutAWord) {
     EXPECT_FALSE(preview->str.has_value());
 }
 
+TEST_F(PreviewTest, ANewSwipeDuringTheShakeKeepsItsWord) {
+    xtthems* preview = previewOf("XYZ");
+    preview->cuowu();
+    world.stepSeconds(0.15);
+    select("AB");
+    preview->gengxingtext();
+    world.stepSeconds(0.5);
+    EXPECT_TRUE(strip->activeSelf()) << "the old shake does not hide the new word";
+    EXPECT_EQ(preview->str, "AB");
+    EXPECT_EQ(strip->transform().anchoredPosition(), (platform::Vec2{0, 0}));
+}
+
 // ---- Themed answer cell ----
 
 class ThemedCellTest : public PreviewTest {
