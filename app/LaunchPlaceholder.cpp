@@ -3,6 +3,7 @@
 #include "core/ShareClass.hpp"
 #include "core/tanchuang.hpp"
 #include "rewards/quitPanl.hpp"
+#include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel_front/BackKeyGate.hpp"
 
 #include "platform/engine/Log.hpp"
@@ -43,7 +44,8 @@ void LaunchPlaceholder::openWordWheel() {
 void LaunchPlaceholder::nextLanguage() {
     const int next = (platform::Prefs::getInt("language") + 1) % ShareClass::kLanguageCount;
     platform::Prefs::setInt("language", next);
-    ShareClass::languageNow(next);
+    // The board plays the stored language: its word lists and progress keys follow the button.
+    wordwheel::ReadPuzzle::initLanguage(-1);
     showLanguage();
 }
 

@@ -21,7 +21,7 @@ public:
     static void bind(platform::TypeBuilder<LaunchPlaceholder>& t);
     /// The board button: loads the letter-wheel board scene "Game2" (logged when it does not exist yet).
     void openWordWheel();
-    /// The language button: the next of the seventeen languages, stored under "language" and made current.
+    /// The language button: the next of the seventeen languages, stored under "language" and made current, its word lists loaded.
     void nextLanguage();
 
 protected:

@@ -1,5 +1,6 @@
 #include "core/TransitionCtrl.hpp"
 
+#include "core/PreLoading.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -11,6 +12,12 @@ namespace core {
 
 using platform::GameObject;
 using platform::Tweens;
+
+void TransitionCtrl::changeScene(const std::string& scene) {
+    if (TransitionCtrl* curtain = instance()) curtain->Gather();
+    Tweens::delayedCall(LoadDelay, [scene] { PreLoading::instance()->loadScene(scene); });
+}
+
 using platform::Vec2;
 using platform::Vec3;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/SpriteRenderer.hpp"
 
 #include <array>
+#include <string>
 
 namespace core {
 
@@ -62,6 +63,8 @@ public:
     bool state = false;
 
     /// The curtain, once it has started; null before.
+    /// Closes the curtain (when the scene has one) and loads a scene LoadDelay seconds later.
+    static void changeScene(const std::string& scene);
     static TransitionCtrl* instance() { return statics().instance.get(); }
     /// The curtain's scale for the current screen: max(1.7777778 / (height / width), 1).
     static float scaleFactor();

@@ -14,21 +14,14 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace wordwheel {
 namespace {
 
 constexpr int kFilled = 2;
 
-std::vector<std::string> lettersOf(const std::string& word) {
-    std::vector<std::string> letters;
-    for (char32_t code : platform::Unicode::toUtf32(word)) {
-        std::string letter;
-        platform::Unicode::appendUtf8(letter, code);
-        letters.push_back(std::move(letter));
-    }
-    return letters;
-}
+std::vector<std::string> lettersOf(const std::string& word) { return platform::Unicode::letters(word); }
 
 std::vector<std::string> splitWords(const std::string& joined) {
     std::vector<std::string> words;
@@ -49,9 +42,9 @@ void BoardPieces::bind(platform::TypeBuilder<BoardPieces>& t) {
 }
 
 void BoardPieces::start() {
-    seams().GameScene_xText = [self = platform::Ref<BoardPieces>(this)]() -> xsTextP* {
+    boardPreview_ = std::exchange(seams().GameScene_xText, [self = platform::Ref<BoardPieces>(this)]() -> xsTextP* {
         return self ? self->preview.get() : nullptr;
-    };
+    });
     if (ReadPuzzle::levelword.empty()) ReadPuzzle::initEnglish();
     const int shown = chooseLevel_();
     if (shown < 0) {
@@ -126,6 +119,6 @@ void BoardPieces::release_() {
     }
 }
 
-void BoardPieces::onDestroy() { seams().GameScene_xText = nullptr; }
+void BoardPieces::onDestroy() { seams().GameScene_xText = std::move(boardPreview_); }
 
 } // namespace wordwheel

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
 
     std::vector<std::string> words_;
     std::vector<platform::Ref<KeyParent>> keys_;
+    std::function<xsTextP*()> boardPreview_; // the running board's preview, given back when the harness ends
 };
 
 } // namespace wordwheel

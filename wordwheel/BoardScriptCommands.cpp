@@ -1,11 +1,21 @@
 #include "wordwheel/BoardScriptCommands.hpp"
 
+#include "core/ShareClass.hpp"
+#include "core/tanchuang.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/formats/Unicode.hpp"
+#include "platform/store/Prefs.hpp"
 #include "platform/script/ScriptRunner.hpp"
+#include "wordwheel/GameScene.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/ValueParent.hpp"
+#include "wordwheel/finishparent.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
 
 namespace wordwheel {
 namespace {
@@ -30,9 +40,7 @@ std::vector<KeyParent*> wheelKeys() {
 bool keyPoints(const std::string& letters, std::vector<Vec2>& points, std::string& reason) {
     std::vector<KeyParent*> free = wheelKeys();
     const auto& locate = platform::ScriptRunner::screenLocator();
-    for (char32_t code : platform::Unicode::toUtf32(letters)) {
-        std::string letter;
-        platform::Unicode::appendUtf8(letter, code);
+    for (const std::string& letter : platform::Unicode::letters(letters)) {
         auto key = std::find_if(free.begin(), free.end(), [&](const KeyParent* k) { return k->tvalue() == letter; });
         std::optional<Vec2> point = key != free.end() && locate ? locate((*key)->gameObject()) : std::nullopt;
         if (!point) {
@@ -43,6 +51,174 @@ bool keyPoints(const std::string& letters, std::vector<Vec2>& points, std::strin
         free.erase(key);
     }
     return true;
+}
+
+constexpr double kSolveTimeout = 15.0;
+
+bool parseCount(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
+}
+constexpr double kAppearSettle = 0.5;
+
+// Frames until the condition holds or the time is up; true when it held.
+platform::Routine waitFor(std::function<bool()> condition, double seconds, bool& held) {
+    const double end = platform::Time::unscaledTime() + seconds;
+    held = condition();
+    while (!held && platform::Time::unscaledTime() < end) {
+        co_await platform::nextFrame();
+        held = condition();
+    }
+}
+
+bool keysAtRest() {
+    const GameScene* board = GameScene::single.get();
+    if (!board || board->sucflag || board->keylist.empty()) return false;
+    // A key waiting for its intro flight sits unscaled in the centre; it is ready once it has landed.
+    return std::all_of(board->keylist.begin(), board->keylist.end(), [](const platform::Ref<KeyParent>& key) {
+        const KeyParent* k = key.get();
+        if (!k || k->shuffleflag || k->transform().localScale().x < 0.5f) return false;
+        const Vec2 at = k->Rect ? k->Rect->transform().anchoredPosition() : k->transform().anchoredPosition();
+        return (at - k->lastV).length() < 1.0f;
+    });
+}
+
+// What the board is doing, for a failing line.
+std::string boardState() {
+    const GameScene* board = GameScene::single.get();
+    if (!board) return "no board";
+    std::string text = "level " + std::to_string(core::ShareClass::guan) + (board->sucflag ? ", solved" : ", playing");
+    for (const platform::Ref<KeyParent>& key : board->keylist) {
+        const KeyParent* k = key.get();
+        if (!k) continue;
+        const Vec2 at = k->transform().anchoredPosition();
+        text += ", " + k->tvalue() + (k->shuffleflag ? " flying" : "") + " at " + std::to_string(int(at.x)) + "/" +
+                std::to_string(int(at.y)) + " for " + std::to_string(int(k->lastV.x)) + "/" + std::to_string(int(k->lastV.y)) +
+                " scale " + std::to_string(k->transform().localScale().x);
+    }
+    return text;
+}
+
+// The level-complete popup's Next button once the popup has grown to its size.
+platform::GameObject* nextButton() {
+    core::tanchuang* popup = core::tanchuang::nowPopup();
+    if (!dynamic_cast<finishparent*>(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
+    if (popup->transform().localScale().x < 0.999f) return nullptr;
+    return popup->gameObject().findChild("Next");
+}
+
+platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: solve-level");
+        co_return;
+    }
+    bool held = false;
+    co_await waitFor(keysAtRest, kSolveTimeout, held);
+    GameScene* board = GameScene::single.get();
+    if (!held || !board) {
+        r.fail("no letter-wheel board ready to play");
+        co_return;
+    }
+    const int level = core::ShareClass::guan;
+    const platform::Scene* scene = &platform::SceneManager::activeScene();
+    const std::vector<std::string> words = board->vstr;
+    for (const std::string& word : words) {
+        if (std::find(board->vstrF.begin(), board->vstrF.end(), word) != board->vstrF.end()) continue;
+        std::vector<Vec2> points;
+        std::string reason;
+        if (!keyPoints(word, points, reason)) {
+            r.fail(reason);
+            co_return;
+        }
+        co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+    }
+    co_await waitFor([] { return nextButton() != nullptr; }, kSolveTimeout, held);
+    if (!held) {
+        r.fail("the level-complete step did not come");
+        co_return;
+    }
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    std::optional<Vec2> next = locate ? locate(*nextButton()) : std::nullopt;
+    if (!next) {
+        r.fail("the Next button is not on the screen");
+        co_return;
+    }
+    // The popup is tapped once its appear animation (0.65 s from opening) has played out.
+    co_await platform::waitSeconds(kAppearSettle);
+    std::vector<Vec2> tap{*next};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    co_await waitFor([level, scene] {
+        const GameScene* now = GameScene::single.get();
+        return &platform::SceneManager::activeScene() != scene || (now && core::ShareClass::guan != level && keysAtRest());
+    }, kSolveTimeout, held);
+    if (!held) r.fail("the next level was not set up (" + boardState() + ")");
+}
+
+// The first answer word of the running board not found yet; empty when none.
+std::string firstOpenWord(const GameScene& board) {
+    for (const std::string& word : board.vstr)
+        if (std::find(board.vstrF.begin(), board.vstrF.end(), word) == board.vstrF.end()) return word;
+    return {};
+}
+
+platform::Routine swipeWordCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: swipe-word");
+        co_return;
+    }
+    bool held = false;
+    co_await waitFor(keysAtRest, kSolveTimeout, held);
+    const GameScene* board = GameScene::single.get();
+    const std::string word = board ? firstOpenWord(*board) : std::string();
+    std::vector<Vec2> points;
+    std::string reason = "no answer word left to swipe";
+    if (!held || word.empty() || !keyPoints(word, points, reason)) {
+        r.fail(held ? reason : "no letter-wheel board ready to play");
+        co_return;
+    }
+    co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+}
+
+platform::Routine expectFoundCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    int expected = 0;
+    if (line.words.size() != 2 || !parseCount(line.words[1], expected)) {
+        r.fail("usage: expect-found COUNT");
+        co_return;
+    }
+    const GameScene* board = GameScene::single.get();
+    if (!board) {
+        r.fail("no letter-wheel board");
+        co_return;
+    }
+    if (int(board->vstrF.size()) != expected) {
+        r.fail(std::to_string(board->vstrF.size()) + " words found, expected " + line.words[1]);
+        co_return;
+    }
+    for (const std::string& word : board->vstrF) {
+        const auto at = std::find(board->vstr.begin(), board->vstr.end(), word);
+        const std::size_t i = std::size_t(at - board->vstr.begin());
+        const bool shown = at != board->vstr.end() && i < board->valuearr.size() &&
+                           std::all_of(board->valuearr[i].begin(), board->valuearr[i].end(),
+                                       [](const ValueParent* cell) { return cell->Vtype == GameScene::kFilled; });
+        if (!shown) r.fail("\"" + word + "\" is found but its cells are not filled");
+    }
+}
+
+platform::Routine expectProgressCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    int finished = 0, current = 0;
+    const bool wellFormed = line.words.size() == 4 && parseCount(line.words[1], finished) &&
+                            parseCount(line.words[2], current) && (line.words[3] == "saved" || line.words[3] == "none");
+    if (!wellFormed) {
+        r.fail("usage: expect-progress FINISHED CURRENT saved|none");
+        co_return;
+    }
+    using core::ShareClass;
+    const int storedFinished = platform::Prefs::getInt(ShareClass::FINISHNUM());
+    const int storedCurrent = platform::Prefs::getInt(ShareClass::NOWL());
+    const bool saved = platform::Prefs::hasKey(ShareClass::FINISHWORD());
+    if (storedFinished != finished || storedCurrent != current || saved != (line.words[3] == "saved"))
+        r.fail("stored " + std::to_string(storedFinished) + " finished, level " + std::to_string(storedCurrent) +
+               (saved ? ", progress saved" : ", no progress saved"));
 }
 
 platform::Routine swipeCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
@@ -63,6 +239,12 @@ platform::Routine swipeCommand(platform::ScriptRunner& r, const platform::Script
 
 } // namespace
 
-void addBoardScriptCommands() { platform::ScriptRunner::addCommand("swipe", swipeCommand); }
+void addBoardScriptCommands() {
+    platform::ScriptRunner::addCommand("swipe", swipeCommand);
+    platform::ScriptRunner::addCommand("solve-level", solveLevelCommand);
+    platform::ScriptRunner::addCommand("swipe-word", swipeWordCommand);
+    platform::ScriptRunner::addCommand("expect-found", expectFoundCommand);
+    platform::ScriptRunner::addCommand("expect-progress", expectProgressCommand);
+}
 
 } // namespace wordwheel

@@ -3,12 +3,15 @@
 // its owner installs it; the calls below give the safe fallback while it is empty.
 
 #include "platform/engine/Statics.hpp"
+#include "platform/engine/Template.hpp"
 
 #include <functional>
+#include <string>
 
 namespace wordwheel {
 
 class xsTextP;
+class ValueParent;
 
 /// The outside operations the boards call, one member per missing class and operation.
 struct WordWheelSeams {
@@ -22,6 +25,76 @@ struct WordWheelSeams {
     std::function<void()> tishi_oncomplete;
     /// Counts a found bonus word for the bonus stages (`AddFoundBonus` of `BonusRewardManager`); the bonus stages install it.
     std::function<void()> BonusRewardManager_AddFoundBonus;
+    /// A bonus stage reward is waiting (`isLastStage` of `BonusRewardManager`); the bonus stages install it.
+    std::function<bool()> BonusRewardManager_isLastStage;
+    /// Shows toast n (`setText` of `tishi.single`); the word toasts install it.
+    std::function<void(int n)> tishi_setText;
+    /// The praise of a correct word (`guliAction` of the board's `guli`); the praise pop-ups install it.
+    std::function<void()> guli_guliAction;
+    /// The praise of a new bonus word (`bonusguli` of the board's `guli`); the praise pop-ups install it.
+    std::function<void()> guli_bonusguli;
+    /// 1 new bonus word, 2 bonus word found before, 0 neither (`containtype` of `Epanl`); the bonus-word panel installs it.
+    std::function<int(const std::string& word)> Epanl_containtype;
+    /// Prepares the bonus-word panel for a level (`init` of `Epanl`); the panel installs it.
+    std::function<void()> Epanl_init;
+    /// Empties the bonus-word panel at level end (`clear` of `Epanl`); the panel installs it.
+    std::function<void()> Epanl_clear;
+    /// The skip offer checks the wrong-attempt count (`isopen` of `Skiplevel`); the skip offers install it.
+    std::function<void()> Skiplevel_isopen;
+    /// The skip offer learns the level's size (`init` of `Skiplevel`); the skip offers install it.
+    std::function<void(int letters, int words)> Skiplevel_init;
+    /// The swipe tutorial is running (`syd` of `huaciYd`); the guides install it.
+    std::function<bool()> huaciYd_syd;
+    /// Opens the swipe tutorial (`Open` of `huaciYd`); the guides install it.
+    std::function<void()> huaciYd_Open;
+    /// Starts the hint tutorial at a step (`yd` of `hintyd`); the guides install it.
+    std::function<void(int step)> hintyd_yd;
+    /// Clears the letter hint's selection frame (`fhKuang` of `Mulhint.single`); the letter hint installs it.
+    std::function<void()> Mulhint_fhKuang;
+    /// Sets the letter hint up for a level, creature active or not (`init` of `Mulhint.single`); the letter hint installs it.
+    std::function<void(bool creature)> Mulhint_init;
+    /// The letter hint started its own tutorial (`isyd` of `Mulhint`); the letter hint installs it.
+    std::function<bool()> Mulhint_isyd;
+    /// A word was filled (`WordFinish` of `FrogAndUFO`); the coin creature installs it.
+    std::function<void()> FrogAndUFO_WordFinish;
+    /// Removes the coin creature (`DontPlay` of `FrogAndUFO`); the coin creature installs it.
+    std::function<void()> FrogAndUFO_DontPlay;
+    /// Reports the coin creature's level (`report` of `FrogAndUFO`); the coin creature installs it.
+    std::function<void()> FrogAndUFO_report;
+    /// The word whose definition was just bought (`currentBuyword` of `LevelDictionaryPanel`); the definitions install it.
+    std::function<std::string()> LevelDictionaryPanel_currentBuyword;
+    /// Opens the timed skip popup (`isopen` of `NewSkipLevel`); the skip offers install it.
+    std::function<void()> NewSkipLevel_isopen;
+    /// Reports the timed skip button's state (`SkipLevelStateReport` of `StasticsReporter`); the reporters install it.
+    std::function<void(int state)> StasticsReporter_SkipLevelStateReport;
+    /// Opens the level-complete popup (`Open` of `finishparent`); the level-complete popup installs it.
+    std::function<void()> finishparent_Open;
+    /// Shows the level number on the level title (`UpdateTitle` of `Title.instance`); the level title installs it.
+    std::function<void(int number)> Title_UpdateTitle;
+    /// Creates the coin creature from its template on a cell and sizes it (`game`, `init` of `FrogAndUFO`); the coin creature installs it.
+    std::function<void(const platform::TemplateRef& prefab, ValueParent* cell, float size)> FrogAndUFO_place;
+    /// A revealed cell grew in: the creature sitting on it takes scale 1 and the cell size; the coin creature installs it.
+    std::function<void(ValueParent* cell, float size)> FrogAndUFO_cellShown;
+    /// Opens the coin-creature tutorial (`Open` of `Frogyd`); the guides install it.
+    std::function<void()> Frogyd_Open;
+    /// Starts the letter-count purchase guide (`startYd` of `buyKeyYd`); the purchase guide installs it.
+    std::function<void()> buyKeyYd_startYd;
+    /// The letter-count purchase guide is running (`flag` of `buyKeyYd`); the purchase guide installs it.
+    std::function<bool()> buyKeyYd_flag;
+    /// Offers the special pack under its own conditions (`Open` of `NormalTwenty`); the offers install it.
+    std::function<void()> NormalTwenty_Open;
+    /// The hint-button effect takes the cell size (`size` of `themeHint`); the hint-button effects install it.
+    std::function<void(float size)> themeHint_size;
+    /// The normal levels are on screen (`isWordFind` of `FlurryMsg`); the analytics reporter installs it.
+    std::function<void(bool on)> FlurryMsg_isWordFind;
+    /// Reports a finished letter-wheel level (`OnWordFindPass` of `FlurryMsg`); the analytics reporter installs it.
+    std::function<void()> FlurryMsg_OnWordFindPass;
+    /// Reports a finished level by index (`Report_WordFind_LevelPass` of `TestFlurry`); the test reporter installs it.
+    std::function<void(int level)> TestFlurry_Report_WordFind_LevelPass;
+    /// The level-complete report set of `StasticsReporter`, in its order (reportLevelcomplete to MiniGameUserLevelPassReport); the reporters install it.
+    std::function<void()> StasticsReporter_levelComplete;
+    /// Reports a hint used on a normal level (`reportLevelHint` of `StasticsReporter`); the reporters install it.
+    std::function<void()> StasticsReporter_reportLevelHint;
 };
 
 /// The installed seams (reset with the other statics).
@@ -42,6 +115,81 @@ void BonusRewardManager_AddFoundBonus();
 void playsound(int index);
 /// Whether the letter-wheel ad controller's cover screen is up; false without it.
 bool AD_isADcovering();
+/// A bonus stage reward is waiting; false without the bonus stages.
+bool BonusRewardManager_isLastStage();
+/// Shows a word toast; nothing without the toasts (logged once).
+void tishi_setText(int n);
+/// The correct-word praise; nothing without the praise pop-ups (logged once).
+void guli_guliAction();
+/// The bonus-word praise; nothing without the praise pop-ups (logged once).
+void guli_bonusguli();
+/// How the bonus-word panel knows a word; 0 (not a bonus word) without it (logged once).
+int Epanl_containtype(const std::string& word);
+/// Prepares the bonus-word panel; nothing without it.
+void Epanl_init();
+/// Empties the bonus-word panel; nothing without it.
+void Epanl_clear();
+/// Lets the skip offer check itself; nothing without it.
+void Skiplevel_isopen();
+/// Tells the skip offer the level's size; nothing without it.
+void Skiplevel_init(int letters, int words);
+/// Whether the swipe tutorial runs; false without the guides.
+bool huaciYd_syd();
+/// Opens the swipe tutorial; nothing without the guides (logged once).
+void huaciYd_Open();
+/// Starts the hint tutorial; nothing without the guides (logged once).
+void hintyd_yd(int step);
+/// Clears the letter hint's frame; nothing without it.
+void Mulhint_fhKuang();
+/// Sets the letter hint up; nothing without it.
+void Mulhint_init(bool creature);
+/// Whether the letter hint runs its tutorial; false without it.
+bool Mulhint_isyd();
+/// Tells the coin creature a word was filled; nothing without it.
+void FrogAndUFO_WordFinish();
+/// Removes the coin creature; nothing without it.
+void FrogAndUFO_DontPlay();
+/// Reports the coin creature's level; nothing without it.
+void FrogAndUFO_report();
+/// Opens the timed skip popup; nothing without the skip offers (logged once).
+void NewSkipLevel_isopen();
+/// Reports the timed skip button's state; nothing without the reporters.
+void StasticsReporter_SkipLevelStateReport(int state);
+/// The word whose definition was just bought; empty without the definitions.
+std::string LevelDictionaryPanel_currentBuyword();
+
+/// Shows the level number on the title; nothing without it (logged once).
+void Title_UpdateTitle(int number);
+/// Places the coin creature on a cell; nothing without it (logged once).
+void FrogAndUFO_place(const platform::TemplateRef& prefab, ValueParent* cell, float size);
+/// A revealed cell grew in; nothing without the coin creature.
+void FrogAndUFO_cellShown(ValueParent* cell, float size);
+/// Opens the coin-creature tutorial; nothing without the guides (logged once).
+void Frogyd_Open();
+/// Starts the letter-count purchase guide; nothing without it (logged once).
+void buyKeyYd_startYd();
+/// Whether the letter-count purchase guide runs; false without it.
+bool buyKeyYd_flag();
+/// Offers the special pack; nothing without the offers (logged once).
+void NormalTwenty_Open();
+/// Gives the hint-button effect the cell size; nothing without it.
+void themeHint_size(float size);
+/// Tells the analytics reporter whether the normal levels are on screen; nothing without it.
+void FlurryMsg_isWordFind(bool on);
+/// Reports a finished letter-wheel level; nothing without the reporter.
+void FlurryMsg_OnWordFindPass();
+/// Reports a finished level by index; nothing without the test reporter.
+void TestFlurry_Report_WordFind_LevelPass(int level);
+/// Sends the level-complete report set; nothing without the reporters.
+void StasticsReporter_levelComplete();
+/// Reports a hint used on a normal level; nothing without the reporters.
+void StasticsReporter_reportLevelHint();
+/// Whether an interstitial is loaded; false without the ad facade.
+bool AdManager_interAdIsLoaded();
+/// Shows the loaded interstitial; nothing without the ad facade.
+void AdManager_ShowInterAd();
+/// Opens the level-complete popup; nothing without it (logged once).
+void finishparent_Open();
 
 } // namespace seam
 } // namespace wordwheel

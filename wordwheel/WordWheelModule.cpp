@@ -3,25 +3,33 @@
 #include "core/CelueSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "core/ShellSeams.hpp"
+#include "picturegame/Seams.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
 #include "wordwheel/GameMatch.hpp"
+#include "wordwheel/GameScene.hpp"
+#include "wordwheel/Game2Control.hpp"
+#include "wordwheel/gameCtroP.hpp"
+#include "wordwheel/GameSlect.hpp"
+#include "wordwheel/finishparent.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
-#include "wordwheel/Xline.hpp"
-#include "wordwheel/lines.hpp"
-#include "wordwheel/sline.hpp"
+#include "wordwheel/HintshakeP.hpp"
+#include "wordwheel/keyBtn.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Kthemes.hpp"
-#include "wordwheel/Theme_LeafAnim.hpp"
-#include "wordwheel/keyBtn.hpp"
-#include "wordwheel/themebtn.hpp"
+#include "wordwheel/lines.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
-#include "wordwheel/ValueParent.hpp"
+#include "wordwheel/Seams.hpp"
+#include "wordwheel/sline.hpp"
+#include "wordwheel/Theme_LeafAnim.hpp"
+#include "wordwheel/themebtn.hpp"
 #include "wordwheel/valueKeyarry.hpp"
+#include "wordwheel/ValueParent.hpp"
 #include "wordwheel/Vthemes.hpp"
+#include "wordwheel/Xline.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel/xtthems.hpp"
 #include "wordwheel_front/Seams.hpp"
@@ -37,6 +45,22 @@ void installWordWheelHooks() {
     };
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
     core::shellSeams().GameMatch_canvasSize = [](platform::Vec2 size) { GameMatch::canvasSize = size; };
+    seams().GameScene_xText = []() -> xsTextP* { return GameScene::single ? GameScene::single->xText.get() : nullptr; };
+    seams().GameScene_sucflag = [] { return GameScene::single && GameScene::single->sucflag; };
+    picturegame::PictureGameSeams::get().GameScene_sucflag = [] { return GameScene::single && GameScene::single->sucflag; };
+    front.GameScene_vstr = [](int n) -> std::optional<std::string> {
+        const GameScene* board = GameScene::single.get();
+        if (!board || n < 0 || std::size_t(n) >= board->vstr.size()) return std::nullopt;
+        return board->vstr[std::size_t(n)];
+    };
+    front.GameScene_valuearr = [](int n) {
+        std::vector<int> states;
+        const GameScene* board = GameScene::single.get();
+        if (!board || n < 0 || std::size_t(n) >= board->valuearr.size()) return states;
+        for (const ValueParent* cell : board->valuearr[std::size_t(n)]) states.push_back(cell->Vtype);
+        return states;
+    };
+    seams().finishparent_Open = [] { finishparent::Open(); };
     addBoardScriptCommands();
 }
 
@@ -53,6 +77,12 @@ void registerWordWheelTypes() {
     platform::registerType<themebtn>("themebtn");
     platform::registerType<Buttonclick>("Buttonclick");
     platform::registerType<GameMatch>("GameMatch");
+    platform::registerType<GameScene>("GameScene");
+    platform::registerType<gameCtroP, GameScene>("gameCtroP");
+    platform::registerType<Game2Control, gameCtroP>("Game2Control");
+    platform::registerType<GameSlect>("GameSlect");
+    platform::registerType<HintshakeP>("HintshakeP");
+    platform::registerType<finishparent, core::tanchuang>("finishparent");
     platform::registerType<BoardPieces>("BoardPieces");
     platform::registerType<GUIBezierPath>("GUIBezierPath");
     platform::registerType<sline>("sline");

@@ -45,13 +45,11 @@ void xtthems::startReady(const std::string& word) {
     }
     now.clear();
     // One letter is one code point, so words of every language lay out one picture per letter.
-    const std::u32string letters = platform::Unicode::toUtf32(word);
+    const std::vector<std::string> letters = platform::Unicode::letters(word);
     float x = lp.x + (1.0f - float(letters.size())) * 0.5f * kLetterStep;
-    for (char32_t code : letters) {
+    for (const std::string& name : letters) {
         GameObject* letter = get();
         if (letter) {
-            std::string name;
-            platform::Unicode::appendUtf8(name, code);
             GameObject* face = letter->child(0);
             platform::Image* picture = face ? face->getComponent<platform::Image>() : nullptr;
             if (picture) picture->setSprite(core::MySprite::GetScenSprite(name));

@@ -4,6 +4,7 @@
 #include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "wordwheel_front/CrossGame.hpp"
+#include "wordwheel_front/CrossPause.hpp"
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
 #include "wordwheel_front/Seams.hpp"
@@ -18,6 +19,7 @@ void registerFrontTypes() {
     platform::registerType<Fbbtn>("Fbbtn");
     platform::registerType<CrossGame>("CrossGame");
     platform::registerType<DailyGame>("DailyGame");
+    platform::registerType<CrossPause, core::tanchuang>("CrossPause");
 }
 
 void installFrontHooks() {

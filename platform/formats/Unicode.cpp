@@ -95,6 +95,16 @@ std::string Unicode::toUtf8(std::u32string_view text) {
     return out;
 }
 
+std::vector<std::string> Unicode::letters(std::string_view utf8) {
+    std::vector<std::string> out;
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        std::string letter;
+        appendUtf8(letter, decodeNext(utf8, offset));
+        out.push_back(std::move(letter));
+    }
+    return out;
+}
+
 std::size_t Unicode::length(std::string_view utf8) {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < utf8.size(); ++count) decodeNext(utf8, offset);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,8 @@ public:
     static char32_t decodeNext(std::string_view utf8, std::size_t& offset);
     /// The number of code points the text decodes to.
     static std::size_t length(std::string_view utf8);
+    /// The text cut into its code points, each as UTF-8 (an ill-formed sequence as U+FFFD).
+    static std::vector<std::string> letters(std::string_view utf8);
     /// Whether the bytes are well-formed UTF-8.
     static bool isValid(std::string_view utf8);
     /// The text with every ill-formed sequence replaced by U+FFFD (unchanged when already valid).

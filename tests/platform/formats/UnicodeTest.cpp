@@ -80,6 +80,7 @@ TEST(UnicodeUtfTest, DecodingReplacesEachBadSequenceOnce) {
     for (const DecodeCase& c : cases) {
         EXPECT_EQ(Unicode::toUtf32(c.utf8), c.expected) << c.name;
         EXPECT_EQ(Unicode::length(c.utf8), c.expected.size()) << c.name;
+        EXPECT_EQ(Unicode::letters(c.utf8).size(), c.expected.size()) << c.name;
         EXPECT_EQ(Unicode::isValid(c.utf8), Unicode::toUtf8(c.expected) == c.utf8) << c.name;
         EXPECT_TRUE(Unicode::isValid(Unicode::sanitize(c.utf8))) << c.name;
     }
@@ -89,6 +90,7 @@ TEST(UnicodeUtfTest, EncodingRoundTripsAndReplacesInvalidCodePoints) {
     const std::u32string letters = U"AßŁőЖกあ😀";
     EXPECT_EQ(Unicode::toUtf32(Unicode::toUtf8(letters)), letters);
     EXPECT_EQ(Unicode::length(Unicode::toUtf8(letters)), letters.size());
+    EXPECT_EQ(Unicode::letters("Łőあ😀"), (std::vector<std::string>{"Ł", "ő", "あ", "😀"}));
     EXPECT_EQ(Unicode::toUtf8(std::u32string{char32_t(0xD800), char32_t(0x110000), U'a'}), "\uFFFD\uFFFDa");
 }
 

@@ -1,0 +1,228 @@
+#pragma once
+// The base of every letter-wheel board: the level's words and cells, the wheel keys, the found
+// words, the back key and the finger release, the word check and the fill that lands a found
+// word in its cells, the end-of-level continuation and the clearing for the next level. Each
+// mode (normal levels, crossword, daily) overrides the virtual hooks.
+
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Routine.hpp"
+#include "platform/engine/Statics.hpp"
+#include "platform/engine/Template.hpp"
+#include "platform/engine/TypeRegistry.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "wordwheel/Generalfunction.hpp"
+#include "wordwheel/point.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wordwheel {
+
+class GameScene;
+class KeyParent;
+class ValueParent;
+class valueKeyarry;
+class xsTextP;
+
+/// The boards' shared statics, in one resettable block.
+struct GameSceneState {
+    platform::Ref<GameScene> single;
+    bool useLetterScaleShowAni = false;
+};
+
+/// A letter-wheel board. Cell states (`Vtype`): 0 Empty, 1 Revealed, 2 Filled, 3 Filling.
+class GameScene : public platform::Component {
+    static GameSceneState& state() { return platform::staticState<GameSceneState>(); }
+
+public:
+    ~GameScene() override = default;
+
+    /// Cell state: letter hidden.
+    static constexpr int kEmpty = 0;
+    /// Cell state: letter shown faintly (a hint or a restored letter).
+    static constexpr int kRevealed = 1;
+    /// Cell state: part of a found word.
+    static constexpr int kFilled = 2;
+    /// Cell state: the word is being placed.
+    static constexpr int kFilling = 3;
+
+    /// Glow on the bonus-word button.
+    platform::Ref<platform::GameObject> BonusYing;
+    /// Keys pop in at full scale (nothing sets it).
+    static inline bool& useLetterScaleShowAni = state().useLetterScaleShowAni;
+    /// Side of one answer cell, from the layout.
+    float Vsize = 0;
+    /// The wheel keys of the level, in creation order.
+    std::vector<platform::Ref<KeyParent>> keylist;
+    /// The image of the shared dim panel, taken when the board wakes.
+    platform::Ref<platform::Image> zhepanl;
+    /// From the last word's acceptance until the next level is built.
+    bool sucflag = false;
+    /// The level-end continuation has started.
+    bool loadfinish = false;
+    /// The level's answer words in board order.
+    std::vector<std::string> vstr;
+    /// The words found so far: restored ones first, then in the order found.
+    std::vector<std::string> vstrF;
+    /// At level end, the found words last-found first.
+    std::vector<std::string> vstrFLevelDic;
+    /// The answer cells: valuearr[i][j] is letter j of word i.
+    WordCells valuearr;
+    /// Letter index (x) and word index (y) of the last paid hint.
+    point hintPosition{0, 0};
+    /// The lengths of the level's words.
+    std::vector<int> wordLength;
+    /// The key and cell pools.
+    platform::Ref<valueKeyarry> vkarry;
+    /// The preview of the word being swiped.
+    platform::Ref<xsTextP> xText;
+    /// A title label (unused by the base).
+    platform::Ref<platform::Text> title;
+    /// Words whose fill has ended, plus the words restored whole.
+    int vfnum = 0;
+    /// Index of the special star word, -1 without one.
+    int spWnum = -1;
+    /// The running board.
+    static inline platform::Ref<GameScene>& single = state().single;
+    /// This scene's dim panel, installed as the shared one when the board wakes.
+    platform::Ref<platform::GameObject> AwakeZhePanel;
+    /// A seconds counter the base never advances.
+    int time = 0;
+    /// Not used.
+    int lasttime = 0;
+    /// The timed skip is filling the remaining words (no praise).
+    bool isSkip = false;
+    /// The level's wheel letters.
+    std::string testkey;
+    /// The letter-count purchase button.
+    platform::Ref<platform::Button> buykeyobj;
+    /// The counter image that flies from the purchase button to each key.
+    platform::TemplateRef buykprb;
+    /// Scratch: letter to remaining uses.
+    std::map<std::string, int> keysynum;
+
+    // ---- hooks, in slot order ----
+    /// Mode test when the board wakes: switch off, or become `single`.
+    virtual void wakeinit();
+    /// Right after a swiped level word was accepted, before the all-found test.
+    virtual void valueArrf();
+    /// First step of word n's fill: lowers the keys' remaining counts.
+    virtual void setbeforSetValue(int n);
+    /// When the last word's fill ends: success(false).
+    virtual void BeforSuccess();
+    /// Level solved (skip: it was skipped).
+    virtual void success(bool skip);
+    /// The skip offer has been paid.
+    virtual void skiplevel();
+    /// The continuation after the level-end interstitial.
+    virtual void ADfinish();
+    /// Builds a level; overrides call the base first (loadfinish := false).
+    virtual void initGame();
+    /// A paid hint was taken at letter i of word j of that length.
+    virtual void hintreport(int i, int j, int length);
+    /// Saves the level's progress.
+    virtual void jiluJINdu();
+    /// The test "next" button.
+    virtual void nextbtn();
+    /// Computes the keys' remaining letter counts.
+    virtual void initkeySyNum();
+    /// The letter-count purchase.
+    virtual void buykeybtn();
+    /// Right after a successful letter-count purchase.
+    virtual void buykeySuccess();
+    /// 0.5 s after a letter-count purchase.
+    virtual void afterbuyKey();
+
+    // ---- properties ----
+    /// The level's keys.
+    const std::vector<platform::Ref<KeyParent>>& getkeylist() const { return keylist; }
+    /// The level's words.
+    const std::vector<std::string>& LevelWord() const { return vstr; }
+    /// The found words.
+    std::vector<std::string>& WordFinish() { return vstrF; }
+    /// Words not yet found.
+    int NotFinish() const { return int(vstr.size()) - int(vstrF.size()); }
+    /// The answer cells.
+    const WordCells& Wordv() const { return valuearr; }
+
+    // ---- operations ----
+    /// The pause button: opens the pause popup unless a swipe is under way.
+    void Pausebtn();
+    /// Once per level: ADfinish on the next update.
+    void startSuccesstor();
+    /// Clears the board and builds the next level.
+    void sucClear();
+    /// The found words last-found first, with the word whose definition was just bought first.
+    std::vector<std::string> getvstrFLevelDic();
+    /// Shows the bonus glow when hidden.
+    void SetBonusYingActive();
+    /// Hides the bonus glow when shown.
+    void SetBonusYingDisable();
+    /// Starts word n's fill (isHint: a hint completed it).
+    void setValue(int n, bool isHint);
+    /// Judges the swiped word (finger released, app resumed).
+    void panduan();
+    /// Accepts level word n.
+    void zhengque(int n);
+    /// The cells of a found word snap back and shake.
+    void havewords(const std::string& str);
+    /// The bonus-word praise.
+    void bonguli();
+    /// Lowers the remaining count of each letter of a found word on the keys.
+    void GxKeySyforWord(const std::string& word);
+    /// Number of star cells of a special word: its lower-case letters, or its length when none.
+    static int speNum(const std::string& str);
+    /// Applies a stored level progress text to the board.
+    void finishw(const std::string& str);
+    /// Shows word n whole as Filled.
+    void initSetvalue(int n, const std::string& str);
+    /// The level progress text of the board as it stands.
+    std::string progressString() const;
+    /// Whether a word can be spelled from the wheel letters, each used at most once.
+    bool testcanf(const std::string& str) const;
+    /// The timed skip: fills the remaining words 0.5 s apart.
+    void SkipLevel();
+    /// Fills the first word not yet filled, as if swiped.
+    void testbtn();
+    /// The timed skip button.
+    void OnSkipLevelBtnClick();
+    /// Shuffles the wheel slots and flies every key to its new slot (nothing with two fingers down).
+    void shuffle();
+    /// Takes a hint (not built yet: logged, nothing happens).
+    void hintbtn();
+    /// Test button: judges the first bonus word not yet found (not built yet: logged).
+    void BounsTestbtn();
+    /// Test button: counts one bonus word with its flight and praise (not built yet: logged).
+    void BonusNumAddOne();
+
+    /// Lists the fields and the argument-free and one-argument operations.
+    static void bind(platform::TypeBuilder<GameScene>& t);
+
+protected:
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
+
+    /// Cancels a swipe judged nowhere: the selection and the preview are cleared.
+    void cancelSwipe_();
+    /// Hides the preview and forgets its word.
+    void hidePreview_();
+    /// The first key's clear, which clears the whole selection.
+    void clearSelection_();
+
+private:
+    platform::Routine fill_(int n, bool isHint);
+    std::vector<platform::RoutineHandle> fills_; // the running fills; a cleared board stops them
+    platform::Routine skipFill_();
+    void backKey_();
+    void release_();
+    void solved_();
+    int judgeBonus_(const std::string& word);
+    void wrongAttempt_();
+};
+
+} // namespace wordwheel

@@ -1,0 +1,382 @@
+#include "wordwheel/gameCtroP.hpp"
+
+#include "core/NewCelue.hpp"
+#include "core/PreLoading.hpp"
+#include "core/ShareClass.hpp"
+#include "core/tanchuang.hpp"
+#include "core/tuisong.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/formats/Unicode.hpp"
+#include "platform/store/Prefs.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "wordwheel/GUIBezierPath.hpp"
+#include "wordwheel/Generalfunction.hpp"
+#include "wordwheel/HintshakeP.hpp"
+#include "wordwheel/KeyParent.hpp"
+#include "wordwheel/ReadChapter.hpp"
+#include "wordwheel/ReadPuzzle.hpp"
+#include "wordwheel/Seams.hpp"
+#include "wordwheel/ValueParent.hpp"
+#include "wordwheel/finishparent.hpp"
+#include "wordwheel/valueKeyarry.hpp"
+
+#include <algorithm>
+
+namespace wordwheel {
+namespace {
+
+using core::ShareClass;
+using platform::Prefs;
+
+constexpr const char* kAdjustMarkerKey = "5_3LEVELWORDSADJUST";
+constexpr const char* kWordTestKey = "wordtest5_1";
+constexpr const char* kPurchaseTierKey = "hsales";
+constexpr const char* kCreatureTutorialKey = "4_3frogyd";
+constexpr const char* kHintDiscountKey = "has30hintoffnextlevel";
+constexpr float kCellGrowSeconds = 0.2f;
+constexpr float kPreloadDelay = 0.2f;
+
+bool frogActive() { return core::NewCelue::single && core::NewCelue::single->FrogActive(); }
+
+bool definitionsOff() { return ShareClass::languenow == 0 && Prefs::getInt(kWordTestKey) == 0; }
+
+// The pieces of a text between ";", empty ones kept: a level line names its words that way.
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t from = 0;
+    for (std::size_t cut = line.find(';'); cut != std::string::npos; cut = line.find(';', from)) {
+        words.push_back(line.substr(from, cut - from));
+        from = cut + 1;
+    }
+    words.push_back(line.substr(from));
+    return words;
+}
+
+std::vector<std::string> lettersOf(const std::string& text) { return platform::Unicode::letters(text); }
+
+bool isFilled(const ValueParent* cell) { return cell->Vtype == GameScene::kFilled || cell->Vtype == GameScene::kFilling; }
+
+// The cell handlers of the definitions are off: taps on cells do nothing.
+void muteCell(ValueParent& cell) {
+    cell.onPointerDown.removeAllListeners();
+    cell.onPointerUp.removeAllListeners();
+    cell.onPointerClick.removeAllListeners();
+}
+
+} // namespace
+
+void gameCtroP::bind(platform::TypeBuilder<gameCtroP>& t) {
+    t.field("frogorUfo", &gameCtroP::frogorUfo)
+        .field("usehint", &gameCtroP::usehint)
+        .field("week", &gameCtroP::week)
+        .field("keylist4_6", &gameCtroP::keylist4_6)
+        .method("initguanword", &gameCtroP::initguanword)
+        .method("keyReady", &gameCtroP::keyReady)
+        .method("pandkey", &gameCtroP::pandkey)
+        .method("GameReady", &gameCtroP::GameReady)
+        .method("initSpecal", &gameCtroP::initSpecal)
+        .method("initvf", &gameCtroP::initvf)
+        .method("GenxingTuisWord", &gameCtroP::GenxingTuisWord)
+        .method("initGtj", &gameCtroP::initGtj)
+        .method("preLoadtanchuang", &gameCtroP::preLoadtanchuang)
+        .method("success", &gameCtroP::success)
+        .method("skiplevel", &gameCtroP::skiplevel)
+        .method("buykeySet", &gameCtroP::buykeySet);
+}
+
+// ---- wake ----
+
+void gameCtroP::wakeinit() {
+    startRoutine(seconds_());
+    ShareClass::PlayCombo = 0;
+    ShareClass::isComboing = false;
+    ShareClass::wordsWhenNoCombo = 0;
+    // The crossword and daily boards own `single` in their modes.
+    if (ShareClass::isCrossGame || ShareClass::isDayGame) {
+        setEnabled(false);
+        return;
+    }
+    single = this;
+    const int stored = Prefs::getInt(ShareClass::NOWL());
+    if (ShareClass::guan == -1) {
+        ShareClass::guan = std::min(stored, ShareClass::Guannum() - 1);
+        ReadChapter::packNow(ShareClass::guan);
+    }
+    if (ShareClass::guan != stored) Prefs::deleteKey(kSkipCountKey);
+    invoke("preLoadtanchuang", kPreloadDelay);
+}
+
+platform::Routine gameCtroP::seconds_() {
+    for (;;) {
+        co_await platform::waitSeconds(1);
+        ++time;
+    }
+}
+
+void gameCtroP::preLoadtanchuang() {
+    core::PreLoading* loader = core::PreLoading::instance();
+    if (!loader) return;
+    if (definitionsOff()) loader->ScenePreAdd("DictionaryPanl");
+    if (Prefs::getInt(kPurchaseTierKey) == 0)
+        for (const char* name : {"FreePanl", "RemoveAds", "LevelSpecial", "VideoWatch"}) loader->ScenePreAdd(name);
+}
+
+// ---- words and cells ----
+
+void gameCtroP::initguanword() {
+    if (ShareClass::guan < 0) ShareClass::guan = 0;
+    const int guan = ShareClass::guan;
+    seam::Title_UpdateTitle(guan + 1);
+    ReadPuzzle::readGuan(guan);
+    stopRoutine(reveal_handle_);
+    const bool known = std::size_t(guan) < ReadPuzzle::levelword.size() && std::size_t(guan) < ReadPuzzle::levelletter.size();
+    if (!known) {
+        platform::Log::warning("gameCtroP: no level " + std::to_string(guan) + " in the word lists; the board stays empty");
+        vstr.clear();
+        wordLength.clear();
+        return;
+    }
+    vstr = splitWords(ReadPuzzle::levelword[std::size_t(guan)]);
+    Generalfunction::cipaixu(vstr);
+    seam::Skiplevel_init(int(platform::Unicode::length(ReadPuzzle::levelletter[std::size_t(guan)])), int(vstr.size()));
+    buildCells_(vstr);
+    if (!ShareClass::isDayGame) reveal_handle_ = startRoutine(reveal_());
+}
+
+void gameCtroP::buildCells_(const std::vector<std::string>& words) {
+    valuearr.assign(words.size(), {});
+    wordLength.clear();
+    valueKeyarry* pool = vkarry.get();
+    if (!pool) platform::Log::warning("gameCtroP on " + gameObject().name() + ": no piece pool; no answer cells");
+    const bool mute = definitionsOff();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::size_t length = platform::Unicode::length(words[i]);
+        wordLength.push_back(int(length));
+        for (std::size_t j = 0; pool && j < length; ++j) {
+            ValueParent* cell = pool->Getvbtn();
+            if (!cell) break;
+            // A pooled cell must not pay the star coins of the level it came from.
+            cell->hasStar = false;
+            if (mute) muteCell(*cell);
+            valuearr[i].push_back(cell);
+        }
+    }
+}
+
+platform::Routine gameCtroP::reveal_() {
+    co_await platform::nextFrame();
+    // The cells are held by reference: a level cleared mid-reveal leaves nothing dangling.
+    std::vector<std::vector<platform::Ref<ValueParent>>> cells;
+    for (const std::vector<ValueParent*>& word : valuearr) cells.emplace_back(word.begin(), word.end());
+    const int words = int(cells.size());
+    const int n = std::max(words == 0 ? 0 : int(cells.back().size()), words);
+    const float step = n > 5 ? 0.025f : 0.8f / float(2 * n - 1) * 0.5f + 0.01f;
+    for (int k = 0; k <= 2 * n - 2; ++k) {
+        bool any = false;
+        for (int y = 0; y < n; ++y) {
+            const int x = k - y;
+            if (x < 0 || x >= words || y >= int(cells[std::size_t(x)].size())) continue;
+            ValueParent* cell = cells[std::size_t(x)][std::size_t(y)].get();
+            if (!cell) continue;
+            any = true;
+            platform::Tweens::scale(cell->gameObject(), 1.0f, kCellGrowSeconds)
+                ->onComplete([self = platform::Ref<gameCtroP>(this), shown = platform::Ref<ValueParent>(cell)] {
+                    if (self && shown) seam::FrogAndUFO_cellShown(shown.get(), self->Vsize);
+                });
+        }
+        if (any) co_await platform::waitSeconds(step);
+    }
+}
+
+// ---- keys ----
+
+void gameCtroP::pandkey() {
+    const std::size_t guan = std::size_t(std::max(ShareClass::guan, 0));
+    testkey = guan < ReadPuzzle::levelletter.size() ? ReadPuzzle::levelletter[guan] : std::string();
+    const std::string words = guan < ReadPuzzle::levelword.size() ? ReadPuzzle::levelword[guan] : std::string();
+    keylist4_6.clear();
+    for (const std::string& letter : lettersOf(testkey))
+        if (words.find(letter) != std::string::npos) keylist4_6.push_back(letter);
+}
+
+void gameCtroP::keyReady(int R) {
+    pandkey();
+    const int num = int(keylist4_6.size());
+    Generalfunction& geometry = Generalfunction::instance();
+    geometry.InitPosition(num, R);
+    KeyParent::keynum = num;
+    valueKeyarry* pool = vkarry.get();
+    if (!pool) {
+        platform::Log::warning("gameCtroP on " + gameObject().name() + ": no piece pool; no wheel keys");
+        return;
+    }
+    // Only the very first level before the swipe tutorial shows its keys at once.
+    const bool flyIn = ShareClass::guan != 0 || Prefs::hasKey(kSwipeTutorialKey);
+    for (int index = 0; index < num; ++index) {
+        KeyParent* key = pool->Getkbtn();
+        if (!key) break;
+        const platform::Vec2 target = geometry.position[std::size_t(index)];
+        if (flyIn) {
+            key->rectposition({0, 0});
+            key->transform().setLocalScale({0, 0, 0});
+            key->DoinitActor(target);
+        } else {
+            key->rectposition(target);
+        }
+        key->tvalue(keylist4_6[std::size_t(index)]);
+        keylist.emplace_back(key);
+    }
+}
+
+// ---- set-up ----
+
+void gameCtroP::GameReady() {
+    HintshakeP::clear();
+    sucflag = false;
+    seam::Epanl_init();
+    Vsize = Generalfunction::instance().initValue(valuearr);
+    spWnum = -1;
+    if (!frogActive()) {
+        initSpecal();
+        seam::FrogAndUFO_DontPlay();
+    }
+    initvf();
+    initGtj();
+    GenxingTuisWord();
+    usehint = 0;
+    hintPosition = {0, 0};
+    if (GUIBezierPath* trail = GUIBezierPath::single.get()) trail->SetLineMat();
+}
+
+void gameCtroP::initSpecal() {
+    const int guan = ShareClass::guan;
+    // Only the frontier level carries a star word, and only until its coins were paid.
+    if (guan <= Prefs::getInt(ShareClass::SPELEVEL()) || guan < Prefs::getInt(ShareClass::FINISHNUM()) || !ReadPuzzle::sW)
+        return;
+    const std::string special = platform::Unicode::toLower(*ReadPuzzle::sW);
+    const auto at = std::find_if(vstr.begin(), vstr.end(), [&](const std::string& w) { return platform::Unicode::toLower(w) == special; });
+    if (at == vstr.end() || std::size_t(at - vstr.begin()) >= valuearr.size()) return;
+    spWnum = int(at - vstr.begin());
+    const std::vector<ValueParent*>& cells = valuearr[std::size_t(spWnum)];
+    if (cells.empty()) return;
+    cells.front()->gameObject().setAsLastSibling();
+    for (const std::vector<ValueParent*>& word : valuearr)
+        for (ValueParent* cell : word) cell->hasStar = false;
+    const std::size_t count = std::min(std::size_t(speNum(*ReadPuzzle::sW)), cells.size());
+    for (std::size_t j = 0; j < count; ++j) {
+        cells[j]->setxing();
+        cells[j]->hasStar = true;
+    }
+}
+
+void gameCtroP::initvf() {
+    vstrF.clear();
+    vfnum = 0;
+    Prefs::setInt(kAdjustMarkerKey, 1);
+    const int guan = ShareClass::guan;
+    const int stored = Prefs::getInt(ShareClass::NOWL());
+    const bool hasProgress = Prefs::hasKey(ShareClass::FINISHWORD());
+    platform::Log::info("NOWL : " + std::to_string(stored));
+    platform::Log::info("ShareClass.guan : " + std::to_string(guan));
+    platform::Log::info(std::string("FINISHWORD stored: ") + (hasProgress ? "yes" : "no"));
+    // A half-played level's progress belongs to that level alone.
+    if (stored != guan) Prefs::deleteKey(ShareClass::FINISHWORD());
+    else if (hasProgress) finishw(Prefs::getString(ShareClass::FINISHWORD()));
+    Prefs::setInt(ShareClass::NOWL(), guan);
+}
+
+void gameCtroP::jiluJINdu() {
+    if (sucflag) {
+        Prefs::setInt(ShareClass::NOWL(), ShareClass::guan + 1);
+        Prefs::deleteKey(ShareClass::FINISHWORD());
+        return;
+    }
+    if (!valuearr.empty()) Prefs::setString(ShareClass::FINISHWORD(), progressString());
+}
+
+void gameCtroP::GenxingTuisWord() {
+    for (std::size_t i = 0; i < vstr.size() && i < valuearr.size(); ++i) {
+        if (valuearr[i].empty() || isFilled(valuearr[i].front())) continue;
+        core::tuisong::tui_word = vstr[i];
+        return;
+    }
+    core::tuisong::tui_word.clear();
+}
+
+void gameCtroP::initGtj() {
+    bool creature = frogActive();
+    if (creature) seam::FrogAndUFO_place(frogorUfo, valuearr.empty() || valuearr.front().empty() ? nullptr : valuearr.front().front(), Vsize);
+    creature = creature && !Prefs::hasKey(kCreatureTutorialKey);
+    if (creature) seam::Frogyd_Open();
+    seam::Mulhint_init(creature);
+    if (creature || seam::Mulhint_isyd()) return;
+    seam::buyKeyYd_startYd();
+    if (!seam::buyKeyYd_flag()) seam::NormalTwenty_Open();
+}
+
+void gameCtroP::setbeforSetValue(int n) {
+    // Finding a word ends the swipe tutorial.
+    if (seam::huaciYd_syd())
+        if (core::tanchuang* popup = core::tanchuang::nowPopup()) popup->tyback();
+    GenxingTuisWord();
+    GameScene::setbeforSetValue(n);
+    seam::Mulhint_fhKuang();
+    seam::FrogAndUFO_WordFinish();
+}
+
+void gameCtroP::hintreport(int, int, int) {
+    seam::StasticsReporter_reportLevelHint();
+    ++usehint;
+}
+
+void gameCtroP::buykeySet(bool) {}
+
+// ---- level end ----
+
+void gameCtroP::success(bool skip) {
+    vstrFLevelDic.insert(vstrFLevelDic.end(), vstrF.begin(), vstrF.end());
+    std::reverse(vstrFLevelDic.begin(), vstrFLevelDic.end());
+    seam::FrogAndUFO_report();
+    Prefs::deleteKey(ShareClass::FINISHWORD());
+    Prefs::deleteKey(kSkipCountKey);
+    finishparent::pageFflag = false;
+    const int guan = ShareClass::guan;
+    finishparent::levelCflag = guan == Prefs::getInt(ShareClass::FINISHNUM());
+    if (finishparent::levelCflag) {
+        Prefs::setInt(ShareClass::FINISHNUM(), guan + 1);
+        seam::StasticsReporter_levelComplete();
+    }
+    seam::FlurryMsg_OnWordFindPass();
+    seam::TestFlurry_Report_WordFind_LevelPass(guan);
+    if (ReadChapter::packFinish(guan)) {
+        finishparent::pageFflag = true;
+        ++ShareClass::Pack;
+    }
+    if (skip) return;
+    platform::Log::info("timer : " + std::to_string(time));
+    if (seam::AdManager_interAdIsLoaded()) seam::AdManager_ShowInterAd();
+    seam::finishparent_Open();
+}
+
+void gameCtroP::ADfinish() { seam::finishparent_Open(); }
+
+void gameCtroP::skiplevel() {
+    seam::FrogAndUFO_DontPlay();
+    success(true);
+    ++ShareClass::guan;
+    if (ShareClass::guan >= ShareClass::Guannum()) {
+        if (core::PreLoading* loader = core::PreLoading::instance()) loader->loadScene("Start2");
+        return;
+    }
+    sucClear();
+    Prefs::setInt(ShareClass::NOWL(), ShareClass::guan);
+    finishparent::levelCflag = false;
+}
+
+void gameCtroP::nextbtn() {
+    Prefs::deleteKey(kHintDiscountKey);
+    const bool spellable = std::all_of(vstr.begin(), vstr.end(), [this](const std::string& w) { return !w.empty() && testcanf(w); });
+    if (spellable) skiplevel();
+}
+
+} // namespace wordwheel
