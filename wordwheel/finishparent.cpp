@@ -25,6 +25,9 @@ void finishparent::nextbtn() {
 }
 
 void finishparent::callback() {
+    // Hidden before the dim panel: the popup is destroyed only 1.25 s later, and a level solved
+    // within that time shows the dim panel again, which would bring this popup back with it.
+    gameObject().setActive(false);
     core::ShareClass::guan += 1;
     core::ShareClass::zhepanlset(false);
     if (core::ShareClass::guan >= core::ShareClass::Guannum()) {

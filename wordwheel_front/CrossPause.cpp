@@ -24,6 +24,9 @@ void CrossPause::Home() {
     core::TransitionCtrl::changeScene(kHomeScene);
 }
 
-void CrossPause::callback() { core::ShareClass::zhepanlset(false); }
+void CrossPause::callback() {
+    gameObject().setActive(false);
+    core::ShareClass::zhepanlset(false);
+}
 
 } // namespace wordwheel_front

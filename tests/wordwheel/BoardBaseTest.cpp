@@ -352,11 +352,15 @@ TEST_F(BoardBaseTest, TheLevelCompleteStepMovesOnOnceOrLeavesAfterTheLastLevel) 
         world.stepSeconds(0.8);
         auto* popup = dynamic_cast<finishparent*>(core::tanchuang::nowPopup());
         ASSERT_NE(popup, nullptr);
+        const platform::Ref<GameObject> closed(&popup->gameObject());
         popup->nextbtn();
         popup->nextbtn();
         world.stepSeconds(0.5);
         EXPECT_EQ(ShareClass::guan, level + 1) << "a second tap does not skip a level";
         EXPECT_FALSE(panel->activeSelf());
+        ShareClass::zhepanlset(true); // the next level solved at once
+        EXPECT_TRUE(!closed || !closed->activeInHierarchy()) << "the closed step does not come back with the dim panel";
+        ShareClass::zhepanlset(false);
         if (!last) {
             EXPECT_EQ(board->builds, 1) << "the next level is built at once";
             continue;
