@@ -61,7 +61,8 @@ bool parseCount(const std::string& text, int& out) {
 }
 constexpr double kAppearSettle = 0.5;
 
-// Frames until the condition holds or the time is up; true when it held.
+// Frames until the condition holds or the time is up; true when it held. Callers pass a named
+// condition: g++ 12 destroys temporaries passed into an awaited call twice.
 platform::Routine waitFor(std::function<bool()> condition, double seconds, bool& held) {
     const double end = platform::Time::unscaledTime() + seconds;
     held = condition();
@@ -113,7 +114,8 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
         co_return;
     }
     bool held = false;
-    co_await waitFor(keysAtRest, kSolveTimeout, held);
+    std::function<bool()> ready = keysAtRest;
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
     GameScene* board = GameScene::single.get();
     if (!held || !board) {
         r.fail("no letter-wheel board ready to play");
@@ -132,7 +134,8 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
         }
         co_await platform::ScriptRunner::pointerPath(std::move(points), true);
     }
-    co_await waitFor([] { return nextButton() != nullptr; }, kSolveTimeout, held);
+    std::function<bool()> popupShown = [] { return nextButton() != nullptr; };
+    co_await waitFor(std::move(popupShown), kSolveTimeout, held);
     if (!held) {
         r.fail("the level-complete step did not come");
         co_return;
@@ -147,10 +150,11 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
     co_await platform::waitSeconds(kAppearSettle);
     std::vector<Vec2> tap{*next};
     co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
-    co_await waitFor([level, scene] {
+    std::function<bool()> movedOn = [level, scene] {
         const GameScene* now = GameScene::single.get();
         return &platform::SceneManager::activeScene() != scene || (now && core::ShareClass::guan != level && keysAtRest());
-    }, kSolveTimeout, held);
+    };
+    co_await waitFor(std::move(movedOn), kSolveTimeout, held);
     if (!held) r.fail("the next level was not set up (" + boardState() + ")");
 }
 
@@ -167,7 +171,8 @@ platform::Routine swipeWordCommand(platform::ScriptRunner& r, const platform::Sc
         co_return;
     }
     bool held = false;
-    co_await waitFor(keysAtRest, kSolveTimeout, held);
+    std::function<bool()> ready = keysAtRest;
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
     const GameScene* board = GameScene::single.get();
     const std::string word = board ? firstOpenWord(*board) : std::string();
     std::vector<Vec2> points;

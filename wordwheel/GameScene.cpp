@@ -228,9 +228,11 @@ void GameScene::sucClear() {
     ShareClass::isComboing = false;
     ShareClass::wordsWhenNoCombo = 0;
     sucflag = true;
-    // A fill still running from the old level must not write into the reused cells.
+    // A fill or a timed skip still running from the old level must not act on the new one.
     for (const platform::RoutineHandle& fill : fills_) stopRoutine(fill);
     fills_.clear();
+    stopRoutine(skip_);
+    isSkip = false;
     seam::Epanl_clear();
     vstrFLevelDic.clear();
     vstrF.clear();
@@ -502,7 +504,8 @@ bool GameScene::testcanf(const std::string& str) const {
 void GameScene::SkipLevel() {
     isSkip = true;
     if (platform::Image* shade = zhepanl.get()) shade->setColor({0, 0, 0, 0});
-    startRoutine(skipFill_());
+    stopRoutine(skip_);
+    skip_ = startRoutine(skipFill_());
 }
 
 platform::Routine GameScene::skipFill_() {

@@ -218,6 +218,7 @@ private:
     platform::Routine fill_(int n, bool isHint);
     std::vector<platform::RoutineHandle> fills_; // the running fills; a cleared board stops them
     platform::Routine skipFill_();
+    platform::RoutineHandle skip_; // the timed skip; a cleared board stops it
     void backKey_();
     void release_();
     void solved_();

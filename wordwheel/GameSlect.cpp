@@ -3,6 +3,7 @@
 #include "platform/engine/Log.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/Seams.hpp"
 
 #include <string>
 
@@ -36,11 +37,17 @@ void GameSlect::shuffle() {
 }
 
 void GameSlect::hintbtn() {
-    if (GameScene* board = freeBoard_("hint")) board->hintbtn();
+    GameScene* board = freeBoard_("hint");
+    if (!board) return;
+    seam::FlurryMsg_OnHintbtnUsed();
+    board->hintbtn();
 }
 
 void GameSlect::Buykeybtn() {
-    if (GameScene* board = freeBoard_("letter-count")) board->buykeybtn();
+    GameScene* board = freeBoard_("letter-count");
+    if (!board) return;
+    seam::FlurryMsg_OnNumbtnUsed();
+    board->buykeybtn();
 }
 
 void GameSlect::pausebtn() {

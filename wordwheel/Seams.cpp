@@ -112,6 +112,10 @@ void FlurryMsg_isWordFind(bool on) { quietly(seams().FlurryMsg_isWordFind, on); 
 
 void FlurryMsg_OnWordFindPass() { quietly(seams().FlurryMsg_OnWordFindPass); }
 
+void FlurryMsg_OnHintbtnUsed() { quietly(seams().FlurryMsg_OnHintbtnUsed); }
+
+void FlurryMsg_OnNumbtnUsed() { quietly(seams().FlurryMsg_OnNumbtnUsed); }
+
 void TestFlurry_Report_WordFind_LevelPass(int level) { quietly(seams().TestFlurry_Report_WordFind_LevelPass, level); }
 
 void StasticsReporter_levelComplete() { quietly(seams().StasticsReporter_levelComplete); }

@@ -89,6 +89,10 @@ struct WordWheelSeams {
     std::function<void(bool on)> FlurryMsg_isWordFind;
     /// Reports a finished letter-wheel level (`OnWordFindPass` of `FlurryMsg`); the analytics reporter installs it.
     std::function<void()> FlurryMsg_OnWordFindPass;
+    /// Reports a tap on the hint button (`OnHintbtnUsed` of `FlurryMsg`); the analytics reporter installs it.
+    std::function<void()> FlurryMsg_OnHintbtnUsed;
+    /// Reports a tap on the letter-count button (`OnNumbtnUsed` of `FlurryMsg`); the analytics reporter installs it.
+    std::function<void()> FlurryMsg_OnNumbtnUsed;
     /// Reports a finished level by index (`Report_WordFind_LevelPass` of `TestFlurry`); the test reporter installs it.
     std::function<void(int level)> TestFlurry_Report_WordFind_LevelPass;
     /// The level-complete report set of `StasticsReporter`, in its order (reportLevelcomplete to MiniGameUserLevelPassReport); the reporters install it.
@@ -178,6 +182,10 @@ void themeHint_size(float size);
 void FlurryMsg_isWordFind(bool on);
 /// Reports a finished letter-wheel level; nothing without the reporter.
 void FlurryMsg_OnWordFindPass();
+/// Reports a hint button tap; nothing without the reporter.
+void FlurryMsg_OnHintbtnUsed();
+/// Reports a letter-count button tap; nothing without the reporter.
+void FlurryMsg_OnNumbtnUsed();
 /// Reports a finished level by index; nothing without the test reporter.
 void TestFlurry_Report_WordFind_LevelPass(int level);
 /// Sends the level-complete report set; nothing without the reporters.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/ValueParent.hpp"
 
@@ -95,6 +96,8 @@ ValueParent* valueKeyarry::makeCell_() {
 
 void valueKeyarry::clearV(ValueParent* v) {
     if (!v || holds(Valuelist, v)) return;
+    // A reveal or pop still growing the cell would otherwise show it early in its next level.
+    platform::Tweens::kill(&v->gameObject());
     v->gameObject().setActive(false);
     if (platform::GameObject* star = v->xingpanl.get()) star->setActive(false);
     v->setValue("", 0);

@@ -31,10 +31,13 @@ public:
     static void bind(platform::TypeBuilder<CrossPause>& b);
 
 protected:
-    /// Becomes the current popup.
+    /// Becomes the current popup; its buttons answer again.
     void onEnable() override;
     /// After the close animation: hides the dim panel, which takes the popup with it.
     void callback() override;
+
+private:
+    bool leaving_ = false; // a button was pressed; later taps and the back key wait for the close or the load
 };
 
 } // namespace wordwheel_front

@@ -328,6 +328,16 @@ TEST_F(BoardBaseTest, ClearingTheBoardStopsTheFillsOfTheOldLevel) {
     EXPECT_EQ(board->vfnum, 0);
 }
 
+TEST_F(BoardBaseTest, ClearingTheBoardEndsATimedSkip) {
+    board->SkipLevel();
+    ASSERT_EQ(board->vstrF.size(), 1u);
+    board->sucClear();
+    EXPECT_FALSE(board->isSkip) << "the next level gets its praise";
+    build({"ACT", "CAT", "CATS"}, "CATS");
+    world.stepSeconds(2);
+    EXPECT_TRUE(board->vstrF.empty()) << "the old skip fills nothing of the new level";
+}
+
 TEST_F(BoardBaseTest, ClearingTheBoardPoolsEveryPieceAndBuildsTheNextLevel) {
     board->vstrF = {"CAT"};
     board->vstrFLevelDic = {"CAT", "ACT"};

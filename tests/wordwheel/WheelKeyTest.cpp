@@ -5,6 +5,7 @@
 
 #include "core/ShareClass.hpp"
 #include "platform/engine/Random.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "platform/ui/Text.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Seams.hpp"
@@ -247,6 +248,17 @@ TEST_F(WheelKeyTest, TheKeyPoolReusesKeysInTheirNormalLook) {
     EXPECT_EQ(static_cast<RecordingKey*>(again)->usedUp, std::vector<bool>{false});
     EXPECT_FALSE(again->gameObject().activeSelf()) << "hidden until placed";
     EXPECT_EQ(wheel->childCount(), 1);
+}
+
+TEST_F(WheelKeyTest, APooledCellStopsGrowing) {
+    valueKeyarry* pool = makePool();
+    ValueParent* cell = pool->Getvbtn();
+    platform::Tweens::scale(cell->gameObject(), 1.0f, 0.2f);
+    world.stepSeconds(0.05);
+    pool->clearV(cell);
+    ASSERT_EQ(pool->Getvbtn(), cell);
+    world.stepSeconds(0.3);
+    EXPECT_FLOAT_EQ(cell->transform().localScale().x, 0) << "the old level's reveal does not show it early";
 }
 
 TEST_F(WheelKeyTest, AKeyPoolWithoutATemplateLogsAndMakesNothing) {
