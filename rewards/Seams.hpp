@@ -5,6 +5,7 @@
 // when it is built; until then the member is empty and the caller takes the safe fallback (no
 // popup, no video ready, quests left alone, 0 days...). Tests install fakes.
 
+#include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Statics.hpp"
@@ -62,28 +63,9 @@ inline RewardsSeams& seams() { return platform::staticState<RewardsSeams>(); }
 /// Logs once per seam and dropped action that something the player would see did not happen.
 void logDroppedOnce(std::string_view seam, std::string_view dropped);
 
-/// The seam's answer, or the fallback while it is empty.
-template <class R, class... P, class... A>
-R askSeam(const std::function<R(P...)>& seam, R fallback, A&&... args) {
-    return seam ? seam(std::forward<A>(args)...) : fallback;
-}
-
-/// Calls the seam; while it is empty logs the dropped action once and answers false.
-template <class... P, class... A>
-bool callSeam(const std::function<void(P...)>& seam, std::string_view name, std::string_view dropped, A&&... args) {
-    if (!seam) {
-        logDroppedOnce(name, dropped);
-        return false;
-    }
-    seam(std::forward<A>(args)...);
-    return true;
-}
-
-/// Calls the seam when it is installed; for calls the player does not see (reports, bookkeeping).
-template <class... P, class... A>
-void callQuietly(const std::function<void(P...)>& seam, A&&... args) {
-    if (seam) seam(std::forward<A>(args)...);
-}
+using core::askSeam;
+using core::callQuietly;
+using core::callSeam;
 
 /// Opens a popup by its template name at once with the appear animation; false when no framework is there.
 bool openPopupByName(const std::string& name);

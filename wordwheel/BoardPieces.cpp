@@ -4,34 +4,20 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
+#include "wordwheel/GameScene.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
+#include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/xsTextP.hpp"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 namespace wordwheel {
-namespace {
-
-constexpr int kFilled = 2;
-
-std::vector<std::string> lettersOf(const std::string& word) { return platform::Unicode::letters(word); }
-
-std::vector<std::string> splitWords(const std::string& joined) {
-    std::vector<std::string> words;
-    std::istringstream in(joined);
-    for (std::string word; std::getline(in, word, ';');)
-        if (!word.empty()) words.push_back(word);
-    return words;
-}
-
-} // namespace
 
 void BoardPieces::bind(platform::TypeBuilder<BoardPieces>& t) {
     t.field("level", &BoardPieces::level)
@@ -52,7 +38,9 @@ void BoardPieces::start() {
                                std::to_string(wheelSize) + " in this language; nothing laid out");
         return;
     }
-    words_ = splitWords(ReadPuzzle::levelword[std::size_t(shown)]);
+    const std::vector<std::string_view> words = textPieces(ReadPuzzle::levelword[std::size_t(shown)], ';');
+    words_.assign(words.begin(), words.end());
+    std::erase(words_, std::string());
     Generalfunction::cipaixu(words_);
     layCells_();
     placeKeys_(ReadPuzzle::levelletter[std::size_t(shown)]);
@@ -77,11 +65,11 @@ void BoardPieces::layCells_() {
     for (std::size_t w = 0; w < words_.size(); ++w) {
         std::vector<ValueParent*>& word = cells.emplace_back();
         const bool found = int(w) < foundWords;
-        for (const std::string& letter : lettersOf(words_[w])) {
+        for (const std::string& letter : platform::Unicode::letters(words_[w])) {
             ValueParent* cell = pool->Getvbtn();
             if (!cell) return;
             cell->transform().setLocalScale({1, 1, 1});
-            cell->setValue(found ? letter : "", found ? kFilled : 0);
+            cell->setValue(found ? letter : "", found ? GameScene::kFilled : GameScene::kEmpty);
             word.push_back(cell);
         }
     }
@@ -90,7 +78,7 @@ void BoardPieces::layCells_() {
 
 void BoardPieces::placeKeys_(const std::string& letters) {
     valueKeyarry* pool = valueKeyarry::single.get();
-    const std::vector<std::string> wheel = lettersOf(letters);
+    const std::vector<std::string> wheel = platform::Unicode::letters(letters);
     if (!pool || wheel.empty()) return;
     KeyParent::keynum = int(wheel.size());
     Generalfunction& geometry = Generalfunction::instance();

@@ -15,6 +15,7 @@
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
+#include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/valueKeyarry.hpp"
@@ -22,12 +23,12 @@
 #include "wordwheel_front/CrossPause.hpp"
 
 #include <algorithm>
-#include <sstream>
 
 namespace wordwheel {
 namespace {
 
 using core::ShareClass;
+using platform::Unicode;
 using platform::Prefs;
 
 constexpr const char* kHintTutorialKey = "hintyd";
@@ -39,17 +40,6 @@ const platform::Color kBlockingShade{0, 0, 0, 0.0001f};
 
 enum class Judgement { Wrong, Handled };
 
-// One string per code point, so words of every language split into their letters.
-std::vector<std::string> lettersOf(const std::string& word) { return platform::Unicode::letters(word); }
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    std::istringstream in(text);
-    while (std::getline(in, piece, separator)) pieces.push_back(piece);
-    if (!text.empty() && text.back() == separator) pieces.emplace_back();
-    return pieces;
-}
 
 bool contains(const std::vector<std::string>& words, const std::string& word) {
     return std::find(words.begin(), words.end(), word) != words.end();
@@ -119,7 +109,7 @@ void GameScene::afterbuyKey() {}
 void GameScene::initkeySyNum() {
     for (const std::string& word : vstr)
         if (!contains(vstrF, word))
-            for (const std::string& letter : lettersOf(word)) ++keysynum[letter];
+            for (const std::string& letter : Unicode::letters(word)) ++keysynum[letter];
     for (const platform::Ref<KeyParent>& key : keylist)
         if (KeyParent* k = key.get()) {
             const auto count = keysynum.find(k->tvalue());
@@ -129,7 +119,7 @@ void GameScene::initkeySyNum() {
 }
 
 void GameScene::GxKeySyforWord(const std::string& word) {
-    for (const std::string& letter : lettersOf(word))
+    for (const std::string& letter : Unicode::letters(word))
         for (const platform::Ref<KeyParent>& key : keylist)
             if (KeyParent* k = key.get(); k && k->tvalue() == letter) k->NuminG(k->NuminG() - 1);
 }
@@ -283,7 +273,7 @@ void GameScene::panduan() {
     xsTextP* preview = xText.get();
     if (!preview || !preview->str || preview->str->empty()) return;
     const std::string word = *preview->str;
-    const int length = int(platform::Unicode::length(word));
+    const int length = int(Unicode::length(word));
     if (length < 2) {
         cancelSwipe_();
         return;
@@ -324,7 +314,7 @@ int GameScene::judgeBonus_(const std::string& word) {
     if (type == 1) {
         seam::playsound(kNewBonusSound);
         if (xsTextP* preview = xText.get()) preview->Eword();
-        invoke("bonguli", float(platform::Unicode::length(word)) * 0.1f + 0.3f);
+        invoke("bonguli", float(Unicode::length(word)) * 0.1f + 0.3f);
         HintshakeP::cuowunum = 0;
     } else if (type == 2) {
         seam::playsound(kWrongSound);
@@ -378,7 +368,7 @@ void GameScene::setValue(int n, bool isHint) {
 platform::Routine GameScene::fill_(int n, bool isHint) {
     // The word and its cells are taken before the first wait and the cells held by reference:
     // a board cleared or torn down mid-fill leaves nothing dangling.
-    const std::vector<std::string> letters = lettersOf(vstr[std::size_t(n)]);
+    const std::vector<std::string> letters = Unicode::letters(vstr[std::size_t(n)]);
     std::vector<platform::Ref<ValueParent>> cells(valuearr[std::size_t(n)].begin(), valuearr[std::size_t(n)].end());
     setbeforSetValue(n);
     bool starred = false;
@@ -422,15 +412,15 @@ platform::Routine GameScene::fill_(int n, bool isHint) {
 // ---- progress ----
 
 int GameScene::speNum(const std::string& str) {
-    const std::u32string letters = platform::Unicode::toUtf32(str);
+    const std::u32string letters = Unicode::toUtf32(str);
     const auto lower = std::count_if(letters.begin(), letters.end(),
-                                     [](char32_t c) { return platform::Unicode::toLower(c) == c; });
+                                     [](char32_t c) { return Unicode::toLower(c) == c; });
     return lower > 0 ? int(lower) : int(letters.size());
 }
 
 void GameScene::initSetvalue(int n, const std::string& str) {
     if (n < 0 || std::size_t(n) >= valuearr.size()) return;
-    const std::vector<std::string> letters = lettersOf(str);
+    const std::vector<std::string> letters = Unicode::letters(str);
     const std::vector<ValueParent*>& cells = valuearr[std::size_t(n)];
     for (std::size_t j = 0; j < cells.size() && j < letters.size(); ++j) cells[j]->setValue(letters[j], kFilled);
 }
@@ -443,8 +433,12 @@ void GameScene::finishw(const std::string& str) {
         return;
     }
     const std::string foundPart = str.substr(0, cut);
-    const std::vector<std::string> found = foundPart.empty() ? std::vector<std::string>() : split(foundPart, ',');
-    const std::vector<std::string> entries = split(str.substr(cut + 1), ',');
+    std::vector<std::string> found;
+    if (!foundPart.empty()) {
+        const std::vector<std::string_view> pieces = textPieces(foundPart, ',');
+        found.assign(pieces.begin(), pieces.end());
+    }
+    const std::vector<std::string_view> entries = textPieces(std::string_view(str).substr(cut + 1), ',');
     int restored = 0;
     for (std::size_t i = 0; i < vstr.size() && i < valuearr.size(); ++i) {
         if (contains(found, vstr[i])) {
@@ -454,15 +448,15 @@ void GameScene::finishw(const std::string& str) {
             continue;
         }
         if (i >= entries.size()) continue;
-        const std::vector<std::string> word = lettersOf(vstr[i]);
-        const std::vector<std::string> entry = lettersOf(entries[i]);
+        const std::vector<std::string> word = Unicode::letters(vstr[i]);
+        const std::vector<std::string> entry = Unicode::letters(entries[i]);
         // A stored entry belongs to this word only when it has the word's length and each of its
         // letters is the word's own or a hidden mark; anything else came from another level.
         const bool fits = entry.size() == word.size() &&
                           std::equal(entry.begin(), entry.end(), word.begin(),
                                      [](const std::string& e, const std::string& w) { return e == w || e == "0"; });
         if (!fits) {
-            platform::Log::warning("GameScene: stored progress entry \"" + entries[i] + "\" does not fit \"" + vstr[i] + "\"; skipped");
+            platform::Log::warning("GameScene: stored progress entry \"" + std::string(entries[i]) + "\" does not fit \"" + vstr[i] + "\"; skipped");
             continue;
         }
         const std::vector<ValueParent*>& cells = valuearr[i];
@@ -478,7 +472,7 @@ std::string GameScene::progressString() const {
     text += ";";
     for (std::size_t i = 0; i < vstr.size(); ++i) {
         if (!contains(vstrF, vstr[i]) && i < valuearr.size()) {
-            const std::vector<std::string> letters = lettersOf(vstr[i]);
+            const std::vector<std::string> letters = Unicode::letters(vstr[i]);
             for (std::size_t j = 0; j < letters.size(); ++j) {
                 const bool hidden = j >= valuearr[i].size() || valuearr[i][j]->Vtype == kEmpty;
                 text += hidden ? "0" : letters[j];
@@ -492,8 +486,8 @@ std::string GameScene::progressString() const {
 // ---- skips ----
 
 bool GameScene::testcanf(const std::string& str) const {
-    std::vector<std::string> wheel = lettersOf(testkey);
-    for (const std::string& letter : lettersOf(str)) {
+    std::vector<std::string> wheel = Unicode::letters(testkey);
+    for (const std::string& letter : Unicode::letters(str)) {
         const auto at = std::find(wheel.begin(), wheel.end(), letter);
         if (at == wheel.end()) return false;
         wheel.erase(at);

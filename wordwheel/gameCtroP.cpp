@@ -15,6 +15,7 @@
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
+#include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/finishparent.hpp"
@@ -39,20 +40,6 @@ constexpr float kPreloadDelay = 0.2f;
 bool frogActive() { return core::NewCelue::single && core::NewCelue::single->FrogActive(); }
 
 bool definitionsOff() { return ShareClass::languenow == 0 && Prefs::getInt(kWordTestKey) == 0; }
-
-// The pieces of a text between ";", empty ones kept: a level line names its words that way.
-std::vector<std::string> splitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t from = 0;
-    for (std::size_t cut = line.find(';'); cut != std::string::npos; cut = line.find(';', from)) {
-        words.push_back(line.substr(from, cut - from));
-        from = cut + 1;
-    }
-    words.push_back(line.substr(from));
-    return words;
-}
-
-std::vector<std::string> lettersOf(const std::string& text) { return platform::Unicode::letters(text); }
 
 bool isFilled(const ValueParent* cell) { return cell->Vtype == GameScene::kFilled || cell->Vtype == GameScene::kFilling; }
 
@@ -136,7 +123,8 @@ void gameCtroP::initguanword() {
         wordLength.clear();
         return;
     }
-    vstr = splitWords(ReadPuzzle::levelword[std::size_t(guan)]);
+    const std::vector<std::string_view> words = textPieces(ReadPuzzle::levelword[std::size_t(guan)], ';');
+    vstr.assign(words.begin(), words.end());
     Generalfunction::cipaixu(vstr);
     seam::Skiplevel_init(int(platform::Unicode::length(ReadPuzzle::levelletter[std::size_t(guan)])), int(vstr.size()));
     buildCells_(vstr);
@@ -195,7 +183,7 @@ void gameCtroP::pandkey() {
     testkey = guan < ReadPuzzle::levelletter.size() ? ReadPuzzle::levelletter[guan] : std::string();
     const std::string words = guan < ReadPuzzle::levelword.size() ? ReadPuzzle::levelword[guan] : std::string();
     keylist4_6.clear();
-    for (const std::string& letter : lettersOf(testkey))
+    for (const std::string& letter : platform::Unicode::letters(testkey))
         if (words.find(letter) != std::string::npos) keylist4_6.push_back(letter);
 }
 
