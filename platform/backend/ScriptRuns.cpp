@@ -106,6 +106,8 @@ std::optional<FontScript> classify(std::u32string_view text, std::size_t i, std:
         return std::nullopt;
     }
     if (emojiByFollower(text, i)) return FontScript::Emoji;
+    // A dotted circle carrying a mark is drawn by the mark's face, so the mark sits on it.
+    if (cp == Unicode::kDottedCircle && Unicode::isMark(at(text, i + 1))) return ScriptRuns::scriptOf(text[i + 1]);
     return ScriptRuns::scriptOf(cp);
 }
 

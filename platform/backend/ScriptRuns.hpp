@@ -35,9 +35,10 @@ public:
     using Coverage = std::function<bool(FontScript, char32_t)>;
 
     /// Splits text into maximal runs of one face. Spaces, combining marks, joiners and variation
-    /// selectors stay in the run before them; leading ones join the first run. With a coverage
-    /// test, a code point its face lacks moves to the first face that has it (Latin, Japanese,
-    /// Emoji, Thai), so a text-style symbol only the emoji face draws still shows.
+    /// selectors stay in the run before them; leading ones join the first run; a dotted circle
+    /// takes the face of the mark after it. With a coverage test, a code point its face lacks
+    /// moves to the first face that has it (Latin, Japanese, Emoji, Thai), so a text-style symbol
+    /// only the emoji face draws still shows.
     static std::vector<ScriptRun> split(std::u32string_view text, const Coverage& coverage = {});
     /// Splits UTF-8 text (malformed bytes become U+FFFD).
     static std::vector<ScriptRun> split(std::string_view utf8, const Coverage& coverage = {}) {

@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -124,6 +126,21 @@ bool Unicode::isValid(std::string_view utf8) {
 std::string Unicode::sanitize(std::string_view utf8) {
     if (isValid(utf8)) return std::string(utf8);
     return toUtf8(toUtf32(utf8));
+}
+
+bool Unicode::isMark(char32_t codePoint) {
+    return isScalar(codePoint) && (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_M_MASK) != 0;
+}
+
+std::string Unicode::standalone(std::string_view letter) {
+    // A lone tone mark or vowel sign drawn by itself is a small floating stroke; on the dotted
+    // circle it reads as a mark, as in a dictionary or a keyboard.
+    const std::u32string codePoints = toUtf32(letter);
+    if (codePoints.empty() || !std::all_of(codePoints.begin(), codePoints.end(), [](char32_t c) { return isMark(c); }))
+        return std::string(letter);
+    std::string shown;
+    appendUtf8(shown, kDottedCircle);
+    return shown.append(letter);
 }
 
 bool Unicode::hasBom(std::string_view bytes) { return bytes.starts_with(kBom); }

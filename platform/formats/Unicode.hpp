@@ -14,6 +14,8 @@ class Unicode {
 public:
     /// What every ill-formed UTF-8 sequence and every invalid code point turns into.
     static constexpr char32_t kReplacement = U'\uFFFD';
+    /// The dotted circle a combining mark is shown on when no letter carries it.
+    static constexpr char32_t kDottedCircle = U'\u25CC';
 
     /// Decodes UTF-8; each maximal ill-formed subsequence becomes one U+FFFD.
     static std::u32string toUtf32(std::string_view utf8);
@@ -31,6 +33,12 @@ public:
     static bool isValid(std::string_view utf8);
     /// The text with every ill-formed sequence replaced by U+FFFD (unchanged when already valid).
     static std::string sanitize(std::string_view utf8);
+
+    /// Whether a code point is a combining mark (general category Mn, Mc or Me).
+    static bool isMark(char32_t codePoint);
+    /// What to draw for a letter shown on its own (a key, a cell, one letter of the swiped word):
+    /// a text made only of combining marks sits on a dotted circle, any other text is unchanged.
+    static std::string standalone(std::string_view letter);
 
     /// Whether the bytes start with the UTF-8 byte-order mark EF BB BF.
     static bool hasBom(std::string_view bytes);

@@ -33,6 +33,7 @@ const Sample kSamples[] = {
     {"Japanese", "いろはにほへと ちりぬるを カタカナ 漢字の単語。レベル10"},
     {"Russian", "Съешь же ещё этих мягких французских булок, да выпей чаю. Ёж"},
     {"Thai", "เป็นมนุษย์สุดประเสริฐเลิศคุณค่า น้ำใจ"},
+    {"LoneMarksOnCircles", "\u25CC\u0E49 \u25CC\u0E31 \u25CC\u0301"},
     {"Emoji", "😀🎉👍🏽", true},
     {"EmojiSequences", "👨‍👩‍👧 🇯🇵 1️⃣ ❤️", true},
 };

@@ -1,5 +1,5 @@
 // Letters as code points: decoding with replacement of bad bytes, case mapping that keeps every
-// language's letters one to one, and byte-order marks.
+// language's letters one to one, byte-order marks, and lone combining marks shown on a circle.
 
 #include "platform/formats/Unicode.hpp"
 
@@ -102,6 +102,35 @@ TEST(UnicodeBomTest, OnlyTheUtf8MarkIsStrippedAndOnlyOnce) {
     EXPECT_EQ(Unicode::stripBom("\xEF\xBB"), "\xEF\xBB");
     EXPECT_FALSE(Unicode::hasBom("\xFF\xFE{"));
     EXPECT_EQ(Unicode::stripBom("\xFF\xFE{"), "\xFF\xFE{");
+}
+
+struct StandaloneCase {
+    const char* name;
+    const char* letter;
+    const char* shown;
+};
+
+TEST(UnicodeStandaloneTest, OnlyTextsMadeOfMarksSitOnADottedCircle) {
+    const StandaloneCase cases[] = {
+        {"ThaiToneMark", "\u0E49", "\u25CC\u0E49"},
+        {"ThaiVowelAbove", "\u0E31", "\u25CC\u0E31"},
+        {"ThaiVowelBelow", "\u0E38", "\u25CC\u0E38"},
+        {"ThaiTwoMarks", "\u0E49\u0E47", "\u25CC\u0E49\u0E47"},
+        {"LatinCombiningAccent", "\u0301", "\u25CC\u0301"},
+        {"SpacingMark", "\u0903", "\u25CC\u0903"},
+        {"EnclosingMark", "\u20DD", "\u25CC\u20DD"},
+        {"KanaVoicingMark", "\u3099", "\u25CC\u3099"},
+        {"ThaiConsonant", "ข", "ข"},
+        {"ThaiVowelLetters", "าเำ", "าเำ"},
+        {"ConsonantWithItsMark", "ข\u0E49", "ข\u0E49"},
+        {"PrecomposedAccent", "é", "é"},
+        {"Kana", "が", "が"},
+        {"Empty", "", ""},
+        {"IllFormed", "\xFF", "\xFF"},
+    };
+    for (const StandaloneCase& c : cases) EXPECT_EQ(Unicode::standalone(c.letter), c.shown) << c.name;
+    EXPECT_FALSE(Unicode::isMark(0x110000));
+    EXPECT_FALSE(Unicode::isMark(0xD800));
 }
 
 } // namespace
