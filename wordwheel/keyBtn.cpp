@@ -1,5 +1,6 @@
 #include "wordwheel/keyBtn.hpp"
 
+#include "platform/formats/Unicode.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "wordwheel/sline.hpp"
 
@@ -24,12 +25,9 @@ void keyBtn::bind(platform::TypeBuilder<keyBtn>& t) {
 }
 
 void keyBtn::tvalue(const std::string& letter) {
-    if (platform::Text* label = text.get()) label->setText(letter);
-}
-
-std::string keyBtn::tvalue() const {
-    const platform::Text* label = text.get();
-    return label ? label->text() : std::string();
+    // The key keeps the bare letter for the word check; only the label shows a lone mark on its circle.
+    KeyParent::tvalue(letter);
+    if (platform::Text* label = text.get()) label->setText(platform::Unicode::standalone(letter));
 }
 
 void keyBtn::keySetForbuy(bool flag) {

@@ -29,10 +29,10 @@ public:
     /// Letter colour of a used-up key.
     platform::Color c1{7.0f / 255, 58.0f / 255, 101.0f / 255, 1};
 
-    /// Shows the letter in the text.
+    /// The key's bare letter, as the word check reads it.
+    using KeyParent::tvalue;
+    /// Keeps the letter and shows it in the text (a lone mark on a dotted circle).
     void tvalue(const std::string& letter) override;
-    /// The text's letter.
-    std::string tvalue() const override;
     /// Grey face and blue letter when used up, else both white.
     void keySetForbuy(bool flag) override;
     /// Selected (1) or normal (0) look; updates the trail and the preview.

@@ -122,6 +122,18 @@ TEST_F(LetterKeysTest, APlainKeyShowsItsLooksAndGreysOutWhenUsedUp) {
     EXPECT_TRUE(sameColor(key->text->color(), {1, 1, 1, 1}));
 }
 
+TEST_F(LetterKeysTest, APlainKeyShowsALoneMarkOnACircleButKeepsTheBareLetter) {
+    GameObject* object = world.makeObject("Key");
+    auto* key = object->addComponent<keyBtn>();
+    key->text = world.makeObject("Letter", object)->addComponent<platform::Text>();
+    key->tvalue("\u0E49");
+    EXPECT_EQ(key->text->text(), "\u25CC\u0E49");
+    EXPECT_EQ(key->tvalue(), "\u0E49") << "the word check reads the bare mark";
+    key->tvalue("ข");
+    EXPECT_EQ(key->text->text(), "ข");
+    EXPECT_EQ(key->tvalue(), "ข");
+}
+
 class BoardButtonsTest : public LetterKeysTest {
 protected:
     BoardButtonsTest() {
