@@ -5,6 +5,8 @@
 
 #include "core/PlaySound.hpp"
 #include "core/ShareClass.hpp"
+#include "platform/assets/Resources.hpp"
+#include "platform/engine/Template.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ParticleEffect.hpp"
 #include "platform/store/Prefs.hpp"
@@ -459,6 +461,27 @@ TEST_F(ThemedCellTest, ALetterHidesTheStarMarkerAndTheFrameFollowsKuanforyd) {
     for (int n : {1, 0, -2}) {
         cell->kuanforyd(n);
         EXPECT_EQ(cell->kuang->gameObject().activeSelf(), n != 0) << n;
+    }
+}
+
+TEST_F(ThemedCellTest, TheShippedCellDrawsNothingOverAFilledLetter) {
+    // The empty cell's glow stops at its bright phase once a letter lands; drawn over the filled
+    // backing it would wash the letter out.
+    const platform::TemplateRef shipped = platform::Resources::loadTemplate("Prefabs/board/Cell");
+    ASSERT_TRUE(shipped);
+    GameObject* object = platform::instantiate(*shipped);
+    auto* cell = object->getComponent<Vthemes>();
+    ASSERT_NE(cell, nullptr);
+    world.stepSeconds(0.5); // the glow pulses while the cell waits for its letter
+    cell->setValue("A", 2);
+    world.stepSeconds(5);
+    const GameObject* backing = cell->valueim->gameObject().parent();
+    for (int i = backing->siblingIndex() + 1; i < object->childCount(); ++i) {
+        const GameObject* above = object->child(i);
+        const platform::Image* image = above->getComponent<platform::Image>();
+        if (above->activeInHierarchy() && image) {
+            EXPECT_EQ(image->color().a, 0) << above->name() << " covers the letter";
+        }
     }
 }
 
