@@ -33,7 +33,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 const Colour kGreen = Colour::hex(0x5DBB46), kBlue = Colour::hex(0x3E9BE0), kOrange = Colour::hex(0xF59A23),
              kGrey = Colour::hex(0xA7A19A), kCream = Colour::hex(0xFFF4DE), kRed = Colour::hex(0xE8553E),
-             kGold = Colour::hex(0xFFC533), kBrown = Colour::hex(0x7A3E10), kLeaf = Colour::hex(0x7CC242);
+             kGold = Colour::hex(0xFFC533), kBrown = Colour::hex(0x7A3E10), kLeaf = Colour::hex(0x7CC242),
+             kLetterInk = Colour::hex(0x5A2E0E);
 
 using Texts = std::map<std::string, std::array<std::string, kLanguages>>;
 
@@ -639,11 +640,18 @@ bool writeKey(const std::filesystem::path& file, const std::function<void(cairo_
 
 bool writeKeys(const std::filesystem::path& resources, const Fonts& fonts) {
     bool ok = true;
-    const TextStyle letterStyle{Colour::hex(0xFFFBF2), Colour::hex(0x6B3A14), 2.5, 104};
+    // One solid dark brown: it reads at well over 4.5:1 on the near-white key face and on the
+    // orange filled cell, the two backings the same picture is drawn on.
+    const TextStyle letterStyle{kLetterInk, kLetterInk, 0, 104};
+    // A lone mark on its dotted circle is drawn to fill the key, as the tallest letters do: at the
+    // letters' size the circle's light dots and the small mark read smaller than a letter.
+    const TextStyle markStyle{kLetterInk, kLetterInk, 0, 136};
     for (const std::string& letter : shippedLetters()) {
         const Font& font = fonts.forLetter(platform::Unicode::toUtf32(letter).front());
+        const std::string shown = platform::Unicode::standalone(letter);
+        const TextStyle& style = shown == letter ? letterStyle : markStyle;
         ok &= writeKey(resources / "Keys" / (letter + ".png"),
-                       [&](cairo_t* cr) { font.draw(cr, letter, 8, 8, kKeySide - 16, kKeySide - 16, letterStyle); });
+                       [&](cairo_t* cr) { font.draw(cr, shown, 8, 8, kKeySide - 16, kKeySide - 16, style); });
     }
     const Colour circles[] = {kRed, kOrange, kGold, kLeaf, kGreen, Colour::hex(0x3CC0C0), kBlue,
                               Colour::hex(0x6A6FE0), Colour::hex(0xB066D8), Colour::hex(0xE866A0)};
