@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
 
     platform::Time::setManualClock(options->fixedStep);
     const auto backend = options->headless ? platform::BackendKind::Headless : platform::BackendKind::Window;
-    if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend})) return 1;
+    if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend, options->resourceDir})) return 1;
     if (!options->configServer.empty()) platform::Settings::set("server.host", options->configServer);
     registerTypes();
     platform::SceneManager::load(options->firstScene);
