@@ -3,15 +3,10 @@
 // notifications when the player leaves from the board, naming a word of the level, and runs the
 // daily bookkeeping there; opening the splash again makes no second timer.
 
-#include "core/CoreTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/ShareClass.hpp"
 #include "core/chelue.hpp"
 #include "core/tuisong.hpp"
-#include "minigames/MiniGameTypes.hpp"
-#include "picturegame/PictureTypes.hpp"
-#include "rewards/RewardsModule.hpp"
-#include "wordwheel/WordWheelModule.hpp"
-#include "wordwheel_front/FrontTypes.hpp"
 
 #include "platform/assets/Settings.hpp"
 #include "platform/device/Device.hpp"
@@ -44,19 +39,7 @@ protected:
     static constexpr int kPatienceFrames = 3000;
 
     LifecycleAcrossScenesTest() {
-        // What the binary registers and installs, less its own stand-in screens.
-        core::registerCoreTypes();
-        core::installCoreHooks();
-        rewards::registerRewardTypes();
-        rewards::installRewardHooks();
-        wordwheel::registerWordWheelTypes();
-        wordwheel::installWordWheelHooks();
-        wordwheel_front::registerFrontTypes();
-        wordwheel_front::installFrontHooks();
-        minigames::registerMiniGameTypes();
-        minigames::installMiniGameHooks();
-        picturegame::registerPictureTypes();
-        picturegame::installPictureHooks();
+        app::registerGameTypes();
         platform::Device::installNotifications(notifications);
         // Port 9 on the loopback refuses at once: the splash takes the built-in configuration.
         platform::Settings::set("server.host", "http://127.0.0.1:9");
