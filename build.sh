@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# One entry point for a fresh Debian 12 machine: installs what the project needs,
-# builds it, then either starts the game or runs every test.
-#   sudo ./build.sh play [game flags...]
-#   sudo ./build.sh test
-#   sudo ./build.sh fuzz [seconds per target]   (CI: every parser of outside data under libFuzzer)
+# One entry point for a fresh Debian 12 machine: installs what the project needs (as root, or
+# through sudo for apt-get alone), builds it, then either starts the game or runs every test.
+#   ./build.sh play [game flags...]
+#   ./build.sh test
+#   ./build.sh fuzz [seconds per target]   (CI: every parser of outside data under libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -30,7 +30,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         else if (flag == "--fixed-step") o.fixedStep = true;
         else if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--data-dir" || flag == "--settings" || flag == "--log" || flag == "--run-seconds" ||
-                 flag == "--config-server" || flag == "--script" || flag == "--screenshot" || flag == "--scene") {
+                 flag == "--config-server" || flag == "--script" || flag == "--screenshot" || flag == "--scene" ||
+                 flag == "--resources") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (flag == "--data-dir") o.dataDir = *v;
@@ -40,6 +41,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             else if (flag == "--script") o.scriptFile = *v;
             else if (flag == "--screenshot") o.screenshotFile = *v;
             else if (flag == "--scene") o.firstScene = *v;
+            else if (flag == "--resources") o.resourceDir = *v;
             else if (!parseSeconds(*v, o.runSeconds)) {
                 error = "--run-seconds needs a number of seconds, not \"" + *v + "\"";
                 return std::nullopt;
@@ -59,6 +61,7 @@ std::string LaunchOptions::usage() {
            "  --fixed-step        advance exactly 1/60 s per frame, as fast as the machine allows\n"
            "  --run-seconds S     quit after S seconds of game time\n"
            "  --settings FILE     settings that override the built-in ones\n"
+           "  --resources DIR     the game's resource folder (default: found beside the binary)\n"
            "  --log FILE          also write the log to FILE\n"
            "  --config-server URL the game server (in place of the setting server.host)\n"
            "  --script FILE       play a script through the input path; exit 1 at a failing line\n"

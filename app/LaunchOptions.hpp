@@ -15,6 +15,7 @@ struct LaunchOptions {
     double runSeconds = 0;              ///< quit after this much game time (0: run until closed)
     std::filesystem::path dataDir;      ///< the persistent data folder
     std::filesystem::path settingsFile; ///< settings overriding the built-in ones
+    std::filesystem::path resourceDir;  ///< the resource folder (empty: the one beside the binary)
     std::filesystem::path logFile;      ///< also write the log here
     std::string configServer;           ///< the game server's URL, in place of the setting
     std::filesystem::path scriptFile;   ///< a script to play through the input path

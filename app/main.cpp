@@ -1,16 +1,7 @@
 // The desktop launcher: parses the flags, starts the services and runs the main loop.
 
-#include "app/Gallery.hpp"
-#include "app/LaunchPlaceholder.hpp"
+#include "app/GameTypes.hpp"
 #include "app/LaunchOptions.hpp"
-#include "app/UiKit.hpp"
-
-#include "core/CoreTypes.hpp"
-#include "minigames/MiniGameTypes.hpp"
-#include "picturegame/PictureTypes.hpp"
-#include "rewards/RewardsModule.hpp"
-#include "wordwheel/WordWheelModule.hpp"
-#include "wordwheel_front/FrontTypes.hpp"
 
 #include "platform/Runtime.hpp"
 #include "platform/assets/Settings.hpp"
@@ -52,25 +43,6 @@ void runMainLoop(const app::LaunchOptions& options) {
     }
 }
 
-/// Every component type the scene files may name, and the hooks the game's services install.
-void registerTypes() {
-    platform::registerType<app::Gallery>("Gallery");
-    platform::registerType<app::LaunchPlaceholder>("LaunchPlaceholder");
-    platform::registerType<app::UiKit>("UiKit");
-    core::registerCoreTypes();
-    core::installCoreHooks();
-    rewards::registerRewardTypes();
-    rewards::installRewardHooks();
-    wordwheel::registerWordWheelTypes();
-    wordwheel::installWordWheelHooks();
-    wordwheel_front::registerFrontTypes();
-    wordwheel_front::installFrontHooks();
-    minigames::registerMiniGameTypes();
-    minigames::installMiniGameHooks();
-    picturegame::registerPictureTypes();
-    picturegame::installPictureHooks();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,9 +65,9 @@ int main(int argc, char** argv) {
 
     platform::Time::setManualClock(options->fixedStep);
     const auto backend = options->headless ? platform::BackendKind::Headless : platform::BackendKind::Window;
-    if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend})) return 1;
+    if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend, options->resourceDir})) return 1;
     if (!options->configServer.empty()) platform::Settings::set("server.host", options->configServer);
-    registerTypes();
+    app::registerGameTypes();
     platform::SceneManager::load(options->firstScene);
     if (!options->scriptFile.empty() && !platform::ScriptRunner::start(options->scriptFile)) return 2;
     runMainLoop(*options);

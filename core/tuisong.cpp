@@ -6,6 +6,7 @@
 #include "core/ShareClass.hpp"
 #include "core/chelue.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/formats/DateTime.hpp"
 #include "platform/store/Prefs.hpp"
@@ -66,6 +67,17 @@ void tuisong::bind(platform::TypeBuilder<tuisong>& t) {
         .method("scxuFou", &tuisong::scxuFou);
 }
 
+void tuisong::awake() {
+    if (tuisong* kept = instance(); kept && kept != this) {
+        // The splash was opened again: the timer running since start-up keeps its chain and plan.
+        platform::destroy(&gameObject());
+        return;
+    }
+    state().single = this;
+    platform::dontDestroyOnLoad(&gameObject());
+}
+
+// A copy on its way out loses this delayed call with its object.
 void tuisong::start() { invoke("gengxcelue", kRefreshSeconds); }
 
 void tuisong::onApplicationPause(bool paused) {
@@ -75,7 +87,10 @@ void tuisong::onApplicationPause(bool paused) {
         scxuFou();
 }
 
-void tuisong::onDestroy() { sentNotice(); }
+// Only the app's close ends the instance; a copy giving way plans nothing.
+void tuisong::onDestroy() {
+    if (instance() == this) sentNotice();
+}
 
 void tuisong::gengxcelue() {
     chelue::teCelue();

@@ -1,5 +1,7 @@
 #include "platform/Runtime.hpp"
 
+#include "platform/assets/ResourceFolder.hpp"
+#include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/backend/HeadlessBackend.hpp"
@@ -45,6 +47,32 @@ void startBackend(BackendKind kind) {
     }
 }
 
+/// The places the binary looked for its resources, for the log.
+std::string placesLooked() {
+    std::string places;
+    for (const std::filesystem::path& place : ResourceFolder::candidates(ResourceFolder::executable()))
+        places += (places.empty() ? "" : ", ") + place.string();
+    return places.empty() ? "nowhere (the binary's own path cannot be read)" : places;
+}
+
+/// Points the resources at the folder asked for, or keeps the one found beside the binary; false
+/// (logged) when that is not a folder or none was found.
+bool useResources(const std::filesystem::path& asked) {
+    if (!asked.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(asked, error)) {
+            Log::error("the resource folder " + asked.string() + " is not a folder");
+            return false;
+        }
+        Resources::setRoot(std::filesystem::absolute(asked));
+    } else if (Resources::root().empty()) {
+        Log::error("no resource folder beside the game: looked in " + placesLooked() + "; pass --resources DIR");
+        return false;
+    }
+    Log::info("resources from " + Resources::root().string());
+    return true;
+}
+
 /// Where the script driver taps an object: the centre of its rectangle on the screen.
 std::optional<Vec2> screenCentre(GameObject& object) {
     const Vec2 world = object.transform().transformPoint(object.transform().rect().center());
@@ -57,6 +85,7 @@ std::optional<Vec2> screenCentre(GameObject& object) {
 } // namespace
 
 bool Runtime::start(const RuntimeOptions& options) {
+    if (!useResources(options.resourceDir)) return false;
     Settings::load();
     if (!options.settingsFile.empty()) Settings::loadOverrides(options.settingsFile);
 

@@ -17,14 +17,16 @@ struct RuntimeOptions {
     std::filesystem::path dataDir;       ///< the persistent data folder
     std::filesystem::path settingsFile;  ///< settings that override the built-in ones (may be empty)
     BackendKind backend = BackendKind::None;
+    std::filesystem::path resourceDir;   ///< the resource folder (empty: the one found beside the binary)
 };
 
 /// Brings the services up in the right order and wires them into the frame.
 class Runtime {
 public:
-    /// Loads the settings, opens the preference stores, starts the backend and hooks input, the
-    /// UI kit, web requests, tweens and the store flush into the frame. False (with log lines)
-    /// when the data folder cannot be used.
+    /// Points the resources at their folder, loads the settings, opens the preference stores,
+    /// starts the backend and hooks input, the UI kit, web requests, tweens and the store flush
+    /// into the frame. False (with log lines) when there is no resource folder or the data folder
+    /// cannot be used.
     static bool start(const RuntimeOptions& options);
     /// Unloads every scene, saves the stores, puts every static back to process start and closes
     /// the backend.

@@ -1,5 +1,6 @@
 #include "platform/assets/Resources.hpp"
 
+#include "platform/assets/ResourceFolder.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
 
@@ -28,8 +29,11 @@ constexpr std::array<std::string_view, 9> kTextExtensions = {".txt",   ".json", 
 /// One folder's regular files, grouped by name without extension (stem -> file names).
 using Listing = std::map<std::string, std::vector<std::string>>;
 
+/// The running binary's resource folder, or empty (nothing found) when it has none.
+fs::path defaultRoot() { return ResourceFolder::find(ResourceFolder::executable()).value_or(fs::path()); }
+
 struct ResourceState {
-    fs::path root = DUOGLYPH_RESOURCE_DIR;
+    fs::path root = defaultRoot(); // empty: no resource folder, so nothing is found
     std::optional<fs::path> canonicalRoot; // resolved on first use; empty while the root does not exist
     std::unordered_map<std::string, Listing> listings;
     std::map<std::pair<Kind, std::string>, std::optional<fs::path>> lookups; // every answer locate gave
@@ -126,7 +130,11 @@ Listing scanFolder(const fs::path& folder) {
 /// The cached listing of a folder of the root ("" for the root itself), built on first use.
 const Listing& listingOf(ResourceState& s, const std::string& folder) {
     auto found = s.listings.find(folder);
-    if (found == s.listings.end()) found = s.listings.emplace(folder, scanFolder(s.root / folder)).first;
+    if (found == s.listings.end()) {
+        // Without a root, the folder's path would be read relative to the working folder.
+        Listing listing = s.root.empty() ? Listing() : scanFolder(s.root / folder);
+        found = s.listings.emplace(folder, std::move(listing)).first;
+    }
     return found->second;
 }
 

@@ -23,7 +23,7 @@ public:
 
     /// Reads resources from another folder from now on; drops every cache.
     static void setRoot(std::filesystem::path root);
-    /// The resource folder (the source tree's resources folder by default).
+    /// The resource folder (by default the one found beside the running binary; empty when none is).
     static const std::filesystem::path& root();
 
     /// The canonical form of a resource path ("a\\b//c/" -> "a/b/c"), or nullopt (with a

@@ -14,6 +14,8 @@
 #include "platform/device/FakeAndroidServices.hpp"
 #include "platform/device/FakeLocalNotifications.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/formats/DateTime.hpp"
@@ -256,6 +258,29 @@ TEST_F(tuisongTest, ComingBackRemovesTheFloatingViewOnAndroidOnly) {
         EXPECT_EQ(phone->count("removeNotificationView"), android ? 1u : 0u);
         platform::destroyImmediate(object);
     }
+}
+
+TEST_F(tuisongTest, OneTimerOutlivesSceneLoadsAndALaterCopyGivesWaySilently) {
+    int boxChecks = 0;
+    celueSeams().Daily_isdadly = [&] { ++boxChecks; };
+    interpreterPlans("a word waits");
+    tuisong* timer = addTimer();
+    ASSERT_TRUE(platform::SceneManager::loadFromText("Game2", R"({"objects": [{"name": "Board"}]})"));
+    world.step();
+    EXPECT_EQ(tuisong::instance(), timer) << "a scene load keeps the timer";
+
+    const platform::Ref<platform::GameObject> copy = world.makeObject("tuisong");
+    copy->addComponent<tuisong>();
+    world.step(1, 1);
+    EXPECT_FALSE(copy) << "the copy destroys its object";
+    EXPECT_EQ(tuisong::instance(), timer);
+    EXPECT_TRUE(notifications->calls().empty()) << "the copy's end plans nothing";
+
+    world.stepSeconds(tuisong::kRefreshSeconds, 1);
+    EXPECT_EQ(boxChecks, 1) << "one refresh chain";
+    platform::Engine::setPaused(true);
+    EXPECT_EQ(pendingTexts().size(), 2u);
+    platform::Engine::setPaused(false);
 }
 
 TEST_F(tuisongTest, TheDelayedCallFindsTheRefreshByName) {

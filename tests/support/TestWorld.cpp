@@ -34,7 +34,10 @@ TestWorld::TestWorld() : dataDir_(freshDataDir()) {
         std::lock_guard lock(linesMutex_);
         lines_.push_back({level, std::string(text)});
     });
-    Runtime::start({dataDir_, {}});
+    RuntimeOptions options;
+    options.dataDir = dataDir_;
+    // The resources are the ones linked beside the test program (tests/CMakeLists.txt).
+    if (!Runtime::start(options)) ADD_FAILURE() << "the test world could not start: no resource or data folder";
 }
 
 TestWorld::~TestWorld() {

@@ -244,7 +244,8 @@ TEST_F(ResourcesTest, ResetStaticsRestoresTheDefaultRoot) {
     EXPECT_EQ(Resources::root(), root);
     EXPECT_TRUE(Resources::exists("Config/Only"));
     resetStatics();
-    EXPECT_EQ(Resources::root(), fs::path(DUOGLYPH_RESOURCE_DIR));
+    // The default is the folder beside the test program, a link to the shipped resources.
+    EXPECT_TRUE(fs::equivalent(Resources::root(), DUOGLYPH_RESOURCE_DIR));
     EXPECT_FALSE(Resources::exists("Config/Only"));
 }
 

@@ -1,0 +1,30 @@
+#include "platform/assets/ResourceFolder.hpp"
+
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> ResourceFolder::candidates(const fs::path& executable) {
+    // An empty path would make the places relative to the working folder, which may be any tree.
+    if (executable.empty()) return {};
+    const fs::path folder = executable.parent_path();
+    return {folder / "resources", folder.parent_path() / "share" / "duoglyph" / "resources"};
+}
+
+std::optional<fs::path> ResourceFolder::find(const fs::path& executable) {
+    for (const fs::path& place : candidates(executable)) {
+        std::error_code error;
+        if (fs::is_directory(place, error)) return place;
+    }
+    return std::nullopt;
+}
+
+fs::path ResourceFolder::executable() {
+    std::error_code error;
+    fs::path path = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : path;
+}
+
+} // namespace platform
