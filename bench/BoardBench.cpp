@@ -1,23 +1,33 @@
 // The letter-wheel board of scene "Game2" at work: one frame while a finger swipes across a
 // seven-letter wheel with twelve answers (keys, preview and the smooth trail following the
-// finger), and the set-up of a level (the board cleared into its pools and built again).
+// finger), the set-up of a level (the board cleared into its pools and built again), and the
+// English lists with three hostile levels loaded and the board set up past them.
 
 #include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
+#include "platform/assets/Resources.hpp"
+#include "platform/assets/Settings.hpp"
+#include "platform/formats/ZipWriter.hpp"
+#include "platform/store/Prefs.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/UiModule.hpp"
+#include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
 #include "wordwheel/GameScene.hpp"
+#include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/WordWheelModule.hpp"
+#include "wordwheel/ZipCompress.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -93,5 +103,60 @@ void SetUpLevel(benchmark::State& state) {
     state.counters["cells"] = double(game.board->valuearr.size());
 }
 BENCHMARK(SetUpLevel)->Unit(benchmark::kMicrosecond);
+
+/// The shipped English level list with levels 1 to 3 replaced by an answer the wheel cannot
+/// spell, a 5,000-letter answer and a 20,000-key wheel.
+std::string hostileEnglishLevels() {
+    const std::string shipped = wordwheel::Generalfunction::readZipTxt("English/en_levelword");
+    const std::vector<std::string> hostile{"CATS-ACT;DOG", "CATS-ACT;" + std::string(5000, 'A'), std::string(20000, 'A') + "-AA"};
+    std::string text;
+    std::size_t start = 0;
+    for (std::size_t line = 0; start < shipped.size(); ++line) {
+        const std::size_t end = std::min(shipped.find('\n', start), shipped.size());
+        text += (line >= 1 && line <= hostile.size() ? hostile[line - 1] : shipped.substr(start, end - start)) + '\n';
+        start = end + 1;
+    }
+    return text;
+}
+
+/// A resource file's bytes as the text a temporary resource folder is written with.
+std::string shippedBytes(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = platform::Resources::loadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A language change to English whose lists hold the three hostile levels, then the board asked for
+// the first of them: the lists load with those refused and the board builds level 4.
+void LoadAndSetUpPastRefusedLevels(benchmark::State& state) {
+    BoardWorld game;
+    if (!game.board) {
+        state.SkipWithError("no board");
+        return;
+    }
+    platform::Settings::load();
+    platform::Prefs::setInt(core::ShareClass::kMaxEnglishLevelsKey, core::ShareClass::MaxEnglishLevel);
+    core::ShareClass::languenow = 0;
+    const std::string password = platform::Settings::getString(wordwheel::ZipCompress::kPasswordSetting);
+    platform::ZipWriter writer(password);
+    writer.addFile("en_levelword.txt", hostileEnglishLevels());
+    const std::vector<std::uint8_t> levels = writer.build().value_or(std::vector<std::uint8_t>{});
+    const std::string bonus = shippedBytes("English/en_eword"), special = shippedBytes("English/en_sword");
+    const platform::test::TempResources resources(game.world.dataDir());
+    resources.write("English/en_levelword.zip", std::string(levels.begin(), levels.end()));
+    resources.write("English/en_eword.zip", bonus);
+    resources.write("English/en_sword.zip", special);
+    for (auto _ : state) {
+        wordwheel::ReadPuzzle::initEnglish();
+        core::ShareClass::guan = 1;
+        game.board->sucClear();
+        benchmark::DoNotOptimize(game.board->valuearr.data());
+        state.PauseTiming();
+        game.world.stepSeconds(1.5);
+        state.ResumeTiming();
+    }
+    if (core::ShareClass::guan != 4 || game.board->valuearr.empty()) state.SkipWithError("the board did not build level 4");
+    state.counters["levels"] = double(wordwheel::ReadPuzzle::levelletter.size());
+}
+BENCHMARK(LoadAndSetUpPastRefusedLevels)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -65,6 +65,7 @@ void Game2Control::initGame() {
     platform::Log::info("Init Game");
     seam::FlurryMsg_isWordFind(true);
     gameCtroP::initGame();
+    if (!playableLevel()) return;
     initguanword();
     initHintPrice();
     keyReady(kWheelRadius);

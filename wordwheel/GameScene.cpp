@@ -14,6 +14,7 @@
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/LevelRules.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
@@ -261,10 +262,14 @@ void GameScene::wrongAttempt_() {
     seam::Skiplevel_isopen();
 }
 
-void GameScene::solved_() {
+void GameScene::blockBoard_() {
     sucflag = true;
     ShareClass::zhepanlset(true);
     if (platform::Image* shade = zhepanl.get()) shade->setColor(kBlockingShade);
+}
+
+void GameScene::solved_() {
+    blockBoard_();
     jiluJINdu();
 }
 
@@ -486,13 +491,7 @@ std::string GameScene::progressString() const {
 // ---- skips ----
 
 bool GameScene::testcanf(const std::string& str) const {
-    std::vector<std::string> wheel = Unicode::letters(testkey);
-    for (const std::string& letter : Unicode::letters(str)) {
-        const auto at = std::find(wheel.begin(), wheel.end(), letter);
-        if (at == wheel.end()) return false;
-        wheel.erase(at);
-    }
-    return true;
+    return LevelRules::spells(Unicode::toUtf32(testkey), Unicode::toUtf32(str));
 }
 
 void GameScene::SkipLevel() {
@@ -520,11 +519,7 @@ void GameScene::testbtn() {
         xsTextP* preview = xText.get();
         if (preview) preview->Texttest(vstr[i]);
         vstrF.push_back(vstr[i]);
-        if (vstrF.size() == vstr.size()) {
-            sucflag = true;
-            ShareClass::zhepanlset(true);
-            if (platform::Image* shade = zhepanl.get()) shade->setColor(kBlockingShade);
-        }
+        if (vstrF.size() == vstr.size()) blockBoard_();
         zhengque(int(i));
         if (preview) preview->str.reset();
         return;

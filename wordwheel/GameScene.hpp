@@ -213,6 +213,8 @@ protected:
     void hidePreview_();
     /// The first key's clear, which clears the whole selection.
     void clearSelection_();
+    /// Keeps the finger, the back key and the board's buttons off the board until a level is built.
+    void blockBoard_();
 
 private:
     platform::Routine fill_(int n, bool isHint);

@@ -6,6 +6,7 @@
 #include "rewards/Daily.hpp"
 #include "wordwheel/DictionaryValue.hpp"
 #include "wordwheel/Generalfunction.hpp"
+#include "wordwheel/LevelRules.hpp"
 #include "wordwheel/TextLines.hpp"
 
 #include <algorithm>
@@ -35,14 +36,25 @@ ListLine cutLine(std::string_view line) {
     return {line.substr(0, dash), rest.substr(0, rest.find('-')), true};
 }
 
-/// The level list: line k is level k. A line without "-" keeps its place so later levels stay put.
+/// Why a level line cannot be played; nothing when it can.
+std::optional<std::string> levelRefusal(const ListLine& cut) {
+    if (!cut.wellFormed) return "it has no \"-\"";
+    return LevelRules::refusal(cut.letters, cut.text);
+}
+
+/// The level list: line k is level k. A level that cannot be played keeps its place with no
+/// letters and no words, so later levels, and the progress stored by level index, stay put.
 void fillLevels(const std::string& text, const std::string& source) {
     const auto lines = textLines(text);
     std::vector<std::string> letters(lines.size());
     std::vector<std::string> words(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const ListLine cut = cutLine(lines[k]);
-        if (!cut.wellFormed) platform::Log::warning(source + ": level " + std::to_string(k) + " has no \"-\"; it keeps its letters and no words");
+        if (const auto why = levelRefusal(cut)) {
+            platform::Log::warning(source + ": level " + std::to_string(k) + " refused: " + *why +
+                                   "; it is passed over like a missing level");
+            continue;
+        }
         letters[k] = std::string(cut.letters);
         words[k] = std::string(cut.text);
     }
@@ -142,9 +154,16 @@ void ReadPuzzle::readGuan(int guan) {
                                std::to_string(levelletter.size()));
         return;
     }
+    // A refused level has no letters to look up (its refusal was logged when the lists were read).
+    if (!hasLevel(guan)) return;
     const std::string& letters = levelletter[std::size_t(guan)];
     if (const auto found = Dic.find(letters); found != Dic.end()) moreW = found->second;
     if (const auto found = sDic.find(letters); found != sDic.end()) sW = found->second;
+}
+
+bool ReadPuzzle::hasLevel(int guan) {
+    const auto level = std::size_t(guan);
+    return guan >= 0 && level < levelletter.size() && level < levelword.size() && !levelletter[level].empty();
 }
 
 void ReadPuzzle::readDailybonus(const std::string& str) {

@@ -1,7 +1,8 @@
 #pragma once
 // The letter-wheel level data of the current language: every level's wheel letters and answer
 // words, and by wheel letters its bonus words and its special star word. Filled at start-up and
-// again on every language change; the crossword and daily tables are declared for their boards.
+// again on every language change; a level that breaks the level rules keeps its index with no
+// letters and no words. The crossword and daily tables are declared for their boards.
 
 #include "platform/engine/Statics.hpp"
 #include "wordwheel/LevelBean.hpp"
@@ -43,9 +44,9 @@ public:
     /// The file prefix of each language's lists, by language index.
     static const std::array<std::string, 17> kPrefixes;
 
-    /// Per level index: the answer words joined by ";".
+    /// Per level index: the answer words joined by ";" (empty for a refused level).
     static inline std::vector<std::string>& levelword = state().levelword;
-    /// Per level index: the wheel letters.
+    /// Per level index: the wheel letters (empty for a refused level).
     static inline std::vector<std::string>& levelletter = state().levelletter;
     /// The bonus words of the level being set up, joined by ";"; none when it has none.
     static inline std::optional<std::string>& moreW = state().moreW;
@@ -76,6 +77,8 @@ public:
     static void initEnglish();
     /// The list file prefix of the current language ("en_" outside 1..16).
     static const std::string& GetCountryFilePath();
+    /// Whether a level index has a level to play: in the lists and not refused when they were read.
+    static bool hasLevel(int guan);
     /// Sets moreW and sW for a level index (none for what the level lacks, or an unknown index).
     static void readGuan(int guan);
     /// Sets moreW from the daily bonus words of some wheel letters (unchanged when none).

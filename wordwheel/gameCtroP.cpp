@@ -3,6 +3,7 @@
 #include "core/NewCelue.hpp"
 #include "core/PreLoading.hpp"
 #include "core/ShareClass.hpp"
+#include "core/TransitionCtrl.hpp"
 #include "core/tanchuang.hpp"
 #include "core/tuisong.hpp"
 #include "platform/engine/Log.hpp"
@@ -110,14 +111,47 @@ void gameCtroP::preLoadtanchuang() {
 
 // ---- words and cells ----
 
+bool gameCtroP::playableLevel() {
+    if (ShareClass::guan < 0) ShareClass::guan = 0;
+    const int from = ShareClass::guan;
+    if (ReadPuzzle::hasLevel(from)) return true;
+    const int end = std::min(int(ReadPuzzle::levelletter.size()), ShareClass::Guannum());
+    int next = from + 1;
+    while (next < end && !ReadPuzzle::hasLevel(next)) ++next;
+    if (next >= end) {
+        leaveWithoutLevels_(from);
+        return false;
+    }
+    passOver_(from, next);
+    return true;
+}
+
+void gameCtroP::passOver_(int from, int to) {
+    platform::Log::warning("gameCtroP: no level " + std::to_string(from) + (to - from > 1 ? " to " + std::to_string(to - 1) : "") +
+                           " in the word lists; level " + std::to_string(to) + " is played instead");
+    // A frontier on a level nobody can play would never move: the levels passed over count as finished.
+    const int finished = Prefs::getInt(ShareClass::FINISHNUM());
+    if (finished >= from && finished < to) Prefs::setInt(ShareClass::FINISHNUM(), to);
+    Prefs::deleteKey(kSkipCountKey);
+    ShareClass::guan = to;
+    ReadChapter::packNow(to);
+}
+
+void gameCtroP::leaveWithoutLevels_(int from) {
+    platform::Log::warning("gameCtroP: " + ShareClass::Getlanguage() + " has no level to play from level " + std::to_string(from) +
+                           " on (its word lists hold " + std::to_string(ReadPuzzle::levelletter.size()) +
+                           "); back to the launch screen");
+    blockBoard_();
+    core::TransitionCtrl::changeScene(kLaunchScene);
+}
+
 void gameCtroP::initguanword() {
     if (ShareClass::guan < 0) ShareClass::guan = 0;
     const int guan = ShareClass::guan;
     seam::Title_UpdateTitle(guan + 1);
     ReadPuzzle::readGuan(guan);
     stopRoutine(reveal_handle_);
-    const bool known = std::size_t(guan) < ReadPuzzle::levelword.size() && std::size_t(guan) < ReadPuzzle::levelletter.size();
-    if (!known) {
+    if (!ReadPuzzle::hasLevel(guan)) {
         platform::Log::warning("gameCtroP: no level " + std::to_string(guan) + " in the word lists; the board stays empty");
         vstr.clear();
         wordLength.clear();

@@ -20,6 +20,8 @@ public:
     static inline const std::string kSkipCountKey = "skiplevelnum4_4";
     /// The stored key present once the swipe tutorial has run.
     static inline const std::string kSwipeTutorialKey = "huaciyd";
+    /// The launch screen the board goes back to when the lists hold no level left to play.
+    static inline const std::string kLaunchScene = "Start";
 
     /// The coin creature's template.
     platform::TemplateRef frogorUfo;
@@ -32,6 +34,9 @@ public:
 
     /// Switches off outside the normal mode, else becomes the running board and picks the level.
     void wakeinit() override;
+    /// Moves from a level the lists lack (refused or missing) to the next one they have; false
+    /// (logged, the board going back to the launch screen) when none is left.
+    bool playableLevel();
     /// Reads the level's words and builds its answer cells.
     void initguanword();
     /// Builds the wheel keys on a circle of radius R.
@@ -74,6 +79,8 @@ private:
     platform::Routine reveal_();
     platform::Routine seconds_();
     void buildCells_(const std::vector<std::string>& words);
+    void passOver_(int from, int to);
+    void leaveWithoutLevels_(int from);
 
     platform::RoutineHandle reveal_handle_;
 };

@@ -3,9 +3,11 @@
 // its bookkeeping and the skips. The levels are small English ones filled in by hand.
 
 #include "BoardTest.hpp"
+#include "WordWheelTest.hpp"
 
 #include "core/PreLoading.hpp"
 #include "core/ShareClass.hpp"
+#include "core/TransitionCtrl.hpp"
 #include "core/tuisong.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
@@ -20,6 +22,7 @@
 #include "wordwheel/finishparent.hpp"
 #include "wordwheel/xtthems.hpp"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,16 +48,23 @@ class NormalLevelTest : public BoardTest {
 protected:
     NormalLevelTest() {
         Prefs::setInt(ShareClass::kMaxEnglishLevelsKey, int(kLevels.size()));
-        for (const auto& [letters, words] : kLevels) {
-            ReadPuzzle::levelletter.push_back(letters);
-            ReadPuzzle::levelword.push_back(words);
-        }
+        loadLevels({});
         seams().finishparent_Open = [this] { ++popups; };
         seams().StasticsReporter_levelComplete = [this] { ++levelReports; };
         seams().huaciYd_Open = [this] { ++swipeTutorials; };
         seams().StasticsReporter_reportLevelHint = [this] { ++hintReports; };
     }
 
+    /// The tables as the reader leaves them when it refused some of the levels: no letters, no words.
+    static void loadLevels(const std::vector<int>& refused) {
+        ReadPuzzle::levelletter.clear();
+        ReadPuzzle::levelword.clear();
+        for (const auto& [letters, words] : kLevels) {
+            const bool kept = std::find(refused.begin(), refused.end(), int(ReadPuzzle::levelletter.size())) == refused.end();
+            ReadPuzzle::levelletter.push_back(kept ? letters : "");
+            ReadPuzzle::levelword.push_back(kept ? words : "");
+        }
+    }
     /// A fresh "Game2" canvas woken on a level (-1: the stored one), which builds the level.
     void open(int guan) {
         if (canvas) platform::destroyImmediate(canvas);
@@ -397,6 +407,107 @@ TEST_F(NormalLevelTest, ASkipOnTheLastLevelLeavesForTheHome) {
     canvas = nullptr; // the scene change takes the board with it
     world.step();
     EXPECT_EQ(platform::SceneManager::activeScene().name(), "Start2");
+}
+
+TEST_F(NormalLevelTest, ALevelTheListsLackIsPassedOverToTheNextOne) {
+    struct Case {
+        const char* what;
+        std::vector<int> refused;
+        int guan;     // the level asked for; -1: the stored current level, the finished count here
+        int finished; // the stored finished count
+        int played, finishedAfter, chapter;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"the frontier on a refused level", {2}, -1, 2, 3, 3, 0, "no level 2 in the word lists; level 3 is played instead"},
+        {"a replay of a refused level", {2}, 2, 5, 3, 5, 0, "no level 2 in the word lists; level 3 is played instead"},
+        {"two refused levels in a row", {2, 3}, -1, 2, 4, 4, 0, "no level 2 to 3 in the word lists; level 4 is played instead"},
+        {"a refused last level of a chapter", {4}, -1, 4, 5, 5, 1, "no level 4 in the word lists; level 5 is played instead"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.clearLog();
+        loadLevels(c.refused);
+        Prefs::setInt(ShareClass::FINISHNUM(), c.finished);
+        Prefs::setInt(ShareClass::NOWL(), c.finished);
+        Prefs::setInt(gameCtroP::kSkipCountKey, 2);
+        open(c.guan);
+        EXPECT_EQ(ShareClass::guan, c.played);
+        EXPECT_EQ(board->testkey, kLevels[std::size_t(c.played)].first);
+        EXPECT_FALSE(board->valuearr.empty());
+        EXPECT_FALSE(board->keylist.empty());
+        EXPECT_EQ(Prefs::getInt(ShareClass::NOWL()), c.played);
+        EXPECT_EQ(Prefs::getInt(ShareClass::FINISHNUM()), c.finishedAfter);
+        EXPECT_EQ(ShareClass::Pack, c.chapter);
+        EXPECT_FALSE(Prefs::hasKey(gameCtroP::kSkipCountKey)) << "the count belonged to the level passed over";
+        EXPECT_TRUE(world.logged(std::string("gameCtroP: ") + c.logged));
+    }
+}
+
+TEST_F(NormalLevelTest, HostileLevelsInTheListsAreRefusedAndTheOthersPlay) {
+    platform::test::TempResources resources(world.dataDir());
+    platform::Settings::set(ZipCompress::kPasswordSetting, kTestPassword);
+    struct Case {
+        const char* what;
+        std::string line;
+    };
+    for (const Case& c : {Case{"an unspellable answer", "CATS-ACT;DOG"}, Case{"a 5,000-letter answer", "CATS-ACT;" + std::string(5000, 'A')},
+                          Case{"a 20,000-key wheel", std::string(20000, 'A') + "-AA"}}) {
+        SCOPED_TRACE(c.what);
+        // The hostile level 1 sits between two that play, read through the level reader.
+        resources.write("English/en_levelword.zip", zipOf({{"list.txt", "CATS-CAT;ACT\n" + c.line + "\nABC-CAB;ABC\n"}}));
+        ReadPuzzle::initEnglish();
+        Prefs::setInt(ShareClass::FINISHNUM(), 1);
+        Prefs::setInt(ShareClass::NOWL(), 1);
+        open(-1);
+        EXPECT_EQ(ShareClass::guan, 2);
+        EXPECT_EQ(board->vstr, (std::vector<std::string>{"ABC", "CAB"}));
+        open(0);
+        EXPECT_EQ(board->vstr, (std::vector<std::string>{"ACT", "CAT"}));
+    }
+}
+
+TEST_F(NormalLevelTest, WithNoLevelLeftToPlayTheBoardGoesBackToTheLaunchScreen) {
+    struct Case {
+        const char* what;
+        std::vector<int> refused;
+        std::size_t listed; // the levels the lists hold
+        int guan;
+        bool solveOneFirst; // the level asked for is played and left with the level-complete step
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"a language whose lists are missing or damaged", {}, 0, -1, false, "English has no level to play from level 3 on (its word lists hold 0)"},
+        {"refused levels to the end of the list", {4, 5}, kLevels.size(), 4, false, "from level 4 on (its word lists hold 6)"},
+        {"a stored level past the end of a short list", {}, 3, -1, false, "from level 3 on (its word lists hold 3)"},
+        {"the last playable level solved", {4, 5}, kLevels.size(), 3, true, "from level 4 on (its word lists hold 6)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.clearLog();
+        loadLevels(c.refused);
+        ReadPuzzle::levelletter.resize(c.listed);
+        ReadPuzzle::levelword.resize(c.listed);
+        Prefs::setInt(ShareClass::NOWL(), 3);
+        Prefs::setInt(ShareClass::FINISHNUM(), 3);
+        open(c.guan);
+        if (c.solveOneFirst) {
+            solve();
+            // What the level-complete step's Next does.
+            ++ShareClass::guan;
+            board->sucClear();
+        }
+        const int stored = Prefs::getInt(ShareClass::NOWL()), finished = Prefs::getInt(ShareClass::FINISHNUM());
+        EXPECT_TRUE(world.logged(c.logged));
+        EXPECT_TRUE(world.logged("back to the launch screen"));
+        EXPECT_TRUE(board->valuearr.empty() && board->keylist.empty()) << "no level is built";
+        EXPECT_TRUE(board->sucflag && panel->activeSelf()) << "the board takes no swipe, tap or back key meanwhile";
+        world.stepSeconds(core::TransitionCtrl::LoadDelay + 0.1);
+        canvas = nullptr; // the scene change takes the board with it
+        EXPECT_EQ(platform::SceneManager::activeScene().name(), gameCtroP::kLaunchScene);
+        EXPECT_EQ(Prefs::getInt(ShareClass::NOWL()), stored) << "leaving changes no progress";
+        EXPECT_EQ(Prefs::getInt(ShareClass::FINISHNUM()), finished);
+    }
 }
 
 TEST_F(NormalLevelTest, TheTestNextButtonSkipsOnlyASpellableLevel) {

@@ -137,5 +137,16 @@ TEST_F(ReadChapterTest, GuanWordMaxLTakesTheWidestWheelOfEachChaptersExistingLev
     EXPECT_EQ(core::ShareClass::Maxletter[1], 0);
 }
 
+TEST_F(ReadChapterTest, ARefusedLevelGivesItsChapterNoWidestWheel) {
+    core::ShareClass::languenow = kGerman;
+    // Chapter 0 is levels 0-4: a 20,000-key wheel there must not become its "Letter Max".
+    writeLists("de_", "ABC-CAB\n" + std::string(20000, 'A') + "-AA\nABCD-DCBA\nAB-BA\nAB-AB\nABCDE-BEAD\n", "", "");
+    ReadPuzzle::initEnglish();
+    ReadChapter::read();
+    ASSERT_FALSE(core::ShareClass::Maxletter.empty());
+    EXPECT_EQ(core::ShareClass::Maxletter[0], 4);
+    EXPECT_EQ(core::ShareClass::Maxletter[1], 5);
+}
+
 } // namespace
 } // namespace wordwheel::test

@@ -111,16 +111,71 @@ TEST_F(ReadPuzzleTest, ADamagedListEmptiesOnlyItsOwnTable) {
 TEST_F(ReadPuzzleTest, MalformedLinesAreLoggedAndKeepTheLevelIndexes) {
     writeLists("en_", "AB-BA\nBROKEN\nCD-DC;CD-extra\n", "AB-X\nNODASH\nAB-Y\nCD-Z\n", "NODASH\nCD-c\nCD-d\n");
     loadLanguage(0);
-    // The level without "-" keeps its place, so level 2 is still CD; a second "-" ends the words.
-    EXPECT_THAT(ReadPuzzle::levelletter, ElementsAre("AB", "BROKEN", "CD"));
+    // The level without "-" is refused but keeps its place, so level 2 is still CD; a second "-" ends the words.
+    EXPECT_THAT(ReadPuzzle::levelletter, ElementsAre("AB", "", "CD"));
     EXPECT_THAT(ReadPuzzle::levelword, ElementsAre("BA", "", "DC;CD"));
     // Bonus and special lists skip the line without "-" and keep a repeated key's first text.
     EXPECT_THAT(ReadPuzzle::Dic, UnorderedElementsAre(Pair("AB", "X"), Pair("CD", "Z")));
     EXPECT_THAT(ReadPuzzle::sDic, UnorderedElementsAre(Pair("CD", "c")));
-    EXPECT_TRUE(world.logged("English/en_levelword: level 1 has no \"-\""));
+    EXPECT_TRUE(world.logged("English/en_levelword: level 1 refused: it has no \"-\""));
     EXPECT_TRUE(world.logged("English/en_eword: line 1 has no \"-\"; skipped"));
     EXPECT_TRUE(world.logged("English/en_eword: letters \"AB\" listed again on line 2"));
     EXPECT_TRUE(world.logged("English/en_sword: letters \"CD\" listed again on line 2"));
+}
+
+TEST_F(ReadPuzzleTest, ALevelThatBreaksTheLevelRulesIsRefusedInItsPlaceAndTheOthersStay) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string why;
+    };
+    std::string fortyOne;
+    for (int k = 0; k < 41; ++k) fortyOne += k ? ";AB" : "AB";
+    const std::vector<Case> cases{
+        {"an answer the wheel cannot spell", "CAT-ACT;DOG", "its answer \"DOG\" cannot be spelled from its wheel \"CAT\""},
+        {"a letter more often than the wheel has it", "CATS-ACT;TACT", "its answer \"TACT\" cannot be spelled from its wheel \"CATS\""},
+        {"a 5,000-letter answer", "CATS-ACT;" + std::string(5000, 'A'), "its answer of 5000 bytes is longer than its wheel \"CATS\""},
+        {"a 20,000-key wheel", std::string(20000, 'A') + "-AA", "its wheel of 20000 bytes has more keys than a wheel may (2 to 12 allowed)"},
+        {"a wheel of 13 keys", "ABCDEFGHIJKLM-AB", "its wheel \"ABCDEFGHIJKLM\" has 13 keys (2 to 12 allowed)"},
+        {"a wheel of 1 key", "A-AA", "its wheel \"A\" has 1 key (2 to 12 allowed)"},
+        {"41 answers", "ABCDEFGHIJKL-" + fortyOne, "it has more than 40 answers"},
+        {"an empty answer", "CAT-ACT;;CAT", "it has an empty answer"},
+        {"no answers", "CAT-", "it has an empty answer"},
+        {"an answer of one letter, which no swipe makes", "CAT-ACT;A", "its answer \"A\" has fewer than 2 letters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.clearLog();
+        // The refused level's letters have bonus and star words, which must not reach a board either.
+        writeLists("en_", "AB-BA\n" + c.line + "\nDOG-GOD;DOG\n", "AB-X\nCAT-TAC\n", "CAT-cAt\n");
+        loadLanguage(0);
+        EXPECT_THAT(ReadPuzzle::levelletter, ElementsAre("AB", "", "DOG"));
+        EXPECT_THAT(ReadPuzzle::levelword, ElementsAre("BA", "", "GOD;DOG"));
+        EXPECT_TRUE(ReadPuzzle::hasLevel(0) && ReadPuzzle::hasLevel(2));
+        EXPECT_FALSE(ReadPuzzle::hasLevel(1));
+        const std::string logLine = "English/en_levelword: level 1 refused: " + c.why + "; it is passed over like a missing level";
+        EXPECT_TRUE(world.logged(logLine));
+        EXPECT_EQ(world.logLines().size(), 1u) << "one line for the refused level, nothing else";
+        ReadPuzzle::readGuan(1);
+        EXPECT_EQ(ReadPuzzle::moreW, std::nullopt);
+        EXPECT_EQ(ReadPuzzle::sW, std::nullopt);
+    }
+}
+
+TEST_F(ReadPuzzleTest, LevelsAtTheEdgesOfTheLevelRulesAreKept) {
+    std::string forty;
+    for (int k = 0; k < 40; ++k) forty += k ? ";AB" : "AB";
+    // Twelve hiragana: three bytes a key, every answer at most as long as its wheel.
+    const std::string twelveKeys = "あいうえおかきくけこさし";
+    const std::vector<std::string> lines{"AB-BA;AB", "ABCDEFGHIJKL-" + forty, twelveKeys + "-" + twelveKeys + ";しか",
+                                         "TACT-TACT;CAT"};
+    std::string list;
+    for (const std::string& line : lines) list += line + "\n";
+    writeLists("en_", list, "", "");
+    loadLanguage(0);
+    ASSERT_EQ(ReadPuzzle::levelletter.size(), lines.size());
+    for (int level = 0; level < int(lines.size()); ++level) EXPECT_TRUE(ReadPuzzle::hasLevel(level)) << lines[std::size_t(level)];
+    EXPECT_FALSE(world.logged("refused"));
 }
 
 TEST_F(ReadPuzzleTest, ReadGuanSetsOnlyWhatTheLevelHas) {

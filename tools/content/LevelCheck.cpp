@@ -4,6 +4,7 @@
 #include "tools/content/WordBank.hpp"
 
 #include "platform/formats/Unicode.hpp"
+#include "wordwheel/LevelRules.hpp"
 
 #include <unicode/uchar.h>
 
@@ -15,6 +16,13 @@ namespace tools {
 namespace {
 
 using platform::Unicode;
+using wordwheel::LevelRules;
+
+/// The wheel sizes the generator makes. The shipped levels keep within what the game plays, so
+/// that the game refuses none of them.
+constexpr std::size_t kMinWheel = 3, kMaxWheel = 7;
+static_assert(kMinWheel >= LevelRules::kMinWheel && kMaxWheel <= LevelRules::kMaxWheel);
+static_assert(std::size_t(LevelBuilder::kMaxAnswers) <= LevelRules::kMaxAnswers);
 
 /// One parsed line: the key before "-" and the words after it.
 struct Line {
@@ -106,7 +114,9 @@ private:
     void report(const std::string& where, const std::string& what) { problems_.push_back(where + " " + what); }
 
     void checkWheel(const std::string& where, const std::u32string& wheel) {
-        if (wheel.size() < 3 || wheel.size() > 7) report(where, "has a wheel of " + std::to_string(wheel.size()) + " letters (3 to 7 allowed)");
+        if (wheel.size() < kMinWheel || wheel.size() > kMaxWheel)
+            report(where, "has a wheel of " + std::to_string(wheel.size()) + " letters (" + std::to_string(kMinWheel) + " to " +
+                              std::to_string(kMaxWheel) + " allowed)");
         if (!LevelCheck::lettersFit(language_, wheel)) report(where, "has a wheel letter the language cannot show");
     }
 
@@ -126,17 +136,9 @@ private:
     }
 
     void checkSpelled(const std::string& where, const std::u32string& wheel, const std::vector<std::u32string>& words) {
-        for (const std::u32string& word : words) {
-            std::u32string left = wheel;
-            for (const char32_t letter : word) {
-                const std::size_t at = left.find(letter);
-                if (at == std::u32string::npos) {
-                    report(where, "has the word " + Unicode::toUtf8(word) + ", which its wheel cannot spell");
-                    break;
-                }
-                left.erase(at, 1);
-            }
-        }
+        for (const std::u32string& word : words)
+            if (!wordwheel::LevelRules::spells(wheel, word))
+                report(where, "has the word " + Unicode::toUtf8(word) + ", which its wheel cannot spell");
     }
 
     void checkUnique(const std::string& where, const std::vector<std::u32string>& words) {
