@@ -105,9 +105,11 @@ protected:
     CameraScript* fitter = nullptr;
 };
 
-const ScreenCase kScreens[] = {{"NineByTwenty", 1080, 2400, 0.25f, 1, 0, 12},    {"NineByEighteen", 1080, 2160, 0.25f, 1, 0, 10.8f},
-                               {"NineBySixteen", 1080, 1920, 1, 0, 0, 9.6f},      {"ThreeByFive", 1200, 2000, 1, 0, 0.6f, 9.6f},
-                               {"ThreeByFour", 1536, 2048, 1, 0, 3, 9.6f}};
+const ScreenCase kScreens[] = {
+    {"NineByTwenty", 1080, 2400, 0.25f, 1, 0, 12}, {"NineByEighteen", 1080, 2160, 0.25f, 1, 0, 10.8f},
+    {"NineBySixteen", 1080, 1920, 1, 0, 0, 9.6f},  {"ThreeByFive", 1200, 2000, 1, 0, 0.6f, 9.6f},
+    {"ThreeByFour", 1536, 2048, 1, 0, 3, 9.6f},
+};
 
 class FitterTest : public FitterFixture, public ::testing::WithParamInterface<ScreenCase> {};
 

@@ -50,9 +50,9 @@ struct Shape {
 /// Tablet 4:3 held upright, the 9:16 design, today's 20:9 phones and the tallest 21:9 ones, the
 /// small windows a player opens on the desktop, and landscape. Just wider than 1:2 the canvas
 /// matches the height and is at its narrowest (960 units).
-const Shape kShapes[] = {{"3:4", 1536, 2048},      {"9:16", 1080, 1920},   {"9:17", 1080, 2040},  {"1:2 wide", 1000, 1998},
-                         {"1:2", 1080, 2160},      {"9:19.5", 1080, 2340}, {"9:20", 432, 960},    {"9:20 small", 360, 800},
-                         {"9:21", 1080, 2520},     {"16:9", 960, 540}};
+const Shape kShapes[] = {{"3:4", 1536, 2048},   {"9:16", 1080, 1920},      {"9:17", 1080, 2040}, {"1:2 wide", 1000, 1998},
+                         {"1:2", 1080, 2160},   {"9:19.5", 1080, 2340},    {"9:20", 432, 960},   {"9:20 small", 360, 800},
+                         {"9:21", 1080, 2520},  {"16:9", 960, 540}};
 
 /// The screen rectangle of an object's own rectangle, or, with its parts, of every active
 /// descendant's too (a button's price label belongs to the button).
