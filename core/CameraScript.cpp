@@ -21,7 +21,17 @@ void CameraScript::awake() {
         platform::Log::warning("CameraScript on " + gameObject().name() + ": no camera to fit");
         return;
     }
-    camera->setOrthographicSize(sizeFor(camera->orthographicSize(), platform::Screen::aspect(), devWidth));
+    designSize_ = camera->orthographicSize();
+    fit_();
+    platform::Screen::sizeChanged().add(this, [this] { fit_(); });
+}
+
+void CameraScript::onDestroy() { platform::Screen::sizeChanged().remove(this); }
+
+void CameraScript::fit_() {
+    // From the scene's size each time: a camera widened for a narrow window narrows again.
+    if (platform::Camera2D* camera = getComponent<platform::Camera2D>())
+        camera->setOrthographicSize(sizeFor(designSize_, platform::Screen::aspect(), devWidth));
 }
 
 } // namespace core

@@ -14,7 +14,8 @@ struct CameraScriptStatics {
     platform::Ref<CameraScript> _instance;
 };
 
-/// Grows its camera's orthographic size at wake-up when the screen is narrower than the design.
+/// Grows its camera's orthographic size at wake-up when the screen is narrower than the design;
+/// after each screen resize it fits again from the size the camera woke with.
 class CameraScript : public platform::Component {
     static CameraScriptStatics& statics() { return platform::staticState<CameraScriptStatics>(); }
 
@@ -34,6 +35,12 @@ public:
 
 protected:
     void awake() override;
+    void onDestroy() override;
+
+private:
+    void fit_();
+
+    float designSize_ = 0; // the camera's size as the scene gave it, before any fit
 };
 
 } // namespace core

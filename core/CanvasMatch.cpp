@@ -11,11 +11,19 @@ namespace core {
 void CanvasMatch::bind(platform::TypeBuilder<CanvasMatch>& t) { t.field("zhepanl", &CanvasMatch::zhepanl); }
 
 void CanvasMatch::awake() {
+    fit_();
+    platform::Screen::sizeChanged().add(this, [this] { fit_(); });
+}
+
+void CanvasMatch::onDestroy() { platform::Screen::sizeChanged().remove(this); }
+
+void CanvasMatch::fit_() {
     if (platform::CanvasScaler* scaler = getComponent<platform::CanvasScaler>())
         scaler->setMatchWidthOrHeight(matchFor(platform::Screen::aspect()));
     else
         platform::Log::warning("CanvasMatch on " + gameObject().name() + ": no canvas scaler to fit");
-    startRoutine(reportPanel_());
+    // A hidden screen has no panel to measure; it is measured again after the next resize.
+    if (gameObject().activeInHierarchy()) startRoutine(reportPanel_());
 }
 
 platform::Routine CanvasMatch::reportPanel_() {

@@ -1,13 +1,14 @@
 #pragma once
 // Fits the board's canvas to the screen: tall phones match mostly the width, others the height.
-// It also tells the board how large its dim panel came out.
+// It also tells the board how large its dim panel came out. A resize fits it again.
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
 namespace core {
 
-/// Sets the canvas scaler's match at wake-up and reports the dim panel's size at frame end.
+/// Sets the canvas scaler's match at wake-up and after each screen resize, and reports the dim
+/// panel's size at the end of that frame.
 class CanvasMatch : public platform::Component {
 public:
     /// Widest aspect (width / height) that still counts as a tall phone.
@@ -26,8 +27,10 @@ public:
 
 protected:
     void awake() override;
+    void onDestroy() override;
 
 private:
+    void fit_();
     platform::Routine reportPanel_();
 };
 

@@ -7,7 +7,7 @@
 
 namespace core {
 
-/// Sets its canvas scaler's match at wake-up.
+/// Sets its canvas scaler's match at wake-up and after each screen resize.
 class CanvasScale : public platform::Component {
 public:
     /// The 9:16 aspect (width / height), below which the width is matched.
@@ -26,6 +26,10 @@ public:
 
 protected:
     void awake() override;
+    void onDestroy() override;
+
+private:
+    void fit_();
 };
 
 } // namespace core

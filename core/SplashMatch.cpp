@@ -7,6 +7,13 @@
 namespace core {
 
 void SplashMatch::start() {
+    fit_();
+    platform::Screen::sizeChanged().add(this, [this] { fit_(); });
+}
+
+void SplashMatch::onDestroy() { platform::Screen::sizeChanged().remove(this); }
+
+void SplashMatch::fit_() {
     if (platform::CanvasScaler* scaler = getComponent<platform::CanvasScaler>())
         scaler->setMatchWidthOrHeight(matchFor(platform::Screen::aspect()));
     else

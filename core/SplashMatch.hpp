@@ -6,7 +6,7 @@
 
 namespace core {
 
-/// Sets the canvas scaler's match when it starts.
+/// Sets the canvas scaler's match when it starts and after each later screen resize.
 class SplashMatch : public platform::Component {
 public:
     /// The 9:16 aspect (width / height).
@@ -17,6 +17,10 @@ public:
 
 protected:
     void start() override;
+    void onDestroy() override;
+
+private:
+    void fit_();
 };
 
 } // namespace core

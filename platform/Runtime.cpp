@@ -109,6 +109,7 @@ bool Runtime::start(const RuntimeOptions& options) {
     Engine::addHook(FramePhase::Tweens, &Tweens::update);
     ScriptRunner::setScreenLocator(screenCentre);
     ScriptRunner::setScreenshotTaker(&Runtime::saveScreenshot);
+    ScriptRunner::setScreenResizer(&Runtime::resizeScreen);
     return true;
 }
 
@@ -131,6 +132,11 @@ bool Runtime::saveScreenshot(const std::filesystem::path& file) {
         return false;
     }
     return backend->saveScreenshot(file);
+}
+
+void Runtime::resizeScreen(int width, int height) {
+    if (Backend* backend = Backend::current()) backend->resize(width, height);
+    else Screen::setSize(width, height);
 }
 
 std::filesystem::path Runtime::defaultDataDir() {

@@ -33,6 +33,8 @@ public:
     static void stop();
     /// Writes the last frame to a PNG file; false (logged) without a backend.
     static bool saveScreenshot(const std::filesystem::path& file);
+    /// Resizes the window, or the Screen itself when nothing draws.
+    static void resizeScreen(int width, int height);
     /// The default persistent data folder: $XDG_DATA_HOME/duoglyph, else ~/.local/share/duoglyph.
     static std::filesystem::path defaultDataDir();
 };

@@ -120,6 +120,11 @@ void Game2Control::buykeySet(bool flag) {
     show(keybuyTextobj, true);
 }
 
+void Game2Control::relayout() {
+    gameCtroP::relayout();
+    seam::themeHint_size(Vsize);
+}
+
 void Game2Control::BeforSuccess() {
     KthemesArray.clear();
     for (const platform::Ref<KeyParent>& key : keylist)

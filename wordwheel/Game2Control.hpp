@@ -60,6 +60,8 @@ public:
     void buykeySet(bool flag) override;
     /// The keys burst and shrink, then success(false).
     void BeforSuccess() override;
+    /// Lays the cells out again and gives the hint theme the new cell size.
+    void relayout() override;
 
     /// Lists the fields and the operations reached by name.
     static void bind(platform::TypeBuilder<Game2Control>& t);

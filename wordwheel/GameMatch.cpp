@@ -2,13 +2,14 @@
 
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Template.hpp"
 #include "platform/ui/Camera2D.hpp"
-#include "wordwheel/GUIBezierPath.hpp"
-#include "platform/engine/Log.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Screen.hpp"
+#include "wordwheel/GUIBezierPath.hpp"
+#include "wordwheel/GameScene.hpp"
 #include "wordwheel/Generalfunction.hpp"
 
 namespace wordwheel {
@@ -24,18 +25,35 @@ void GameMatch::bind(platform::TypeBuilder<GameMatch>& t) {
 }
 
 void GameMatch::awake() {
+    if (const platform::GameObject* answers = valueP.get()) answersHeight_ = answers->transform().size().y;
+    if (const platform::GameObject* keys = keyP.get()) keysHeight_ = keys->transform().size().y;
+    margins_ = vpanlSize;
+    fit_(canvasSize.x <= 0 || canvasSize.y <= 0);
+    platform::Screen::sizeChanged().add(this, [this] { refit_(); });
+    startRoutine(createTrail_());
+}
+
+void GameMatch::onDestroy() { platform::Screen::sizeChanged().remove(this); }
+
+void GameMatch::fit_(bool measure) {
     const float aspect = platform::Screen::aspect();
     setMatch_(aspect);
     platform::Log::info("canvas width " + std::to_string(platform::Screen::width()));
-    if (canvasSize.x <= 0 || canvasSize.y <= 0) measureCanvas_();
+    if (measure) measureCanvas_();
     if (aspect <= kTallAspect) splitPanels_();
+    else restorePanels_();
     if (platform::GameObject* answers = valueP.get()) {
-        vpanlSize = {canvasSize.x - vpanlSize.x, answers->transform().size().y - vpanlSize.y};
+        vpanlSize = {canvasSize.x - margins_.x, answers->transform().size().y - margins_.y};
         Generalfunction::setPanV(vpanlSize);
     } else {
         platform::Log::warning("GameMatch on " + gameObject().name() + ": no answer panel; the answer area is unchanged");
     }
-    startRoutine(createTrail_());
+}
+
+void GameMatch::refit_() {
+    // The stored canvas size belongs to the old screen: measure the canvas under the new match.
+    fit_(true);
+    if (GameScene* board = GameScene::single.get()) board->relayout();
 }
 
 void GameMatch::setMatch_(float aspect) {
@@ -64,6 +82,13 @@ void GameMatch::splitPanels_() {
         answers->transform().setSize({answers->transform().size().x, answersHeight});
     if (platform::GameObject* keys = keyP.get())
         keys->transform().setSize({keys->transform().size().x, canvasSize.y - answersHeight});
+}
+
+void GameMatch::restorePanels_() {
+    // A screen that was tall before a resize gave the panels its split; this one has the scene's.
+    if (platform::GameObject* answers = valueP.get())
+        answers->transform().setSize({answers->transform().size().x, answersHeight_});
+    if (platform::GameObject* keys = keyP.get()) keys->transform().setSize({keys->transform().size().x, keysHeight_});
 }
 
 platform::Routine GameMatch::createTrail_() {

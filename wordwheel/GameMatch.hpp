@@ -1,6 +1,7 @@
 #pragma once
-// Fits a letter-wheel board to the screen when its canvas wakes: the canvas match, the split
-// between the answer panel and the key panel on tall phones, and the answer area the layouts use.
+// Fits a letter-wheel board to the screen when its canvas wakes and again after each screen
+// resize: the canvas match, the split between the answer panel and the key panel on tall phones,
+// and the answer area the layouts use. After a resize the running board lays its level out again.
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Math.hpp"
@@ -53,12 +54,21 @@ public:
 
 protected:
     void awake() override;
+    void onDestroy() override;
 
 private:
+    void fit_(bool measure);
+    void refit_();
     void setMatch_(float aspect);
     void measureCanvas_();
     void splitPanels_();
+    void restorePanels_();
     platform::Routine createTrail_();
+
+    // What the scene gave, before any fit: the panels' heights and the answer area's margins.
+    float answersHeight_ = 0;
+    float keysHeight_ = 0;
+    platform::Vec2 margins_{};
 };
 
 } // namespace wordwheel

@@ -106,6 +106,7 @@ void GameScene::nextbtn() {}
 void GameScene::buykeybtn() {}
 void GameScene::buykeySuccess() {}
 void GameScene::afterbuyKey() {}
+void GameScene::relayout() {}
 
 void GameScene::initkeySyNum() {
     for (const std::string& word : vstr)

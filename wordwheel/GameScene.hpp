@@ -136,6 +136,10 @@ public:
     /// 0.5 s after a letter-count purchase.
     virtual void afterbuyKey();
 
+    // ---- screen fit ----
+    /// After a screen resize: lays the level's pieces out again in place; the base keeps them.
+    virtual void relayout();
+
     // ---- properties ----
     /// The level's keys.
     const std::vector<platform::Ref<KeyParent>>& getkeylist() const { return keylist; }

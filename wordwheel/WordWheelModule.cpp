@@ -5,6 +5,7 @@
 #include "core/ShellSeams.hpp"
 #include "picturegame/Seams.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "platform/ui/Screen.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
@@ -45,6 +46,9 @@ void installWordWheelHooks() {
     };
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
     core::shellSeams().GameMatch_canvasSize = [](platform::Vec2 size) { GameMatch::canvasSize = size; };
+    // A canvas size kept from before a resize (made on another screen) would fit the next board
+    // to the old shape: forgotten, the board measures its own canvas when it wakes.
+    platform::Screen::sizeChanged().add(&GameMatch::canvasSize, [] { GameMatch::canvasSize = {}; });
     seams().GameScene_xText = []() -> xsTextP* { return GameScene::single ? GameScene::single->xText.get() : nullptr; };
     seams().GameScene_sucflag = [] { return GameScene::single && GameScene::single->sucflag; };
     picturegame::PictureGameSeams::get().GameScene_sucflag = [] { return GameScene::single && GameScene::single->sucflag; };

@@ -5,7 +5,7 @@ namespace wordwheel {
 
 /// Installs what other folders call of this one: the level lists' start-up load of the strategy
 /// interpreter, the chapter reader's path and text of the letter-wheel home and the board canvas
-/// size the canvas fitter reports. Call after the
+/// size the canvas fitter reports (forgotten when the screen is resized). Call after the
 /// statics were reset (the app after Runtime::start, tests in their fixture).
 void installWordWheelHooks();
 

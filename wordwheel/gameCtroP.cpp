@@ -353,6 +353,11 @@ void gameCtroP::hintreport(int, int, int) {
 
 void gameCtroP::buykeySet(bool) {}
 
+void gameCtroP::relayout() {
+    // The keys sit on the wheel, which its panel carries along; only the cells follow the answer area.
+    Vsize = Generalfunction::instance().initValue(valuearr);
+}
+
 // ---- level end ----
 
 void gameCtroP::success(bool skip) {

@@ -71,6 +71,8 @@ public:
     void hintreport(int i, int j, int length) override;
     /// The look of the letter-count purchase button (locked: flag); nothing on this board.
     virtual void buykeySet(bool flag);
+    /// Lays the cells out again for the answer area; letters, states and keys stay as they are.
+    void relayout() override;
 
     /// Lists the fields and the operations reached by name.
     static void bind(platform::TypeBuilder<gameCtroP>& t);

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/ui/Screen.hpp"
 
 #include <string>
 #include <utility>
@@ -49,6 +50,8 @@ void Backend::installHooks() {
         if (Backend* backend = current()) backend->drawFrame();
     });
 }
+
+void Backend::resize(int width, int height) { Screen::setSize(width, height); }
 
 bool Backend::saveScreenshot(const std::filesystem::path& file) {
     OffscreenRenderer target;

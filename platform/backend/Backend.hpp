@@ -29,6 +29,8 @@ public:
 
     /// Reads the pending window and input events (nothing without a window).
     virtual void pumpEvents() {}
+    /// Asks for a new screen size in pixels; without a window the Screen takes it at once.
+    virtual void resize(int width, int height);
     /// Draws the frame and shows it.
     virtual void drawFrame() = 0;
     /// Draws the frame as it stands with the software renderer into memory and writes it as a

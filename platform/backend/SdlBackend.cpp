@@ -63,6 +63,10 @@ void SdlBackend::pumpEvents() {
     syncScreen();
 }
 
+void SdlBackend::resize(int width, int height) {
+    if (window_) SDL_SetWindowSize(window_.get(), width, height);
+}
+
 void SdlBackend::drawFrame() {
     render();
     present();

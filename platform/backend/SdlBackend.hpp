@@ -25,6 +25,8 @@ public:
 
     /// Handles the pending SDL events and keeps the Screen at the window's pixel size.
     void pumpEvents() override;
+    /// Resizes the window; the Screen follows its pixels at the next pump.
+    void resize(int width, int height) override;
     /// render() then present().
     void drawFrame() override;
     /// Clears and draws the frame without showing it (pixels can be read until present()).

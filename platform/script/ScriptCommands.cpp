@@ -7,6 +7,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <charconv>
@@ -17,6 +18,7 @@ namespace platform {
 namespace {
 
 constexpr double kDefaultTimeout = 10.0;
+constexpr double kLargestSide = 8192; // the largest window side the backends accept
 
 bool parseNumber(const std::string& text, double& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -201,6 +203,34 @@ Routine keyCommand(ScriptRunner& r, const ScriptLine& line) {
     co_await nextFrame();
 }
 
+/// A window or screen side: whole pixels from 1 to 8192.
+bool parseSide(const std::string& text, int& out) {
+    double side = 0;
+    if (!parseNumber(text, side) || side < 1 || side > kLargestSide || side != std::floor(side)) return false;
+    out = int(side);
+    return true;
+}
+
+Routine resizeCommand(ScriptRunner& r, const ScriptLine& line) {
+    int width = 0, height = 0;
+    double timeout = 0;
+    if (!needArgs(r, line, 2, 3, "resize WIDTH HEIGHT [TIMEOUT]") || !timeoutArg(r, line, 3, timeout)) co_return;
+    if (!parseSide(line.words[1], width) || !parseSide(line.words[2], height)) {
+        r.fail("bad size");
+        co_return;
+    }
+    const auto& resizer = ScriptRunner::screenResizer();
+    if (!resizer) {
+        r.fail("this run cannot resize the screen");
+        co_return;
+    }
+    resizer(width, height);
+    std::function<bool()> reached = [width, height] { return Screen::width() == width && Screen::height() == height; };
+    std::string what = "a " + line.words[1] + "x" + line.words[2] + " screen";
+    co_await waitFor(r, std::move(reached), timeout, std::move(what));
+    co_await nextFrame(); // the frame that announces the new size to the fitters
+}
+
 Routine screenshotCommand(ScriptRunner& r, const ScriptLine& line) {
     if (!needArgs(r, line, 1, 1, "screenshot FILE")) co_return;
     const auto& taker = ScriptRunner::screenshotTaker();
@@ -237,6 +267,7 @@ void addBuiltInScriptCommands() {
         {"release", releaseCommand},
         {"key", keyCommand},
         {"screenshot", screenshotCommand},
+        {"resize", resizeCommand},
         {"expect-pref", expectPrefCommand},
         {"expect-active", expectActiveCommand},
         {"expect-inactive", expectInactiveCommand},

@@ -15,6 +15,7 @@ struct ScriptState {
     std::map<std::string, ScriptCommand, std::less<>> commands;
     ScriptRunner::ScreenLocator locator;
     ScriptRunner::ScreenshotTaker screenshot;
+    ScriptRunner::ScreenResizer resizer;
     bool finished = false;
     int exitCode = 0;
     std::string failure;
@@ -76,6 +77,8 @@ void ScriptRunner::setScreenLocator(ScreenLocator locator) { state().locator = s
 const ScriptRunner::ScreenLocator& ScriptRunner::screenLocator() { return state().locator; }
 void ScriptRunner::setScreenshotTaker(ScreenshotTaker taker) { state().screenshot = std::move(taker); }
 const ScriptRunner::ScreenshotTaker& ScriptRunner::screenshotTaker() { return state().screenshot; }
+void ScriptRunner::setScreenResizer(ScreenResizer resizer) { state().resizer = std::move(resizer); }
+const ScriptRunner::ScreenResizer& ScriptRunner::screenResizer() { return state().resizer; }
 
 bool ScriptRunner::finished() { return state().finished; }
 int ScriptRunner::exitCode() { return state().exitCode; }

@@ -55,6 +55,8 @@ public:
     using ScreenLocator = std::function<std::optional<Vec2>(GameObject&)>;
     /// Writes the last frame to a PNG file; false when it could not.
     using ScreenshotTaker = std::function<bool(const std::filesystem::path&)>;
+    /// Asks for a new screen size in pixels (the window backend resizes its window).
+    using ScreenResizer = std::function<void(int width, int height)>;
     /// Sets how tap and drag find an object's screen point (the UI layer knows its canvases).
     static void setScreenLocator(ScreenLocator locator);
     /// The current locator.
@@ -63,6 +65,10 @@ public:
     static void setScreenshotTaker(ScreenshotTaker taker);
     /// The current screenshot taker (empty when there is none).
     static const ScreenshotTaker& screenshotTaker();
+    /// Sets how the resize command changes the screen size.
+    static void setScreenResizer(ScreenResizer resizer);
+    /// The current resizer (empty when there is none).
+    static const ScreenResizer& screenResizer();
 
     /// Finger 0 goes down at the first point and moves across the others a frame apart; with
     /// release it lifts at the last and the routine ends once the release has been seen.

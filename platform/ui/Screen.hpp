@@ -1,6 +1,7 @@
 #pragma once
 // The size of the screen (or window) in pixels, set by the backend and by tests.
 
+#include "platform/engine/Event.hpp"
 #include "platform/engine/Math.hpp"
 
 namespace platform {
@@ -16,6 +17,10 @@ public:
     static Vec2 size() { return {float(width()), float(height())}; }
     /// Sets the size; sides below 1 are raised to 1. Canvases follow in the next layout pass.
     static void setSize(int width, int height);
+    /// Raised once, early in the first frame after setSize changed the size (fitters re-fit).
+    static Event<>& sizeChanged();
+    /// Raises sizeChanged when the size changed since the last call (the UI kit's frame hook).
+    static void announceSizeChange();
     /// Width divided by height.
     static float aspect() { return float(width()) / float(height()); }
     /// Dots per inch (160 until set).

@@ -19,6 +19,7 @@
 #include "platform/ui/LayoutRebuilder.hpp"
 #include "platform/ui/LineRenderer.hpp"
 #include "platform/ui/ParticleEffect.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/SpriteRenderer.hpp"
 #include "platform/ui/Text.hpp"
@@ -66,6 +67,8 @@ void installUiHooks() {
     auto& hooks = staticState<HookState>();
     if (hooks.installed) return;
     hooks.installed = true;
+    // Before the pointer events: a tap in the frame after a resize meets the re-fitted screen.
+    Engine::addHook(FramePhase::Input, [] { Screen::announceSizeChange(); });
     Engine::addHook(FramePhase::EventSystem, [] { EventSystem::processCurrent(); });
     Engine::addHook(FramePhase::LateUpdate, [] {
         Canvas::fitAllToScreen();

@@ -7,9 +7,10 @@ namespace platform {
 /// system) under its name, for scene and template files.
 void registerUiTypes();
 
-/// Adds the UI kit's frame steps: input at FramePhase::Input, pointer events at
-/// FramePhase::EventSystem, canvas fitting and layout at FramePhase::LateUpdate (after the
-/// components' lateUpdate, before anything draws). Call once after resetStatics().
+/// Adds the UI kit's frame steps: input and the screen's size change at FramePhase::Input,
+/// pointer events at FramePhase::EventSystem, canvas fitting and layout at
+/// FramePhase::LateUpdate (after the components' lateUpdate, before anything draws). Call once
+/// after resetStatics().
 void installUiHooks();
 
 } // namespace platform

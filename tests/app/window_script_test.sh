@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays a script in a real window under Xvfb from a fresh data folder.
-#   window_script_test.sh GAME SCRIPT [SCENE]   (without a scene the game starts at its splash)
+#   window_script_test.sh GAME SCRIPT [SCENE [FLAG...]]   (without a scene the game starts at its
+#   splash; the flags after the scene go to the game)
 set -euo pipefail
 if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
@@ -10,4 +11,4 @@ trap 'rm -rf "$data"' EXIT
 unset SDL_VIDEODRIVER
 scene=()
 if [ -n "${3:-}" ]; then scene=(--scene "$3"); fi
-exec "$1" --data-dir "$data" --config-server http://127.0.0.1:9 "${scene[@]}" --script "$2"
+exec "$1" --data-dir "$data" --config-server http://127.0.0.1:9 "${scene[@]}" --script "$2" "${@:4}"

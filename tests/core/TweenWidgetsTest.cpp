@@ -70,45 +70,70 @@ struct ScreenCase {
     float cameraSize; // from a size of 9.6
 };
 
-class FitterTest : public TweenWidgetsTest, public ::testing::WithParamInterface<ScreenCase> {};
+/// The four fitters on their canvases and camera, as scenes hold them.
+class FitterFixture : public TweenWidgetsTest {
+protected:
+    void makeFitters() {
+        GameObject* board = world.makeObject("Board");
+        boardScaler = board->addComponent<platform::CanvasScaler>();
+        board->addComponent<CanvasMatch>();
+        GameObject* splash = world.makeObject("Splash");
+        splashScaler = splash->addComponent<platform::CanvasScaler>();
+        splash->addComponent<SplashMatch>();
+        GameObject* home = world.makeObject("Home");
+        home->setActive(false); // as a scene file does: the field is set before it wakes
+        homeScaler = home->addComponent<platform::CanvasScaler>();
+        home->addComponent<CanvasScale>()->canvasScaler = homeScaler;
+        home->setActive(true);
+        GameObject* cameraObject = world.makeObject("Main Camera");
+        camera = cameraObject->addComponent<platform::Camera2D>();
+        camera->setOrthographicSize(9.6f);
+        fitter = cameraObject->addComponent<CameraScript>();
+        world.step();
+    }
+    void expectFit(const ScreenCase& c) const {
+        EXPECT_NEAR(boardScaler->matchWidthOrHeight(), c.canvasMatch, 1e-5) << c.name;
+        EXPECT_NEAR(splashScaler->matchWidthOrHeight(), c.splashMatch, 1e-5) << c.name;
+        EXPECT_NEAR(homeScaler->matchWidthOrHeight(), c.canvasScale, 1e-5) << c.name;
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), c.cameraSize) << c.name;
+        // The design width always fits across the camera.
+        EXPECT_GE(2 * camera->orthographicSize() * platform::Screen::aspect(), 10.8f - 1e-4f) << c.name;
+    }
+
+    platform::CanvasScaler *boardScaler = nullptr, *splashScaler = nullptr, *homeScaler = nullptr;
+    platform::Camera2D* camera = nullptr;
+    CameraScript* fitter = nullptr;
+};
+
+const ScreenCase kScreens[] = {
+    {"NineByTwenty", 1080, 2400, 0.25f, 1, 0, 12}, {"NineByEighteen", 1080, 2160, 0.25f, 1, 0, 10.8f},
+    {"NineBySixteen", 1080, 1920, 1, 0, 0, 9.6f},  {"ThreeByFive", 1200, 2000, 1, 0, 0.6f, 9.6f},
+    {"ThreeByFour", 1536, 2048, 1, 0, 3, 9.6f},
+};
+
+class FitterTest : public FitterFixture, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(FitterTest, FittersFollowTheScreenAspect) {
     const ScreenCase& c = GetParam();
     platform::Screen::setSize(c.width, c.height);
-
-    GameObject* board = world.makeObject("Board");
-    auto* boardScaler = board->addComponent<platform::CanvasScaler>();
-    board->addComponent<CanvasMatch>();
-    GameObject* splash = world.makeObject("Splash");
-    auto* splashScaler = splash->addComponent<platform::CanvasScaler>();
-    splash->addComponent<SplashMatch>();
-    GameObject* home = world.makeObject("Home");
-    home->setActive(false); // as a scene file does: the field is set before it wakes
-    auto* homeScaler = home->addComponent<platform::CanvasScaler>();
-    home->addComponent<CanvasScale>()->canvasScaler = homeScaler;
-    home->setActive(true);
-    GameObject* cameraObject = world.makeObject("Main Camera");
-    auto* camera = cameraObject->addComponent<platform::Camera2D>();
-    camera->setOrthographicSize(9.6f);
-    auto* fitter = cameraObject->addComponent<CameraScript>();
-    world.step();
-
-    EXPECT_NEAR(boardScaler->matchWidthOrHeight(), c.canvasMatch, 1e-5);
-    EXPECT_NEAR(splashScaler->matchWidthOrHeight(), c.splashMatch, 1e-5);
-    EXPECT_NEAR(homeScaler->matchWidthOrHeight(), c.canvasScale, 1e-5);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), c.cameraSize);
+    makeFitters();
+    expectFit(c);
     EXPECT_EQ(CameraScript::instance(), fitter);
-    // The design width always fits across the camera.
-    EXPECT_GE(2 * camera->orthographicSize() * platform::Screen::aspect(), 10.8f - 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FitterTest,
-                         ::testing::Values(ScreenCase{"NineByTwenty", 1080, 2400, 0.25f, 1, 0, 12},
-                                           ScreenCase{"NineByEighteen", 1080, 2160, 0.25f, 1, 0, 10.8f},
-                                           ScreenCase{"NineBySixteen", 1080, 1920, 1, 0, 0, 9.6f},
-                                           ScreenCase{"ThreeByFive", 1200, 2000, 1, 0, 0.6f, 9.6f},
-                                           ScreenCase{"ThreeByFour", 1536, 2048, 1, 0, 3, 9.6f}),
-                         platform::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Screens, FitterTest, ::testing::ValuesIn(kScreens), platform::test::CaseName{});
+
+TEST_F(FitterFixture, FittersFitAgainOnTheFrameAfterAResize) {
+    // From the tallest screen through every other and back: a camera widened for a narrow
+    // screen narrows again, and each weight is the new screen's own.
+    platform::Screen::setSize(kScreens[0].width, kScreens[0].height);
+    makeFitters();
+    for (const ScreenCase* c : {&kScreens[2], &kScreens[4], &kScreens[1], &kScreens[3], &kScreens[0]}) {
+        platform::Screen::setSize(c->width, c->height);
+        world.step();
+        expectFit(*c);
+    }
+}
 
 TEST_F(TweenWidgetsTest, CanvasMatchReportsTheDimPanelSizeAtTheEndOfTheFrame) {
     std::vector<platform::Vec2> sizes;
@@ -123,6 +148,14 @@ TEST_F(TweenWidgetsTest, CanvasMatchReportsTheDimPanelSizeAtTheEndOfTheFrame) {
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_FLOAT_EQ(sizes[0].x, 1080);
     EXPECT_FLOAT_EQ(sizes[0].y, 2340);
+    world.step(3);
+    EXPECT_EQ(sizes.size(), 1u) << "frames without a resize report nothing";
+    // After a resize the panel has the new screen's size; the report follows at that frame's end.
+    platform::Screen::setSize(960, 540);
+    panel->transform().setSize({3413, 1920});
+    world.step();
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_FLOAT_EQ(sizes[1].x, 3413);
 }
 
 TEST_F(TweenWidgetsTest, FittersWithoutTheirPartsLogAndCarryOn) {

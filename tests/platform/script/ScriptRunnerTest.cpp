@@ -5,6 +5,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptFailure, ::testing::Values(
     FailCase{"NoLabel", "wait 0\nexpect-text ScriptRunner Hello\n", "no active label at ScriptRunner"},
     FailCase{"TapOnNothing", "wait 0\ntap Canvas/Play\n", "no active object"},
     FailCase{"UnknownKey", "wait 0\nkey menu\n", "unknown key"},
-    FailCase{"ScreenshotWithoutBackend", "wait 0\nscreenshot out.png\n", "out.png"}),
+    FailCase{"ScreenshotWithoutBackend", "wait 0\nscreenshot out.png\n", "out.png"},
+    FailCase{"ResizeWithoutHeight", "wait 0\nresize 960\n", "usage: resize"},
+    FailCase{"ResizeToNothing", "wait 0\nresize 960 0\n", "bad size"},
+    FailCase{"ResizeByHalfPixels", "wait 0\nresize 960.5 540\n", "bad size"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ScriptRunnerTest, WaitSceneSeesALoadThatHappensMeanwhile) {
@@ -77,6 +81,26 @@ TEST_F(ScriptRunnerTest, WaitSceneSeesALoadThatHappensMeanwhile) {
     SceneManager::loadFromText("Next", R"({"objects": []})");
     for (int i = 0; i < 10 && !ScriptRunner::finished(); ++i) world.step();
     EXPECT_EQ(ScriptRunner::exitCode(), 0);
+}
+
+TEST_F(ScriptRunnerTest, ResizeEndsOnceTheFittersHeardOfTheNewSize) {
+    int announced = 0;
+    Screen::sizeChanged().add(this, [&announced] { ++announced; });
+    // The line after the resize runs on the re-fitted screen.
+    ScriptRunner::addCommand("expect-fitted", [&announced](ScriptRunner& r, const ScriptLine&) -> Routine {
+        if (announced != 1) r.fail("announced " + std::to_string(announced) + " times");
+        co_return;
+    });
+    ASSERT_TRUE(run("resize 960 540\nexpect-fitted\n"));
+    EXPECT_EQ(ScriptRunner::exitCode(), 0) << ScriptRunner::failure();
+    EXPECT_EQ(Screen::size(), (Vec2{960, 540}));
+    Screen::sizeChanged().remove(this);
+}
+
+TEST_F(ScriptRunnerTest, AWindowThatKeepsItsSizeTimesTheResizeOut) {
+    ScriptRunner::setScreenResizer([](int, int) {});
+    ASSERT_TRUE(run("resize 960 540 0.2\n"));
+    EXPECT_NE(ScriptRunner::failure().find("timed out waiting for a 960x540 screen"), std::string::npos) << ScriptRunner::failure();
 }
 
 TEST_F(ScriptRunnerTest, DragPressesMovesAcrossAndReleasesThroughInput) {

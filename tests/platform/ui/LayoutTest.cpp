@@ -113,6 +113,24 @@ TEST_F(LayoutTest, ScreenResizeRefitsTheCanvasNextFrame) {
     EXPECT_NEAR(canvas->transform().position().y, 640, kTol);
 }
 
+TEST_F(LayoutTest, ASizeChangeIsAnnouncedOnceInTheNextFrame) {
+    int announced = 0;
+    Screen::sizeChanged().add(this, [&announced] { ++announced; });
+    Screen::setSize(Screen::width(), Screen::height());
+    world.step();
+    EXPECT_EQ(announced, 0) << "the same size is no change";
+    Screen::setSize(720, 1280);
+    Screen::setSize(800, 1280);
+    EXPECT_EQ(announced, 0) << "not while the size is being set";
+    world.step(3);
+    EXPECT_EQ(announced, 1) << "two sizes before a frame are one change";
+    Screen::setSize(0, -5);
+    world.step();
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(Screen::size(), (Vec2{1, 1}));
+    Screen::sizeChanged().remove(this);
+}
+
 // ---- grid layout ----
 
 struct GridCase {
