@@ -1,6 +1,8 @@
 #include "platform/store/PrefsFile.hpp"
 
 #include "platform/engine/Log.hpp"
+#include "platform/files/FileDescriptor.hpp"
+#include "platform/files/RegularFile.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -12,10 +14,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::detail {
@@ -33,7 +33,7 @@ struct FileRead {
     std::string problem; // completes "<file> ...", e.g. "is not JSON (...)"
 };
 
-std::string describe(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string describe(int error) { return FileDescriptor::describe(error); }
 
 fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     fs::path result = path;
@@ -41,76 +41,15 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-/// A file descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    /// Closes now and reports the error a delayed write may only show here.
-    bool close(std::string& problem) {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) == 0) return true;
-        problem = "cannot be closed: " + describe(errno);
-        return false;
-    }
-
-private:
-    int fd_;
-};
-
 // ---- reading ----
-
-/// The whole file, or nothing with the reason in problem; missing tells that the file does not exist.
-std::optional<std::string> readBytes(const fs::path& path, bool& missing, std::string& problem) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        missing = errno == ENOENT || errno == ENOTDIR;
-        problem = "cannot be opened: " + describe(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        problem = "cannot be examined: " + describe(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        problem = "is not a regular file";
-        return std::nullopt;
-    }
-    if (std::uintmax_t(info.st_size) > PrefsFile::kMaxBytes) {
-        problem = "is larger than 16 MiB (" + std::to_string(info.st_size) + " bytes)";
-        return std::nullopt;
-    }
-    std::string text(std::size_t(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            problem = "cannot be read: " + describe(errno);
-            return std::nullopt;
-        }
-        if (got == 0) break; // the file shrank while we read it
-        done += std::size_t(got);
-    }
-    text.resize(done);
-    return text;
-}
 
 FileRead readFile(const fs::path& path) {
     FileRead result;
-    bool missing = false;
-    const std::optional<std::string> text = readBytes(path, missing, result.problem);
+    FileProblem problem;
+    const std::optional<std::string> text = RegularFile::read<std::string>(path, PrefsFile::kMaxBytes, problem);
     if (!text) {
-        result.status = missing ? ReadStatus::Missing : ReadStatus::Damaged;
+        result.status = problem.missing ? ReadStatus::Missing : ReadStatus::Damaged;
+        result.problem = std::move(problem.text);
         return result;
     }
     std::optional<PrefsEntries> entries = PrefsFile::decode(*text, path.string(), result.problem);
@@ -287,7 +226,7 @@ bool writeDurably(int fd, std::string_view text, std::string& problem) {
 
 /// Writes the text to the temporary file, durably.
 bool writeTarget(const fs::path& target, const fs::path& main, bool reuseBackup, std::string_view text, std::string& problem) {
-    Descriptor file(openTarget(target, main, reuseBackup));
+    FileDescriptor file(openTarget(target, main, reuseBackup));
     if (!file.valid()) {
         problem = "cannot be created: " + describe(errno);
         return false;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 
+#include <sys/stat.h>
+
 namespace platform::test {
 namespace {
 
@@ -141,15 +143,39 @@ TEST_F(StoreTest, OversizedFileIsRefusedAsDamaged) {
     EXPECT_EQ(std::filesystem::file_size(file("prefs.json.damaged")), big.size());
 }
 
-TEST_F(StoreTest, UnreadableMainIsDamagedNotMissing) {
+// ---- files that cannot be read ----
+
+struct UnreadableCase {
+    const char* name;
+    void (*plant)(const std::filesystem::path& file);
+    const char* reason;
+};
+
+const UnreadableCase kUnreadable[] = {
+    {"Folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }, "(a folder)"},
+    {"Fifo", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0644); }, "(a FIFO)"},
+    // Reading this process's memory from address 0 fails with EIO, even for root.
+    {"ReadError", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/proc/self/mem", file); },
+     "Input/output error"},
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class PrefsUnreadableTest : public StoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(PrefsUnreadableTest, AnUnreadableMainIsDamagedNotMissing) {
     Prefs::close();
-    std::filesystem::create_directory(file("prefs.json"));
+    GetParam().plant(file("prefs.json"));
     writeFile("prefs.json.bak", kGood);
     Prefs::open(dir());
     EXPECT_EQ(Prefs::getInt("coins"), 7);
-    EXPECT_TRUE(logged(LogLevel::Error, "not a regular file"));
-    EXPECT_TRUE(std::filesystem::is_directory(file("prefs.json.damaged")));
+    EXPECT_TRUE(logged(LogLevel::Error, GetParam().reason));
+    EXPECT_TRUE(std::filesystem::symlink_status(file("prefs.json.damaged")).type() != std::filesystem::file_type::not_found);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("prefs.json"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsUnreadableTest, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace
 } // namespace platform::test
