@@ -434,37 +434,37 @@ PrefsLoad PrefsFile::load(const fs::path& folder) {
     return loadBackup(main, read.status);
 }
 
-bool PrefsFile::write(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood) {
+bool PrefsFile::write(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood, std::string& problem) {
     try {
-        return writeFolder(folder, entries, mainIsGood);
+        return writeFolder(folder, entries, mainIsGood, problem);
     } catch (const std::exception& e) {
-        Log::error("prefs: writing to " + folder.string() + " failed (" + e.what() + "); will retry");
+        problem = "writing to " + folder.string() + " failed (" + e.what() + ")";
         return false;
     }
 }
 
-bool PrefsFile::writeFolder(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood) {
+bool PrefsFile::writeFolder(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood, std::string& problem) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        Log::error("prefs: cannot create the folder " + folder.string() + ": " + error.message() + "; will retry");
+        problem = "the folder " + folder.string() + " cannot be created: " + error.message();
         return false;
     }
     const std::string text = encode(entries);
     if (text.size() > kMaxBytes) {
         // A file that a later start would refuse as damaged must not replace a good one.
-        Log::error("prefs: the store has grown to " + std::to_string(text.size()) +
-                   " bytes, more than the 16 MiB a load accepts; it is not written");
+        problem = "the store has grown to " + std::to_string(text.size()) +
+                  " bytes, more than the 16 MiB a load accepts, so it is not written";
         return false;
     }
     const fs::path main = folder / kFileName;
     const fs::path written = withSuffix(main, ".tmp");
-    std::string problem;
-    if (writeTarget(written, main, mainIsGood, text, problem)) {
-        if (rotate(written, main, problem)) return true;
-        Log::error("prefs: " + written.string() + " was written but " + main.string() + " " + problem + "; will retry");
+    std::string failure;
+    if (writeTarget(written, main, mainIsGood, text, failure)) {
+        if (rotate(written, main, failure)) return true;
+        problem = written.string() + " was written but " + main.string() + " " + failure;
     } else {
-        Log::error("prefs: " + written.string() + " " + problem + "; will retry");
+        problem = written.string() + " " + failure;
     }
     ::unlink(written.c_str());
     return false;

@@ -38,8 +38,10 @@ public:
     /// Loads the folder's file, falling back to the backup and moving damaged files aside; a
     /// file read with entries skipped is used, and a copy of it kept aside.
     static PrefsLoad load(const std::filesystem::path& folder);
-    /// Writes durably, the previous file kept as the backup; mainIsGood lets the older backup go first.
-    static bool write(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood);
+    /// Writes durably, the previous file kept as the backup; mainIsGood lets the older backup go
+    /// first. False with the reason in problem when nothing was written.
+    static bool write(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood,
+                      std::string& problem);
 
     /// The file's text for the entries.
     static std::string encode(const PrefsEntries& entries);
@@ -50,7 +52,8 @@ public:
                                               int& skipped);
 
 private:
-    static bool writeFolder(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood);
+    static bool writeFolder(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood,
+                            std::string& problem);
 };
 
 } // namespace platform::detail
