@@ -142,6 +142,9 @@ platform::Routine Splash::mainSequence() {
 
 void Splash::onDownload(bool success, const std::string& body) {
     const std::string downloaded = success ? bodyText(body) : std::string();
+    if (success && downloaded.empty())
+        Log::warning("splash: the downloaded configuration is empty (" + std::to_string(body.size()) +
+                     " bytes; 3 or fewer count as none); using the cached or built-in one");
     if (!downloaded.empty()) {
         SetUpdateConfig(downloaded);
         testLog("Get json");
