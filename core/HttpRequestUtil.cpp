@@ -23,6 +23,8 @@ platform::Routine HttpRequestUtil::DoHttpRequest(platform::Component*, std::shar
     bool failed = !request;
     while (request && !request->isDone()) {
         if (waited > kTimeOut) {
+            platform::Log::warning("request timed out: no answer within " + std::to_string(int(kTimeOut)) +
+                                   " s of frame time");
             failed = true;
             break;
         }

@@ -22,9 +22,9 @@ public:
     /// Frame time after which a request still running counts as failed.
     static constexpr float kTimeOut = 4;
 
-    /// Waits for the request, at most kTimeOut seconds of frame time, then logs "request end" and
-    /// calls back with whether it succeeded; the request is disposed on every path, also when the
-    /// routine is stopped early. The owner is not used.
+    /// Waits for the request, at most kTimeOut seconds of frame time (a time-out says so in the
+    /// log), then logs "request end" and calls back with whether it succeeded; the request is
+    /// disposed on every path, also when the routine is stopped early. The owner is not used.
     static platform::Routine DoHttpRequest(platform::Component* owner, std::shared_ptr<platform::WebRequest> request,
                                            std::function<void(bool)> callback);
 };

@@ -10,9 +10,11 @@
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/files/RegularFile.hpp"
 #include "platform/formats/TextFormat.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/net/WebRequest.hpp"
 #include "platform/net/WebRequests.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Image.hpp"
@@ -20,7 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace core {
 namespace {
@@ -36,12 +38,21 @@ struct SplashState {
 constexpr float kTransferTimeOut = 30;
 /// A body this short cannot be a configuration.
 constexpr std::size_t kShortestBody = 3;
+/// The cache holds a download, so it is no larger than a download may be.
+constexpr std::uintmax_t kLargestCache = platform::WebRequest::kMaxBodyBytes;
 
 std::filesystem::path cacheFile() { return platform::Prefs::folder() / Splash::kCacheFile; }
 
+/// The cache's text; empty when there is none, and also (with one warning) when it cannot be
+/// read, which falls back to the built-in copy like a damaged cache does.
 std::string readCache() {
-    std::ifstream in(cacheFile(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::filesystem::path file = cacheFile();
+    platform::FileProblem problem;
+    std::optional<std::string> text = platform::RegularFile::read<std::string>(file, kLargestCache, problem);
+    if (text) return std::move(*text);
+    if (!problem.missing)
+        Log::warning("splash: the configuration cache " + file.string() + " " + problem.text + "; using the built-in one");
+    return {};
 }
 
 /// Replaces the cache in one step: a crash mid-write leaves the previous copy, never half a file.
@@ -131,6 +142,9 @@ platform::Routine Splash::mainSequence() {
 
 void Splash::onDownload(bool success, const std::string& body) {
     const std::string downloaded = success ? bodyText(body) : std::string();
+    if (success && downloaded.empty())
+        Log::warning("splash: the downloaded configuration is empty (" + std::to_string(body.size()) +
+                     " bytes; 3 or fewer count as none); using the cached or built-in one");
     if (!downloaded.empty()) {
         SetUpdateConfig(downloaded);
         testLog("Get json");

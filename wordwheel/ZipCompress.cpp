@@ -6,6 +6,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/formats/ZipArchive.hpp"
 
+#include <ios>
 #include <iterator>
 #include <vector>
 
@@ -61,7 +62,14 @@ bool ZipCompress::UnzipFile(std::istream* _inputStream, std::string& backStr) {
     if (_inputStream == nullptr) return false;
     _inputStream->clear();
     _inputStream->seekg(0);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(*_inputStream), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(*_inputStream), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& e) {
+        // A file stream throws from its buffer when the read itself fails (a folder, a disk error).
+        reportFailure(std::string("the zip stream cannot be read: ") + e.what());
+        return false;
+    }
     return keep(readArchive(bytes, "zip stream"), backStr);
 }
 

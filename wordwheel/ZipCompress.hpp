@@ -24,7 +24,8 @@ public:
     static bool UnzipFile(std::string_view _filePathName, std::string& backStr);
     /// Reads archive bytes into backStr; false for null bytes or an unreadable archive.
     static bool UnzipFile(std::span<const std::uint8_t> _fileBytes, std::string& backStr);
-    /// Reads an archive from a stream (from its start) into backStr; false for a null stream or an unreadable archive.
+    /// Reads an archive from a stream (from its start) into backStr; false for a null stream, a
+    /// stream whose reads fail (logged) or an unreadable archive.
     static bool UnzipFile(std::istream* _inputStream, std::string& backStr);
 };
 

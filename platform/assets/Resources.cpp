@@ -3,11 +3,11 @@
 #include "platform/assets/ResourceFolder.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/files/RegularFile.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -207,24 +207,10 @@ void reportMissing(const std::string& key) {
 /// The whole content of a file within the size limit, or nullopt with an error line.
 template <class Buffer>
 std::optional<Buffer> readFile(const fs::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error) {
-        Log::error("resource " + file.string() + " cannot be read: " + error.message());
-        return std::nullopt;
-    }
-    if (size > Resources::kMaxFileSize) {
-        Log::error("resource " + file.string() + " is " + std::to_string(size) + " bytes, over the 64 MiB limit");
-        return std::nullopt;
-    }
-    Buffer buffer(size, typename Buffer::value_type{});
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(buffer.data()), std::streamsize(size));
-    if (!in || std::uintmax_t(in.gcount()) != size) {
-        Log::error("resource " + file.string() + " could not be read whole");
-        return std::nullopt;
-    }
-    return buffer;
+    FileProblem problem;
+    std::optional<Buffer> content = RegularFile::read<Buffer>(file, Resources::kMaxFileSize, problem);
+    if (!content) Log::error("resource " + file.string() + " " + problem.text);
+    return content;
 }
 
 /// Looks up and reads a resource; empty (logged) when it is missing or unreadable.

@@ -3,12 +3,11 @@
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/files/RegularFile.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace platform {
@@ -91,14 +90,13 @@ void Settings::load() {
 }
 
 bool Settings::loadOverrides(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("settings override file " + file.string() + " cannot be opened");
+    FileProblem problem;
+    const std::optional<std::string> text = RegularFile::read<std::string>(file, Resources::kMaxFileSize, problem);
+    if (!text) {
+        Log::error("settings override file " + file.string() + " " + problem.text);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::optional<Json> overrides = parseObject(text.str(), "override file " + file.string());
+    const std::optional<Json> overrides = parseObject(*text, "override file " + file.string());
     if (!overrides) return false;
     mergeInto(values(), *overrides);
     return true;

@@ -19,7 +19,8 @@ public:
     /// Replaces every setting with the shipped "Config/settings" resource (empty, logged, when unusable).
     static void load();
     /// Merges an override file over the current settings, nested objects key by key; false
-    /// (logged, nothing changed) when the file is missing or not a JSON object.
+    /// (logged, nothing changed) when the file is missing, unreadable, not a regular file or not a
+    /// JSON object.
     static bool loadOverrides(const std::filesystem::path& file);
     /// Sets one value by dotted key, making the objects on the way (command-line flags).
     static void set(std::string_view key, Json value);

@@ -49,7 +49,7 @@ void appendUtf8(std::string& out, unsigned code) {
 
 } // namespace
 
-JsonCursor::JsonCursor(std::string_view text) : text_(text) {
+JsonCursor::JsonCursor(std::string_view text, BadStrings badStrings) : text_(text), badStrings_(badStrings) {
     if (text_.size() > kMaxBytes) {
         fail("text of " + std::to_string(text_.size()) + " bytes is over the limit of " + std::to_string(kMaxBytes));
         return;
@@ -93,6 +93,13 @@ std::string_view JsonCursor::kindName(Kind kind) {
 bool JsonCursor::fail(std::string message) {
     if (!error_) error_ = ParseError{std::move(message), pos_};
     return false;
+}
+
+/// A string that is not valid UTF-8: the end of the walk, or only a mark on the string.
+bool JsonCursor::stringIsBad(std::string message) {
+    if (badStrings_ == BadStrings::Stop) return fail(std::move(message));
+    badString_ = true;
+    return true;
 }
 
 void JsonCursor::skipWhitespace() {
@@ -193,6 +200,7 @@ bool JsonCursor::readString(std::string& out) {
 bool JsonCursor::scanString(std::string_view& view, std::string& scratch) {
     const std::size_t start = ++pos_; // after the opening quote
     bool decoded = false;             // an escape was met: the text is built in scratch
+    badString_ = false;
     while (pos_ < text_.size()) {
         const auto c = static_cast<unsigned char>(text_[pos_]);
         if (c == '"') {
@@ -207,8 +215,11 @@ bool JsonCursor::scanString(std::string_view& view, std::string& scratch) {
             if (!decodeEscape(scratch)) return false;
             continue;
         }
-        const std::size_t length = c < 0x80 ? 1 : utf8Length(text_, pos_);
-        if (length == 0) return fail("invalid UTF-8 in a string");
+        std::size_t length = c < 0x80 ? 1 : utf8Length(text_, pos_);
+        if (length == 0) {
+            if (!stringIsBad("invalid UTF-8 in a string")) return false;
+            length = 1; // the stray byte is kept as it is
+        }
         if (decoded) scratch.append(text_.substr(pos_, length));
         pos_ += length;
     }
@@ -261,13 +272,13 @@ bool JsonCursor::decodeEscape(std::string& out) {
     }
     unsigned code = 0;
     if (!readHex4(code)) return false;
-    if (code >= 0xDC00 && code <= 0xDFFF) return fail("unpaired surrogate in a string");
+    if (code >= 0xDC00 && code <= 0xDFFF) return stringIsBad("unpaired surrogate in a string");
     if (code >= 0xD800 && code <= 0xDBFF) {
         unsigned low = 0;
-        if (!text_.substr(pos_).starts_with("\\u")) return fail("unpaired surrogate in a string");
+        if (!text_.substr(pos_).starts_with("\\u")) return stringIsBad("unpaired surrogate in a string");
         pos_ += 2;
         if (!readHex4(low)) return false;
-        if (low < 0xDC00 || low > 0xDFFF) return fail("unpaired surrogate in a string");
+        if (low < 0xDC00 || low > 0xDFFF) return stringIsBad("unpaired surrogate in a string");
         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
     appendUtf8(out, code);

@@ -13,9 +13,13 @@ namespace platform {
 
 /// Walks JSON text value by value. The first syntax error stops the walk: every later call
 /// returns false (or Kind::Invalid) and error() says what and where. Strings are checked to be
-/// valid UTF-8, nesting and size are limited, a leading byte order mark is skipped.
+/// valid UTF-8 (an error too, unless the cursor marks them instead), nesting and size are
+/// limited, a leading byte order mark is skipped.
 class JsonCursor {
 public:
+    /// What a string that is not valid UTF-8 (raw bytes, or an unpaired surrogate escape) does:
+    /// stop the walk, or be read with its bad parts kept raw and marked (see badString).
+    enum class BadStrings { Stop, Mark };
     /// Texts longer than this are refused unread.
     static constexpr std::size_t kMaxBytes = 16u * 1024u * 1024u;
     /// Arrays and objects nested deeper than this are refused.
@@ -25,7 +29,7 @@ public:
     enum class Kind { Object, Array, String, Number, Bool, Null, End, Invalid };
 
     /// A cursor at the start of the text.
-    explicit JsonCursor(std::string_view text);
+    explicit JsonCursor(std::string_view text, BadStrings badStrings = BadStrings::Stop);
 
     /// The kind of the next value (End at the end of the text; Invalid after an error or on a
     /// character that starts no value, which is an error).
@@ -57,6 +61,8 @@ public:
     bool fail(std::string message);
     /// Whether an error stopped the walk.
     bool failed() const { return error_.has_value(); }
+    /// Whether the last string or member name read was not valid UTF-8 (only with BadStrings::Mark).
+    bool badString() const { return badString_; }
     /// The error that stopped the walk.
     const ParseError& error() const;
     /// Logs the error with the source's name in front and returns it.
@@ -75,12 +81,15 @@ private:
     bool decodeEscape(std::string& out);
     bool readHex4(unsigned& unit);
     bool readLiteral(std::string_view word);
+    bool stringIsBad(std::string message);
 
     std::string_view text_;
     std::size_t pos_ = 0;
     int depth_ = 0;
     std::bitset<kMaxDepth + 1> first_; // per open container: nothing read in it yet
     std::optional<ParseError> error_;
+    BadStrings badStrings_;
+    bool badString_ = false;
 };
 
 } // namespace platform

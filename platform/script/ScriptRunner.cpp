@@ -3,8 +3,8 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/files/RegularFile.hpp"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -41,14 +41,13 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
 }
 
 bool ScriptRunner::start(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("script: cannot read " + file.string());
+    FileProblem problem;
+    const std::optional<std::string> text = RegularFile::read<std::string>(file, kMaxScriptBytes, problem);
+    if (!text) {
+        Log::error("script: " + file.string() + " " + problem.text);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    startText(text.str(), file.string());
+    startText(*text, file.string());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,7 +30,11 @@ using ScriptCommand = std::function<Routine(ScriptRunner&, const ScriptLine&)>;
 /// Runs a script on a persistent object; the run quits when the script ends or a line fails.
 class ScriptRunner : public Component {
 public:
-    /// Reads a script file and starts it on a new persistent object; false when it cannot be read.
+    /// Script files larger than this are refused.
+    static constexpr std::uintmax_t kMaxScriptBytes = std::uintmax_t(1) << 20;
+
+    /// Reads a script file and starts it on a new persistent object; false (logged) when it is
+    /// not a regular file or cannot be read.
     static bool start(const std::filesystem::path& file);
     /// Runs script text (tests); returns the runner.
     static ScriptRunner* startText(std::string_view text, std::string source = "script");

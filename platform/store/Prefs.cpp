@@ -3,8 +3,10 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/store/PrefsFile.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -16,12 +18,25 @@ using detail::PrefsEntries;
 using detail::PrefsFile;
 using detail::PrefsValue;
 
+// After a failed write the flush waits this long before it tries again, twice as long after
+// each further failure, up to the longest wait: a folder that cannot be written costs a few
+// attempts a minute, not one a frame.
+constexpr double kFirstRetrySeconds = 1;
+constexpr double kLongestRetrySeconds = 30;
+
+/// A streak of failed writes: when the flush may try again, and how long it waited last.
+struct RetryPlan {
+    double wait = 0; // 0 while writes work
+    double nextTry = 0;
+};
+
 struct PrefsState {
     std::filesystem::path folder; // empty while closed
     PrefsEntries entries;
     bool dirty = false;
     bool mainIsGood = false; // prefs.json holds good values (so the backup need not be kept while writing)
     bool hooksInstalled = false;
+    RetryPlan retry;
 };
 
 PrefsState& state() { return staticState<PrefsState>(); }
@@ -58,6 +73,22 @@ void store(std::string_view key, PrefsValue value) {
     state().dirty = true;
 }
 
+/// Logs the first failure of a streak only, and schedules the next try of the flush.
+void failedWrite(RetryPlan& retry, const std::string& problem) {
+    if (retry.wait == 0)
+        Log::error("prefs: nothing can be saved to " + state().folder.string() + ": " + problem + "; retrying after " +
+                   std::to_string(int(kFirstRetrySeconds)) + " s, then less often up to every " +
+                   std::to_string(int(kLongestRetrySeconds)) + " s, until it works");
+    retry.wait = retry.wait == 0 ? kFirstRetrySeconds : std::min(retry.wait * 2, kLongestRetrySeconds);
+    retry.nextTry = Time::realtimeSinceStartup() + retry.wait;
+}
+
+/// Ends a streak of failures, saying so.
+void workingWrite(RetryPlan& retry) {
+    if (retry.wait != 0) Log::info("prefs: saving to " + state().folder.string() + " works again");
+    retry = {};
+}
+
 } // namespace
 
 void Prefs::open(const std::filesystem::path& folder) {
@@ -87,6 +118,7 @@ void Prefs::close() {
     s.entries.clear();
     s.dirty = false;
     s.mainIsGood = false;
+    s.retry = {};
 }
 
 bool Prefs::isOpen() { return !state().folder.empty(); }
@@ -143,16 +175,20 @@ void Prefs::save() {
         Log::warning("prefs: no folder is open; the changes are kept in memory only");
         return;
     }
-    const bool written = PrefsFile::write(s.folder, s.entries, s.mainIsGood);
+    std::string problem;
+    const bool written = PrefsFile::write(s.folder, s.entries, s.mainIsGood, problem);
     s.dirty = !written;
     // After a failure the main file may be missing (between the two renames): keep the backup.
     s.mainIsGood = written;
+    if (written) workingWrite(s.retry);
+    else failedWrite(s.retry, problem);
 }
 
 bool Prefs::dirty() { return state().dirty; }
 
 void Prefs::flushIfDirty() {
-    if (state().dirty && isOpen()) save();
+    const auto& s = state();
+    if (s.dirty && isOpen() && Time::realtimeSinceStartup() >= s.retry.nextTry) save();
 }
 
 void Prefs::installHooks() {

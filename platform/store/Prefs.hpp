@@ -11,6 +11,8 @@ namespace platform {
 /// The preference store. One key holds one value of one type; every read is from memory.
 /// Writes go to a temporary file that replaces prefs.json, the previous file kept as
 /// prefs.json.bak. A damaged file falls back to the backup and is moved aside, never wiped.
+/// A write that fails is retried by the flush after 1 s, then after twice the wait each time up
+/// to 30 s, with one error line for the streak and one line when saving works again.
 /// Main thread only, like the rest of the game state.
 class Prefs {
 public:
@@ -46,7 +48,8 @@ public:
     static void save();
     /// Whether something changed since the last good write.
     static bool dirty();
-    /// Saves when dirty and a folder is open (the engine calls this at the end of every frame).
+    /// Saves when dirty and a folder is open, unless a failed write is still waiting for its
+    /// retry time (the engine calls this at the end of every frame).
     static void flushIfDirty();
     /// Hooks the flush into the frame and saves on pause and quit.
     static void installHooks();

@@ -1,6 +1,10 @@
 #include "platform/store/PrefsFile.hpp"
 
 #include "platform/engine/Log.hpp"
+#include "platform/files/FileDescriptor.hpp"
+#include "platform/files/RegularFile.hpp"
+#include "platform/formats/JsonCursor.hpp"
+#include "platform/formats/Unicode.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -12,10 +16,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <cstdio>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::detail {
@@ -31,9 +34,11 @@ struct FileRead {
     ReadStatus status = ReadStatus::Missing;
     PrefsEntries entries;
     std::string problem; // completes "<file> ...", e.g. "is not JSON (...)"
+    int skipped = 0;     // entries left out of a good read
+    std::string text;    // the bytes read, to be copied aside when entries were skipped
 };
 
-std::string describe(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string describe(int error) { return FileDescriptor::describe(error); }
 
 fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     fs::path result = path;
@@ -41,111 +46,22 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-/// A file descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    /// Closes now and reports the error a delayed write may only show here.
-    bool close(std::string& problem) {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) == 0) return true;
-        problem = "cannot be closed: " + describe(errno);
-        return false;
-    }
-
-private:
-    int fd_;
-};
-
 // ---- reading ----
-
-/// The whole file, or nothing with the reason in problem; missing tells that the file does not exist.
-std::optional<std::string> readBytes(const fs::path& path, bool& missing, std::string& problem) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        missing = errno == ENOENT || errno == ENOTDIR;
-        problem = "cannot be opened: " + describe(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        problem = "cannot be examined: " + describe(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        problem = "is not a regular file";
-        return std::nullopt;
-    }
-    if (std::uintmax_t(info.st_size) > PrefsFile::kMaxBytes) {
-        problem = "is larger than 16 MiB (" + std::to_string(info.st_size) + " bytes)";
-        return std::nullopt;
-    }
-    std::string text(std::size_t(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            problem = "cannot be read: " + describe(errno);
-            return std::nullopt;
-        }
-        if (got == 0) break; // the file shrank while we read it
-        done += std::size_t(got);
-    }
-    text.resize(done);
-    return text;
-}
 
 FileRead readFile(const fs::path& path) {
     FileRead result;
-    bool missing = false;
-    const std::optional<std::string> text = readBytes(path, missing, result.problem);
+    FileProblem problem;
+    std::optional<std::string> text = RegularFile::read<std::string>(path, PrefsFile::kMaxBytes, problem);
     if (!text) {
-        result.status = missing ? ReadStatus::Missing : ReadStatus::Damaged;
+        result.status = problem.missing ? ReadStatus::Missing : ReadStatus::Damaged;
+        result.problem = std::move(problem.text);
         return result;
     }
-    std::optional<PrefsEntries> entries = PrefsFile::decode(*text, path.string(), result.problem);
+    std::optional<PrefsEntries> entries = PrefsFile::decode(*text, path.string(), result.problem, result.skipped);
     result.status = entries ? ReadStatus::Good : ReadStatus::Damaged;
     if (entries) result.entries = std::move(*entries);
+    result.text = std::move(*text);
     return result;
-}
-
-/// Renames a damaged file to "<name>.damaged" so that no later write rotates it over a good copy.
-void moveAside(const fs::path& path) {
-    const fs::path aside = withSuffix(path, ".damaged");
-    if (::rename(path.c_str(), aside.c_str()) != 0)
-        Log::error("prefs: cannot move " + path.string() + " aside to " + aside.string() + ": " + describe(errno));
-}
-
-/// The values of the backup after the main file was missing or damaged.
-PrefsLoad loadBackup(const fs::path& main, ReadStatus mainStatus) {
-    const fs::path backup = withSuffix(main, ".bak");
-    FileRead read = readFile(backup);
-    switch (read.status) {
-    case ReadStatus::Good:
-        if (mainStatus == ReadStatus::Missing)
-            Log::warning("prefs: " + main.string() + " is missing; using the backup " + backup.string());
-        return {std::move(read.entries), true};
-    case ReadStatus::Missing:
-        if (mainStatus == ReadStatus::Damaged)
-            Log::error("prefs: there is no backup " + backup.string() + "; starting with an empty store");
-        return {};
-    case ReadStatus::Damaged:
-        Log::error("prefs: the backup " + backup.string() + " " + read.problem + "; moving it aside to " +
-                   withSuffix(backup, ".damaged").filename().string() + " and starting with an empty store");
-        moveAside(backup);
-        return {};
-    }
-    return {};
 }
 
 // ---- decoding entries ----
@@ -184,36 +100,118 @@ struct Section {
 
 constexpr std::array<Section, 3> kSections = {{{"int", &readInt}, {"float", &readFloat}, {"string", &readString}}};
 
-/// Adds the entries of one member, skipping (with a warning) those of the wrong type.
-void readSection(const Json& members, const Section& section, const std::string& source, PrefsEntries& out) {
-    for (const auto& [key, value] : members.items()) {
-        std::optional<PrefsValue> parsed = section.read(value);
-        if (!parsed) {
-            Log::warning("prefs: " + source + ": skipping \"" + key + "\" in \"" + std::string(section.name) +
-                         "\": the value is not of that type");
-        } else if (!out.emplace(key, std::move(*parsed)).second) {
-            Log::warning("prefs: " + source + ": \"" + key + "\" is stored under two types; keeping the first");
+/// A value of the file as the sections read it, or why no section can (kept apart from the
+/// syntax, which the cursor checks: one bad value costs its own key only).
+struct MemberValue {
+    Json value; // null for arrays, objects, booleans and null, which no section takes
+    std::string unreadable;
+};
+
+/// Whether the whole text is a number of type N.
+template <class N>
+bool readAll(std::string_view text, N& value) {
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ec == std::errc() && read.ptr == text.data() + text.size();
+}
+
+/// Integers as signed 64 bits, or unsigned when larger; everything else as a double.
+MemberValue readNumber(std::string_view number, bool isInteger) {
+    std::int64_t whole = 0;
+    std::uint64_t positive = 0;
+    double real = 0;
+    if (isInteger && readAll(number, whole)) return {Json(whole), {}};
+    if (isInteger && readAll(number, positive)) return {Json(positive), {}};
+    if (readAll(number, real)) return {Json(real), {}};
+    return {{}, "the number " + std::string(number) + " is out of range"};
+}
+
+/// Reads the value at the cursor (the caller checks the cursor for a syntax error).
+MemberValue readMemberValue(JsonCursor& in) {
+    switch (in.peek()) {
+    case JsonCursor::Kind::String: {
+        std::string text;
+        if (!in.readString(text)) return {};
+        if (in.badString()) return {{}, "the value is not valid UTF-8"};
+        return {Json(std::move(text)), {}};
+    }
+    case JsonCursor::Kind::Number: {
+        std::string_view number;
+        bool isInteger = false;
+        if (!in.readNumber(number, isInteger)) return {};
+        return readNumber(number, isInteger);
+    }
+    default:
+        in.skipValue();
+        return {};
+    }
+}
+
+/// The entries of one member; a key repeated within it keeps its last value.
+using SectionEntries = std::map<std::string, PrefsValue, std::less<>>;
+
+/// Reads one member's entries, skipping (with a warning) each that is not of its type, not
+/// valid UTF-8 or out of range.
+SectionEntries readSection(JsonCursor& in, const Section& section, const std::string& source, int& skipped) {
+    SectionEntries entries;
+    std::string_view key;
+    std::string scratch;
+    in.enterObject();
+    while (in.nextKey(key, scratch)) {
+        const bool badKey = in.badString();
+        std::string name(key);
+        const MemberValue member = readMemberValue(in);
+        if (in.failed()) break;
+        std::string why = badKey ? "the key is not valid UTF-8" : member.unreadable;
+        std::optional<PrefsValue> parsed = why.empty() ? section.read(member.value) : std::nullopt;
+        if (parsed) {
+            entries.insert_or_assign(std::move(name), std::move(*parsed));
+            continue;
+        }
+        if (why.empty()) why = "the value is not of that type";
+        Log::warning("prefs: " + source + ": skipping \"" + Unicode::sanitize(name) + "\" in \"" +
+                     std::string(section.name) + "\": " + why);
+        ++skipped;
+    }
+    return entries;
+}
+
+/// The members "int", "float" and "string" as they were read (a repeated one keeps its last).
+using Sections = std::array<std::optional<SectionEntries>, kSections.size()>;
+
+const Section* sectionNamed(std::string_view name) {
+    const auto found = std::ranges::find(kSections, name, &Section::name);
+    return found == kSections.end() ? nullptr : &*found;
+}
+
+/// Reads the top object's members; unknown ones are skipped with a warning.
+void readSections(JsonCursor& in, const std::string& source, Sections& sections, int& skipped) {
+    std::string_view name;
+    std::string scratch;
+    in.enterObject();
+    while (in.nextKey(name, scratch)) {
+        const Section* section = in.badString() ? nullptr : sectionNamed(name);
+        if (!section) {
+            Log::warning("prefs: " + source + ": ignoring the unknown member \"" + Unicode::sanitize(name) + "\"");
+            in.skipValue();
+        } else if (in.peek() != JsonCursor::Kind::Object) {
+            sections[std::size_t(section - kSections.data())].reset(); // not the shape: the file is damaged
+            in.skipValue();
+        } else {
+            sections[std::size_t(section - kSections.data())] = readSection(in, *section, source, skipped);
         }
     }
 }
 
-/// Why the document does not have the file's shape, or empty when it does.
-std::string shapeProblem(const Json& doc) {
-    if (!doc.is_object()) return "is not a JSON object";
-    for (const Section& section : kSections) {
-        const auto member = doc.find(section.name);
-        if (member == doc.end() || !member->is_object())
-            return "has no \"" + std::string(section.name) + "\" object";
+/// Merges the members in the order int, float, string: a key stored under two types keeps the first.
+PrefsEntries merge(Sections& sections, const std::string& source) {
+    PrefsEntries entries;
+    for (std::optional<SectionEntries>& section : sections) {
+        for (auto& [key, value] : *section) {
+            if (!entries.emplace(key, std::move(value)).second)
+                Log::warning("prefs: " + source + ": \"" + key + "\" is stored under two types; keeping the first");
+        }
     }
-    return {};
-}
-
-void warnUnknownMembers(const Json& doc, const std::string& source) {
-    for (const auto& item : doc.items()) {
-        const std::string& name = item.key();
-        const bool known = std::ranges::any_of(kSections, [&](const Section& section) { return section.name == name; });
-        if (!known) Log::warning("prefs: " + source + ": ignoring the unknown member \"" + name + "\"");
-    }
+    return entries;
 }
 
 // ---- encoding ----
@@ -287,7 +285,7 @@ bool writeDurably(int fd, std::string_view text, std::string& problem) {
 
 /// Writes the text to the temporary file, durably.
 bool writeTarget(const fs::path& target, const fs::path& main, bool reuseBackup, std::string_view text, std::string& problem) {
-    Descriptor file(openTarget(target, main, reuseBackup));
+    FileDescriptor file(openTarget(target, main, reuseBackup));
     if (!file.valid()) {
         problem = "cannot be created: " + describe(errno);
         return false;
@@ -310,51 +308,163 @@ bool rotate(const fs::path& written, const fs::path& main, std::string& problem)
     return true;
 }
 
+// ---- keeping damaged files aside ----
+
+/// The n-th name a file of the path is kept aside under: "<name>.damaged", "<name>.damaged.2"...
+fs::path asideName(const fs::path& path, int n) {
+    return withSuffix(path, n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n));
+}
+
+/// Renames without replacing anything already at the target; false with errno set otherwise.
+bool renameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot rename without replacing: check first, then rename.
+    if (::access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+/// Moves a damaged file to the first free aside name (the last one is replaced once all are
+/// taken, so that the damaged file never stays where a save would rotate it over the backup).
+/// The name it went to, or empty (logged) when it could not be moved.
+fs::path moveAside(const fs::path& path) {
+    for (int n = 1; n < PrefsFile::kAsideNames; ++n) {
+        const fs::path aside = asideName(path, n);
+        if (renameNoReplace(path, aside)) return aside;
+        if (errno != EEXIST) {
+            Log::error("prefs: cannot move " + path.string() + " aside to " + aside.string() + ": " + describe(errno));
+            return {};
+        }
+    }
+    const fs::path last = asideName(path, PrefsFile::kAsideNames);
+    if (::rename(path.c_str(), last.c_str()) == 0) return last;
+    Log::error("prefs: cannot move " + path.string() + " aside to " + last.string() + ": " + describe(errno));
+    return {};
+}
+
+/// Whether an aside file already holds exactly these bytes.
+bool holds(const fs::path& aside, std::string_view text) {
+    FileProblem problem;
+    const std::optional<std::string> kept = RegularFile::read<std::string>(aside, PrefsFile::kMaxBytes, problem);
+    return kept && *kept == text;
+}
+
+enum class Created { Written, Taken, Failed };
+
+/// Writes the text durably to a new file, or over the file when replace is set; a file that
+/// could not be written whole is removed.
+Created writeNewFile(const fs::path& file, std::string_view text, bool replace, std::string& problem) {
+    FileDescriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_EXCL), 0644));
+    if (!out.valid()) {
+        if (errno == EEXIST) return Created::Taken;
+        problem = "cannot be created: " + describe(errno);
+        return Created::Failed;
+    }
+    if (writeDurably(out.get(), text, problem) && out.close(problem)) return Created::Written;
+    ::unlink(file.c_str());
+    return Created::Failed;
+}
+
+/// Copies a file that loaded only in part to the first free aside name (the last is replaced
+/// once all are taken), unless one already holds the same bytes; the file itself stays, as it
+/// holds every other key.
+void keepCopyAside(const fs::path& path, std::string_view text) {
+    for (int n = 1; n <= PrefsFile::kAsideNames; ++n) {
+        const fs::path aside = asideName(path, n);
+        if (holds(aside, text)) return;
+        std::string problem;
+        switch (writeNewFile(aside, text, n == PrefsFile::kAsideNames, problem)) {
+        case Created::Written:
+            Log::warning("prefs: the original of " + path.string() + " is kept as " + aside.filename().string());
+            return;
+        case Created::Taken:
+            continue;
+        case Created::Failed:
+            Log::error("prefs: " + aside.string() + " " + problem + "; the original of " + path.string() +
+                       " is not kept aside");
+            return;
+        }
+    }
+}
+
+/// A good read's entries; a file that had keys skipped is first copied aside.
+PrefsEntries keptEntries(const fs::path& path, FileRead& read) {
+    if (read.skipped > 0) keepCopyAside(path, read.text);
+    return std::move(read.entries);
+}
+
+/// "; moved aside to <name>" for a log line, or "" when the move failed (and was logged).
+std::string movedAside(const fs::path& path) {
+    const fs::path aside = moveAside(path);
+    return aside.empty() ? std::string() : "; moved aside to " + aside.filename().string();
+}
+
+/// The values of the backup after the main file was missing or damaged.
+PrefsLoad loadBackup(const fs::path& main, ReadStatus mainStatus) {
+    const fs::path backup = withSuffix(main, ".bak");
+    FileRead read = readFile(backup);
+    switch (read.status) {
+    case ReadStatus::Good:
+        if (mainStatus == ReadStatus::Missing)
+            Log::warning("prefs: " + main.string() + " is missing; using the backup " + backup.string());
+        return {keptEntries(backup, read), true};
+    case ReadStatus::Missing:
+        if (mainStatus == ReadStatus::Damaged)
+            Log::error("prefs: there is no backup " + backup.string() + "; starting with an empty store");
+        return {};
+    case ReadStatus::Damaged:
+        Log::error("prefs: the backup " + backup.string() + " " + read.problem + movedAside(backup) +
+                   "; starting with an empty store");
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 PrefsLoad PrefsFile::load(const fs::path& folder) {
     const fs::path main = folder / kFileName;
     FileRead read = readFile(main);
-    if (read.status == ReadStatus::Good) return {std::move(read.entries), false, true};
-    if (read.status == ReadStatus::Damaged) {
-        Log::error("prefs: " + main.string() + " " + read.problem + "; moving it aside to " +
-                   withSuffix(main, ".damaged").filename().string() + " and loading the backup");
-        moveAside(main);
-    }
+    if (read.status == ReadStatus::Good) return {keptEntries(main, read), false, true};
+    if (read.status == ReadStatus::Damaged)
+        Log::error("prefs: " + main.string() + " " + read.problem + movedAside(main) + "; loading the backup");
     return loadBackup(main, read.status);
 }
 
-bool PrefsFile::write(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood) {
+bool PrefsFile::write(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood, std::string& problem) {
     try {
-        return writeFolder(folder, entries, mainIsGood);
+        return writeFolder(folder, entries, mainIsGood, problem);
     } catch (const std::exception& e) {
-        Log::error("prefs: writing to " + folder.string() + " failed (" + e.what() + "); will retry");
+        problem = "writing to " + folder.string() + " failed (" + e.what() + ")";
         return false;
     }
 }
 
-bool PrefsFile::writeFolder(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood) {
+bool PrefsFile::writeFolder(const fs::path& folder, const PrefsEntries& entries, bool mainIsGood, std::string& problem) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        Log::error("prefs: cannot create the folder " + folder.string() + ": " + error.message() + "; will retry");
+        problem = "the folder " + folder.string() + " cannot be created: " + error.message();
         return false;
     }
     const std::string text = encode(entries);
     if (text.size() > kMaxBytes) {
         // A file that a later start would refuse as damaged must not replace a good one.
-        Log::error("prefs: the store has grown to " + std::to_string(text.size()) +
-                   " bytes, more than the 16 MiB a load accepts; it is not written");
+        problem = "the store has grown to " + std::to_string(text.size()) +
+                  " bytes, more than the 16 MiB a load accepts, so it is not written";
         return false;
     }
     const fs::path main = folder / kFileName;
     const fs::path written = withSuffix(main, ".tmp");
-    std::string problem;
-    if (writeTarget(written, main, mainIsGood, text, problem)) {
-        if (rotate(written, main, problem)) return true;
-        Log::error("prefs: " + written.string() + " was written but " + main.string() + " " + problem + "; will retry");
+    std::string failure;
+    if (writeTarget(written, main, mainIsGood, text, failure)) {
+        if (rotate(written, main, failure)) return true;
+        problem = written.string() + " was written but " + main.string() + " " + failure;
     } else {
-        Log::error("prefs: " + written.string() + " " + problem + "; will retry");
+        problem = written.string() + " " + failure;
     }
     ::unlink(written.c_str());
     return false;
@@ -378,21 +488,28 @@ std::string PrefsFile::encode(const PrefsEntries& entries) {
     return dump(doc);
 }
 
-std::optional<PrefsEntries> PrefsFile::decode(std::string_view text, const std::string& source, std::string& problem) {
-    try {
-        const Json doc = Json::parse(text);
-        problem = shapeProblem(doc);
-        if (!problem.empty()) return std::nullopt;
-        warnUnknownMembers(doc, source);
-        PrefsEntries entries;
-        for (const Section& section : kSections) readSection(doc.at(std::string(section.name)), section, source, entries);
-        return entries;
-    } catch (const Json::parse_error& e) {
-        problem = std::string("is not JSON (") + e.what() + ")";
-    } catch (const std::exception& e) {
-        problem = std::string("cannot be decoded (") + e.what() + ")";
+std::optional<PrefsEntries> PrefsFile::decode(std::string_view text, const std::string& source, std::string& problem,
+                                             int& skipped) {
+    JsonCursor in(text, JsonCursor::BadStrings::Mark);
+    Sections sections;
+    skipped = 0;
+    const JsonCursor::Kind top = in.peek();
+    if (top == JsonCursor::Kind::Object) readSections(in, source, sections, skipped);
+    else if (top != JsonCursor::Kind::Invalid) in.skipValue();
+    if (!in.finish()) {
+        problem = "is not JSON (" + in.error().message + " at byte " + std::to_string(in.error().offset) + ")";
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (top != JsonCursor::Kind::Object) {
+        problem = "is not a JSON object";
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < kSections.size(); ++i) {
+        if (sections[i]) continue;
+        problem = "has no \"" + std::string(kSections[i].name) + "\" object";
+        return std::nullopt;
+    }
+    return merge(sections, source);
 }
 
 } // namespace platform::detail

@@ -32,19 +32,28 @@ public:
     static constexpr std::string_view kFileName = "prefs.json";
     /// Files larger than this are refused as damaged.
     static constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    /// How many files are kept aside: "prefs.json.damaged", then ".damaged.2" up to this number.
+    static constexpr int kAsideNames = 9;
 
-    /// Loads the folder's file, falling back to the backup and moving damaged files aside.
+    /// Loads the folder's file, falling back to the backup and moving damaged files aside; a
+    /// file read with entries skipped is used, and a copy of it kept aside.
     static PrefsLoad load(const std::filesystem::path& folder);
-    /// Writes durably, the previous file kept as the backup; mainIsGood lets the older backup go first.
-    static bool write(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood);
+    /// Writes durably, the previous file kept as the backup; mainIsGood lets the older backup go
+    /// first. False with the reason in problem when nothing was written.
+    static bool write(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood,
+                      std::string& problem);
 
     /// The file's text for the entries.
     static std::string encode(const PrefsEntries& entries);
-    /// The entries of a file's text, or nothing with the reason in problem; source names the file in warnings.
-    static std::optional<PrefsEntries> decode(std::string_view text, const std::string& source, std::string& problem);
+    /// The entries of a file's text, or nothing with the reason in problem when its syntax or
+    /// shape is broken; an entry of the wrong type, not valid UTF-8 or out of range is skipped
+    /// with a warning and counted in skipped. source names the file in warnings.
+    static std::optional<PrefsEntries> decode(std::string_view text, const std::string& source, std::string& problem,
+                                              int& skipped);
 
 private:
-    static bool writeFolder(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood);
+    static bool writeFolder(const std::filesystem::path& folder, const PrefsEntries& entries, bool mainIsGood,
+                            std::string& problem);
 };
 
 } // namespace platform::detail

@@ -83,6 +83,7 @@ struct DownloadCase {
     const char* name;
     Answer answer;
     bool downloadWins; // else the cache written before the start wins and stays as it was
+    const char* why = nullptr; // a warning that says why the download was not used, when nothing else does
 };
 
 class SplashDownloadTest : public SplashTest, public testing::WithParamInterface<DownloadCase> {
@@ -112,16 +113,21 @@ TEST_P(SplashDownloadTest, WhatTheServerAnswersDecidesTheConfigurationAndTheCach
     runSplash(hostFor(GetParam().answer));
     EXPECT_EQ(used(), GetParam().downloadWins ? "downloaded" : "cached");
     EXPECT_EQ(cache(), GetParam().downloadWins ? downloaded : cached);
+    if (GetParam().why) {
+        EXPECT_TRUE(world.logged(GetParam().why)) << GetParam().why;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SplashDownloadTest,
                          testing::Values(DownloadCase{"Valid", Answer::Valid, true},
                                          DownloadCase{"BehindAByteOrderMark", Answer::BehindMark, true},
-                                         DownloadCase{"ThreeBytes", Answer::ThreeBytes, false},
+                                         DownloadCase{"ThreeBytes", Answer::ThreeBytes, false,
+                                                      "the downloaded configuration is empty (3 bytes"},
                                          DownloadCase{"NoConfiguration", Answer::NoConfiguration, false},
                                          DownloadCase{"ServerError", Answer::ServerError, false},
                                          DownloadCase{"Refused", Answer::Refused, false},
-                                         DownloadCase{"SilentPastFourSeconds", Answer::Silent, false}),
+                                         DownloadCase{"SilentPastFourSeconds", Answer::Silent, false,
+                                                      "request timed out: no answer within 4 s"}),
                          [](const testing::TestParamInfo<DownloadCase>& test) { return std::string(test.param.name); });
 
 /// What the data folder holds before the start.

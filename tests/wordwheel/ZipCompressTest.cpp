@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace wordwheel::test {
@@ -63,6 +64,15 @@ TEST_F(ZipCompressTest, UnreadableResourcesGiveEmptyTextAndALogLine) {
         ASSERT_FALSE(testLog.empty());
         EXPECT_THAT(testLog.back(), HasSubstr("[ZipUtility.UnzipFile]: "));
     }
+}
+
+TEST_F(ZipCompressTest, AStreamWhoseReadsFailGivesFalseAndALogLine) {
+    std::ifstream folder(world.dataDir(), std::ios::binary); // opens, but every read fails
+    ASSERT_TRUE(folder.is_open());
+    std::string text = "kept";
+    EXPECT_FALSE(ZipCompress::UnzipFile(&folder, text));
+    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(world.logged("[ZipUtility.UnzipFile]: the zip stream cannot be read"));
 }
 
 TEST_F(ZipCompressTest, NullInputsReadNothing) {

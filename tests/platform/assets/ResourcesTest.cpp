@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace platform::test {
 namespace {
 
@@ -188,6 +190,22 @@ TEST_F(ResourcesTest, FilesOverTheSizeLimitAreRefused) {
     EXPECT_TRUE(Resources::loadBytes("Big/huge").empty());
     EXPECT_EQ(linesMentioning(LogLevel::Error, "64 MiB"), 1);
     EXPECT_EQ(Resources::loadText("Big/small"), "small");
+}
+
+TEST_F(ResourcesTest, AFileReplacedByOneThatCannotBeReadGivesNothingAndOneErrorLine) {
+    write("Levels/fifo.bytes", "listed while it was a file");
+    write("Levels/folder.bytes", "listed while it was a file");
+    ASSERT_TRUE(Resources::exists("Levels/fifo") && Resources::exists("Levels/folder")); // the listing is cached
+    fs::remove(root / "Levels/fifo.bytes");
+    ::mkfifo((root / "Levels/fifo.bytes").c_str(), 0644);
+    fs::remove(root / "Levels/folder.bytes");
+    fs::create_directory(root / "Levels/folder.bytes");
+    for (const char* name : {"Levels/fifo", "Levels/folder"}) {
+        SCOPED_TRACE(name);
+        world.clearLog();
+        EXPECT_TRUE(Resources::loadBytes(name).empty());
+        EXPECT_EQ(linesMentioning(LogLevel::Error, "is not a regular file"), 1);
+    }
 }
 
 TEST_F(ResourcesTest, LoadAllTextsIsSortedByBytesAndNotRecursive) {

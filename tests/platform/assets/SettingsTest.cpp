@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace platform::test {
 namespace {
 
@@ -125,6 +127,16 @@ TEST_F(SettingsTest, UnusableOverrideFilesChangeNothing) {
     EXPECT_FALSE(Settings::loadOverrides(world.dataDir() / "no-such-file.json"));
     EXPECT_TRUE(world.logged("no-such-file.json"));
     EXPECT_EQ(Settings::all(), before);
+    // Neither is opened for reading: a FIFO would wait for a writer forever.
+    fs::create_directory(world.dataDir() / "folder.json");
+    ::mkfifo((world.dataDir() / "fifo.json").c_str(), 0644);
+    for (const char* name : {"folder.json", "fifo.json"}) {
+        SCOPED_TRACE(name);
+        world.clearLog();
+        EXPECT_FALSE(Settings::loadOverrides(world.dataDir() / name));
+        EXPECT_TRUE(world.logged("is not a regular file"));
+        EXPECT_EQ(Settings::all(), before);
+    }
 }
 
 TEST_F(SettingsTest, SetReplacesOneValueAndMakesTheObjectsOnTheWay) {

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.hpp"
 #include "tests/support/TestWorld.hpp"
 
+#include <sys/stat.h>
+
 namespace platform::test {
 namespace {
 
@@ -28,6 +30,13 @@ TEST(ScriptParse, SkipsBlanksAndCommentsAndKeepsLineNumbers) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].number, 3);
     EXPECT_EQ(lines[1].words, (std::vector<std::string>{"tap", "Canvas/Play"}));
+}
+
+TEST_F(ScriptRunnerTest, AScriptThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::filesystem::path fifo = world.dataDir() / "play.script";
+    ::mkfifo(fifo.c_str(), 0644);
+    EXPECT_FALSE(ScriptRunner::start(fifo));
+    EXPECT_TRUE(world.logged("play.script is not a regular file (a FIFO)"));
 }
 
 TEST_F(ScriptRunnerTest, PassingScriptQuitsWithZero) {

@@ -209,11 +209,71 @@ TEST_F(PrefsTest, FailedWriteKeepsTheOldFileAndRetries) {
     EXPECT_EQ(readFile("prefs.json"), good);
 
     std::filesystem::remove(file("prefs.json.tmp"));
-    Prefs::flushIfDirty();
+    world.stepSeconds(1); // the first retry
     EXPECT_FALSE(Prefs::dirty());
     restart();
     EXPECT_EQ(Prefs::getInt("coins"), 2);
 }
+
+// ---- a folder that cannot be written ----
+
+struct UnwritableCase {
+    const char* name;
+    std::filesystem::path (*folder)(const std::filesystem::path& dir); // the store's folder
+    void (*block)(const std::filesystem::path& dir);
+    void (*unblock)(const std::filesystem::path& dir);
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+// Both fail for root too, which a read-only folder would not.
+const UnwritableCase kUnwritable[] = {
+    {"TemporaryFileBlockedByAFolder", [](const std::filesystem::path& dir) { return dir; },
+     [](const std::filesystem::path& dir) { std::filesystem::create_directories(dir / "prefs.json.tmp" / "inside"); },
+     [](const std::filesystem::path& dir) { std::filesystem::remove_all(dir / "prefs.json.tmp"); }},
+    {"FolderUnderARegularFile", [](const std::filesystem::path& dir) { return dir / "plain" / "data"; },
+     [](const std::filesystem::path& dir) { std::ofstream(dir / "plain") << "a file, not a folder"; },
+     [](const std::filesystem::path& dir) { std::filesystem::remove(dir / "plain"); }},
+};
+
+class PrefsUnwritableTest : public StoreTest, public ::testing::WithParamInterface<UnwritableCase> {
+protected:
+    /// Captured lines of the store at info level or above.
+    std::size_t storeLines() const {
+        std::size_t count = 0;
+        for (const auto& line : world.logLines(LogLevel::Info))
+            if (line.text.starts_with("prefs:")) ++count;
+        return count;
+    }
+};
+
+TEST_P(PrefsUnwritableTest, RetriesLessAndLessOftenWithOneLinePerStreakAndSavesOnceItCan) {
+    const UnwritableCase& c = GetParam();
+    c.block(dir());
+    const std::filesystem::path folder = c.folder(dir());
+    Prefs::open(folder);
+    world.clearLog();
+    // A minute of play that changes a value every second, every frame trying to flush.
+    for (int second = 1; second <= 60; ++second) {
+        Prefs::setInt("coins", second);
+        world.stepSeconds(1);
+    }
+    EXPECT_TRUE(Prefs::dirty());
+    EXPECT_EQ(storeLines(), 1u);
+    EXPECT_TRUE(logged(LogLevel::Error, "nothing can be saved"));
+
+    c.unblock(dir());
+    world.stepSeconds(30); // the longest wait between two tries
+    EXPECT_FALSE(Prefs::dirty());
+    EXPECT_TRUE(logged(LogLevel::Info, "works again"));
+    EXPECT_EQ(storeLines(), 2u);
+    Prefs::close();
+    Prefs::open(folder);
+    EXPECT_EQ(Prefs::getInt("coins"), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PrefsUnwritableTest, ::testing::ValuesIn(kUnwritable),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(PrefsTest, MissingFolderIsCreated) {
     const auto nested = dir() / "a" / "b";

@@ -1,0 +1,109 @@
+#include "platform/files/RegularFile.hpp"
+
+#include "platform/files/FileDescriptor.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+/// What stands at a path instead of a regular file.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+/// "16 MiB" for whole mebibytes, else the bytes.
+std::string sizeText(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kMiB = std::uintmax_t(1) << 20;
+    if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string tooLarge(std::uintmax_t maxBytes, std::uintmax_t size) {
+    return "is larger than " + sizeText(maxBytes) + " (" + std::to_string(size) + " bytes)";
+}
+
+/// Opens without blocking: a FIFO with no writer, or a device, answers at once.
+int openForReading(const std::filesystem::path& file, FileProblem& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        problem.missing = errno == ENOENT || errno == ENOTDIR;
+        problem.text = problem.missing ? "does not exist" : "cannot be opened: " + FileDescriptor::describe(errno);
+    }
+    return fd;
+}
+
+/// The size a regular file claims, or nothing with the reason.
+std::optional<std::uintmax_t> regularSize(int fd, std::uintmax_t maxBytes, FileProblem& problem) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        problem.text = "cannot be examined: " + FileDescriptor::describe(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem.text = "is not a regular file (" + kindOf(info.st_mode) + ")";
+        return std::nullopt;
+    }
+    const auto size = std::uintmax_t(info.st_size);
+    if (size > maxBytes) {
+        problem.text = tooLarge(maxBytes, size);
+        return std::nullopt;
+    }
+    return size;
+}
+
+/// Reads to the end: room for one byte more than claimed shows a file that grew, or one that
+/// claims no size at all.
+template <class Buffer>
+std::optional<Buffer> readToEnd(int fd, std::uintmax_t claimed, std::uintmax_t maxBytes, FileProblem& problem) {
+    constexpr std::size_t kStep = 4096;
+    Buffer buffer(std::size_t(claimed) + 1, typename Buffer::value_type{});
+    std::size_t done = 0;
+    while (true) {
+        if (done == buffer.size()) {
+            if (done > maxBytes) {
+                problem.text = tooLarge(maxBytes, done);
+                return std::nullopt;
+            }
+            buffer.resize(std::size_t(std::min<std::uintmax_t>(maxBytes + 1, done + std::max(done, kStep))));
+        }
+        const ssize_t got = ::read(fd, reinterpret_cast<char*>(buffer.data()) + done, buffer.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            problem.text = "cannot be read: " + FileDescriptor::describe(errno);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        done += std::size_t(got);
+    }
+    buffer.resize(done);
+    return buffer;
+}
+
+} // namespace
+
+template <class Buffer>
+std::optional<Buffer> RegularFile::read(const std::filesystem::path& file, std::uintmax_t maxBytes, FileProblem& problem) {
+    problem = {};
+    FileDescriptor fd(openForReading(file, problem));
+    if (!fd.valid()) return std::nullopt;
+    const std::optional<std::uintmax_t> size = regularSize(fd.get(), maxBytes, problem);
+    if (!size) return std::nullopt;
+    return readToEnd<Buffer>(fd.get(), *size, maxBytes, problem);
+}
+
+template std::optional<std::string> RegularFile::read<std::string>(const std::filesystem::path&, std::uintmax_t,
+                                                                   FileProblem&);
+template std::optional<std::vector<std::uint8_t>>
+RegularFile::read<std::vector<std::uint8_t>>(const std::filesystem::path&, std::uintmax_t, FileProblem&);
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Whole-file reads that never block: only a regular file is read, and anything else standing at
+// the path (a folder, a FIFO, a device, a socket) is refused at once.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// Why a file was not read.
+struct FileProblem {
+    bool missing = false; ///< nothing is at the path (or a folder on the way is a file)
+    std::string text;     ///< completes "<file> ...", e.g. "is not a regular file (a FIFO)"
+};
+
+/// The one way the game reads a file. The file is opened without blocking and examined before a
+/// byte is read, so a FIFO or a device cannot hang the game and a folder cannot throw out of a
+/// stream; a regular file is then read to its end, whatever size it claims (as /proc files do).
+/// Every failure comes back as a problem for the caller's log line and fallback.
+class RegularFile {
+public:
+    RegularFile() = delete;
+
+    /// The whole content (std::string or std::vector<std::uint8_t>) of the regular file at the
+    /// path, at most maxBytes long; otherwise nothing, with the reason in problem.
+    template <class Buffer>
+    static std::optional<Buffer> read(const std::filesystem::path& file, std::uintmax_t maxBytes, FileProblem& problem);
+};
+
+} // namespace platform
