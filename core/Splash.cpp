@@ -21,8 +21,9 @@
 #include "platform/ui/Text.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
+
+#include <fcntl.h>
 
 namespace core {
 namespace {
@@ -59,14 +60,9 @@ std::string readCache() {
 void writeCache(const std::string& text) {
     const std::filesystem::path target = cacheFile();
     const std::filesystem::path temporary = target.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), std::streamsize(text.size()));
-        out.flush();
-        if (!out) {
-            Log::error("splash: cannot write the configuration cache " + temporary.string());
-            return;
-        }
+    if (platform::FileProblem problem; !platform::RegularFile::write(temporary, text, O_CREAT | O_TRUNC, problem)) {
+        Log::error("splash: the configuration cache " + temporary.string() + " " + problem.text);
+        return;
     }
     std::error_code error;
     std::filesystem::rename(temporary, target, error);

@@ -1,11 +1,13 @@
 #include "platform/device/JsonLines.hpp"
 
 #include "platform/engine/Log.hpp"
+#include "platform/files/RegularFile.hpp"
 #include "platform/store/Prefs.hpp"
 
 #include <chrono>
-#include <fstream>
 #include <mutex>
+
+#include <fcntl.h>
 
 namespace platform {
 namespace {
@@ -42,11 +44,8 @@ bool JsonLines::append(std::string_view fileName, nlohmann::json record) {
     record["time"] = wallClockSeconds();
     const std::string line = dumpLine(record) + '\n';
     std::lock_guard lock(writeMutex());
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line;
-    out.flush();
-    if (!out) {
-        Log::error("cannot append to " + file.string());
+    if (FileProblem problem; !RegularFile::write(file, line, O_CREAT | O_APPEND, problem)) {
+        Log::error(file.string() + " " + problem.text + "; the record is not written");
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -32,18 +33,20 @@ std::string tooLarge(std::uintmax_t maxBytes, std::uintmax_t size) {
     return "is larger than " + sizeText(maxBytes) + " (" + std::to_string(size) + " bytes)";
 }
 
-/// Opens without blocking: a FIFO with no writer, or a device, answers at once.
-int openForReading(const std::filesystem::path& file, FileProblem& problem) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+/// Opens without blocking: a FIFO with no one at its other end, or a device, answers at once.
+int openWithoutBlocking(const std::filesystem::path& file, int flags, FileProblem& problem) {
+    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) {
-        problem.missing = errno == ENOENT || errno == ENOTDIR;
-        problem.text = problem.missing ? "does not exist" : "cannot be opened: " + FileDescriptor::describe(errno);
+        const int error = errno;
+        problem.missing = error == ENOENT || error == ENOTDIR;
+        problem.text = problem.missing ? "does not exist" : "cannot be opened: " + FileDescriptor::describe(error);
+        errno = error;
     }
     return fd;
 }
 
-/// The size a regular file claims, or nothing with the reason.
-std::optional<std::uintmax_t> regularSize(int fd, std::uintmax_t maxBytes, FileProblem& problem) {
+/// The size of the regular file open at fd, or nothing with the reason.
+std::optional<std::uintmax_t> regularFileSize(int fd, FileProblem& problem) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         problem.text = "cannot be examined: " + FileDescriptor::describe(errno);
@@ -53,7 +56,14 @@ std::optional<std::uintmax_t> regularSize(int fd, std::uintmax_t maxBytes, FileP
         problem.text = "is not a regular file (" + kindOf(info.st_mode) + ")";
         return std::nullopt;
     }
-    const auto size = std::uintmax_t(info.st_size);
+    return std::uintmax_t(info.st_size);
+}
+
+/// The size a regular file claims, or nothing with the reason.
+std::optional<std::uintmax_t> regularSize(int fd, std::uintmax_t maxBytes, FileProblem& problem) {
+    const std::optional<std::uintmax_t> claimed = regularFileSize(fd, problem);
+    if (!claimed) return std::nullopt;
+    const std::uintmax_t size = *claimed;
     if (size > maxBytes) {
         problem.text = tooLarge(maxBytes, size);
         return std::nullopt;
@@ -94,11 +104,49 @@ std::optional<Buffer> readToEnd(int fd, std::uintmax_t claimed, std::uintmax_t m
 template <class Buffer>
 std::optional<Buffer> RegularFile::read(const std::filesystem::path& file, std::uintmax_t maxBytes, FileProblem& problem) {
     problem = {};
-    FileDescriptor fd(openForReading(file, problem));
+    FileDescriptor fd(openWithoutBlocking(file, O_RDONLY, problem));
     if (!fd.valid()) return std::nullopt;
     const std::optional<std::uintmax_t> size = regularSize(fd.get(), maxBytes, problem);
     if (!size) return std::nullopt;
     return readToEnd<Buffer>(fd.get(), *size, maxBytes, problem);
+}
+
+int RegularFile::openForWriting(const std::filesystem::path& file, int flags, FileProblem& problem) {
+    problem = {};
+    const int fd = openWithoutBlocking(file, O_WRONLY | flags, problem);
+    if (fd < 0) {
+        const int error = errno;
+        problem.text = "cannot be opened for writing: " + FileDescriptor::describe(error);
+        errno = error;
+        return -1;
+    }
+    if (!regularFileSize(fd, problem)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Writes to a regular file never wait anyway; clearing the flag keeps them plain.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool RegularFile::writeAll(int fd, std::string_view text, FileProblem& problem) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) {
+            problem.text = "cannot be written: " + FileDescriptor::describe(errno);
+            return false;
+        }
+        done += std::size_t(put);
+    }
+    return true;
+}
+
+bool RegularFile::write(const std::filesystem::path& file, std::string_view text, int flags, FileProblem& problem) {
+    FileDescriptor fd(openForWriting(file, flags, problem));
+    return fd.valid() && writeAll(fd.get(), text, problem) && fd.close(problem.text);
 }
 
 template std::optional<std::string> RegularFile::read<std::string>(const std::filesystem::path&, std::uintmax_t,

@@ -1,11 +1,12 @@
 #pragma once
-// Whole-file reads that never block: only a regular file is read, and anything else standing at
-// the path (a folder, a FIFO, a device, a socket) is refused at once.
+// File access that never blocks: only a regular file is read or written, and anything else
+// standing at the path (a folder, a FIFO, a device, a socket) is refused at once.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -27,6 +28,15 @@ public:
     /// path, at most maxBytes long; otherwise nothing, with the reason in problem.
     template <class Buffer>
     static std::optional<Buffer> read(const std::filesystem::path& file, std::uintmax_t maxBytes, FileProblem& problem);
+
+    /// Opens the file at the path for writing with extra open flags (O_CREAT, O_TRUNC, O_APPEND,
+    /// O_EXCL...), without blocking, and keeps it only when it is a regular file. The descriptor,
+    /// or -1 with the reason in problem and errno telling why the open failed.
+    static int openForWriting(const std::filesystem::path& file, int flags, FileProblem& problem);
+    /// Writes all of text to an open descriptor; false with the reason in problem.
+    static bool writeAll(int fd, std::string_view text, FileProblem& problem);
+    /// Opens as openForWriting does, writes all of text and closes; false with the reason in problem.
+    static bool write(const std::filesystem::path& file, std::string_view text, int flags, FileProblem& problem);
 };
 
 } // namespace platform

@@ -1,9 +1,13 @@
 #include "platform/net/PartFile.hpp"
 
+#include "platform/files/RegularFile.hpp"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform::detail {
@@ -25,8 +29,14 @@ PartFile::PartFile(std::filesystem::path destination)
 PartFile::~PartFile() { discard(); }
 
 bool PartFile::open() {
-    file_ = std::fopen(temporary_.c_str(), "wb");
-    return file_ || fail("cannot create " + temporary_.string(), errno);
+    FileProblem problem;
+    const int fd = RegularFile::openForWriting(temporary_, O_CREAT | O_TRUNC, problem);
+    if (fd < 0) return fail(temporary_.string() + " " + problem.text, 0);
+    file_ = ::fdopen(fd, "wb");
+    if (file_) return true;
+    const int code = errno;
+    ::close(fd);
+    return fail("cannot create " + temporary_.string(), code);
 }
 
 bool PartFile::write(const char* data, std::size_t size) {

@@ -244,33 +244,22 @@ std::string dump(const Json& doc) {
 
 // ---- writing ----
 
-bool writeAll(int fd, std::string_view text, std::string& problem) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) {
-            problem = "cannot be written: " + describe(errno);
-            return false;
-        }
-        done += std::size_t(put);
-    }
-    return true;
-}
-
 /// Opens the file the new text goes to. When the main file is good, the old backup is about to
 /// be replaced anyway, so its inode is taken over: overwriting blocks already allocated costs
 /// far less than freeing one file's blocks and allocating another's (about 300 us per flush).
-int openTarget(const fs::path& target, const fs::path& main, bool reuseBackup) {
+int openTarget(const fs::path& target, const fs::path& main, bool reuseBackup, FileProblem& problem) {
     const fs::path backup = withSuffix(main, ".bak");
     const bool reused = reuseBackup && ::access(main.c_str(), F_OK) == 0 && ::rename(backup.c_str(), target.c_str()) == 0;
-    return ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (reused ? 0 : O_TRUNC), 0644);
+    return RegularFile::openForWriting(target, O_CREAT | (reused ? 0 : O_TRUNC), problem);
 }
 
 /// Writes the text over the target's start, cuts what is left of an older, longer text, and
 /// forces it to the disk before anything is renamed.
 bool writeDurably(int fd, std::string_view text, std::string& problem) {
-    if (!writeAll(fd, text, problem)) return false;
+    if (FileProblem written; !RegularFile::writeAll(fd, text, written)) {
+        problem = written.text;
+        return false;
+    }
     if (::ftruncate(fd, off_t(text.size())) != 0) {
         problem = "cannot be cut to length: " + describe(errno);
         return false;
@@ -285,9 +274,10 @@ bool writeDurably(int fd, std::string_view text, std::string& problem) {
 
 /// Writes the text to the temporary file, durably.
 bool writeTarget(const fs::path& target, const fs::path& main, bool reuseBackup, std::string_view text, std::string& problem) {
-    FileDescriptor file(openTarget(target, main, reuseBackup));
+    FileProblem opened;
+    FileDescriptor file(openTarget(target, main, reuseBackup, opened));
     if (!file.valid()) {
-        problem = "cannot be created: " + describe(errno);
+        problem = opened.text;
         return false;
     }
     return writeDurably(file.get(), text, problem) && file.close(problem);
@@ -357,10 +347,11 @@ enum class Created { Written, Taken, Failed };
 /// Writes the text durably to a new file, or over the file when replace is set; a file that
 /// could not be written whole is removed.
 Created writeNewFile(const fs::path& file, std::string_view text, bool replace, std::string& problem) {
-    FileDescriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_EXCL), 0644));
+    FileProblem opened;
+    FileDescriptor out(RegularFile::openForWriting(file, O_CREAT | (replace ? O_TRUNC : O_EXCL), opened));
     if (!out.valid()) {
         if (errno == EEXIST) return Created::Taken;
-        problem = "cannot be created: " + describe(errno);
+        problem = opened.text;
         return Created::Failed;
     }
     if (writeDurably(out.get(), text, problem) && out.close(problem)) return Created::Written;

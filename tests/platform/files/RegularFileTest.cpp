@@ -1,5 +1,5 @@
-// Whole-file reads: what a regular file gives, and how everything else standing at the path is
-// refused at once, with a reason, instead of hanging or throwing.
+// Whole-file reads and writes: what a regular file gives and takes, and how everything else
+// standing at the path is refused at once, with a reason, instead of hanging or throwing.
 
 #include "platform/files/RegularFile.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -10,7 +10,9 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::test {
 namespace {
@@ -84,6 +86,54 @@ TEST_F(RegularFileTest, AFileThatClaimsNoSizeIsStillReadToItsEnd) {
     EXPECT_THAT(*status, HasSubstr("Name:"));
     EXPECT_EQ(RegularFile::read<std::string>("/proc/self/status", 8, problem), std::nullopt);
     EXPECT_THAT(problem.text, HasSubstr("is larger than 8 bytes"));
+}
+
+struct WriteRefusedCase {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* reason;
+};
+
+const WriteRefusedCase kWriteRefused[] = {
+    {"Folder", [](const fs::path& file) { fs::create_directory(file); }, "cannot be opened for writing: Is a directory"},
+    {"FifoWithoutAReader", [](const fs::path& file) { ::mkfifo(file.c_str(), 0644); },
+     "cannot be opened for writing: No such device or address"},
+    {"Device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }, "is not a regular file (a device)"},
+    {"MissingFolder", [](const fs::path& file) { fs::remove(file.parent_path()); }, "cannot be opened for writing"},
+};
+
+class RegularFileWriteRefusedTest : public WorldTest, public ::testing::WithParamInterface<WriteRefusedCase> {};
+
+TEST_P(RegularFileWriteRefusedTest, GivesNoDescriptorAndTheReasonAtOnce) {
+    const fs::path file = world.dataDir() / "below" / "target";
+    fs::create_directory(file.parent_path());
+    GetParam().plant(file);
+    FileProblem problem;
+    EXPECT_FALSE(RegularFile::write(file, "text", O_CREAT | O_TRUNC, problem));
+    EXPECT_THAT(problem.text, HasSubstr(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RegularFileWriteRefusedTest, ::testing::ValuesIn(kWriteRefused),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(RegularFileTest, AFifoWithAReaderIsStillNoFileToWrite) {
+    const fs::path file = world.dataDir() / "fifo";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    FileProblem problem;
+    EXPECT_EQ(RegularFile::openForWriting(file, 0, problem), -1);
+    EXPECT_THAT(problem.text, HasSubstr("is not a regular file (a FIFO)"));
+    ::close(reader);
+}
+
+TEST_F(RegularFileTest, WritingCreatesReplacesAndAppends) {
+    const fs::path file = world.dataDir() / "text";
+    FileProblem problem;
+    ASSERT_TRUE(RegularFile::write(file, "first", O_CREAT | O_TRUNC, problem)) << problem.text;
+    ASSERT_TRUE(RegularFile::write(file, "second", O_CREAT | O_TRUNC, problem)) << problem.text;
+    ASSERT_TRUE(RegularFile::write(file, " line", O_CREAT | O_APPEND, problem)) << problem.text;
+    EXPECT_EQ(RegularFile::read<std::string>(file, 64, problem), "second line");
 }
 
 } // namespace

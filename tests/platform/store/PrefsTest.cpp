@@ -275,6 +275,21 @@ TEST_P(PrefsUnwritableTest, RetriesLessAndLessOftenWithOneLinePerStreakAndSavesO
 INSTANTIATE_TEST_SUITE_P(Folders, PrefsUnwritableTest, ::testing::ValuesIn(kUnwritable),
                          [](const auto& each) { return std::string(each.param.name); });
 
+TEST_F(PrefsTest, AFifoWhereTheTemporaryFileGoesIsRefusedAndCleared) {
+    // Opened for writing, a FIFO would wait for a reader for ever; refused, it is removed with
+    // the failed write's leftovers and the retry saves.
+    ASSERT_EQ(::mkfifo((dir() / "prefs.json.tmp").c_str(), 0644), 0);
+    Prefs::open(dir());
+    Prefs::setInt("coins", 7);
+    Prefs::save();
+    EXPECT_TRUE(logged(LogLevel::Error, "prefs.json.tmp cannot be opened for writing"));
+    world.stepSeconds(1);
+    EXPECT_FALSE(Prefs::dirty());
+    Prefs::close();
+    Prefs::open(dir());
+    EXPECT_EQ(Prefs::getInt("coins"), 7);
+}
+
 TEST_F(PrefsTest, MissingFolderIsCreated) {
     const auto nested = dir() / "a" / "b";
     Prefs::open(nested);
