@@ -468,16 +468,51 @@ TEST(WordBankTest, BlocklistedWordsAreDroppedInTheirLanguageOnly) {
     EXPECT_EQ(bank.spelled(U"TACS"), u32({"ACT", "CATS", "TAC"}));
 }
 
-TEST(WordBankTest, BlocklistFileSkipsComments) {
-    const auto file = std::filesystem::temp_directory_path() / ("duoglyph-blocklist-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << "# en cat\nen dog bad\nfr merde\n";
-    const Blocklist blocklist = Blocklist::load(file);
-    std::filesystem::remove(file);
+TEST(WordBankTest, AStemBlocksEveryWordItBeginsAndNoOther) {
+    Blocklist blocklist;
+    blocklist.add("pl", "kurw*");
+    blocklist.add("pl", "jeb*");
+    blocklist.add("pl", "cwel");
+    const struct {
+        const char32_t* word;
+        bool blocked;
+    } cases[] = {{U"KURWA", true}, {U"KURWI", true}, {U"KURW", true}, {U"KUR", false}, {U"POJEBAĆ", false},
+                 {U"JEBAĆ", true}, {U"CWEL", true}, {U"CWELE", false}, {U"KAWA", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(blocklist.blocks("pl", c.word), c.blocked) << platform::Unicode::toUtf8(c.word);
+    EXPECT_FALSE(blocklist.blocks("cs", U"KURWA")) << "a stem blocks in its own language only";
+}
+
+TEST_F(WordBankLoadTest, BlocklistFilesSkipCommentsAndTakeTheDerivedForms) {
+    std::filesystem::create_directory(world.dataDir() / "block");
+    std::ofstream(world.dataDir() / "block" / "en.txt") << "# cat\ndog bad\n";
+    std::ofstream(world.dataDir() / "block" / "fr.txt") << "merde\nencul*\n";
+    write("fr.blocked", "merdes\n");
+    const Blocklist blocklist = Blocklist::load(world.dataDir() / "block", world.dataDir());
     EXPECT_FALSE(blocklist.blocks("en", U"CAT"));
     EXPECT_TRUE(blocklist.blocks("en", U"DOG"));
     EXPECT_TRUE(blocklist.blocks("en", U"BAD"));
     EXPECT_TRUE(blocklist.blocks("fr", U"MERDE"));
+    EXPECT_TRUE(blocklist.blocks("fr", U"MERDES"));
+    EXPECT_TRUE(blocklist.blocks("fr", U"ENCULÉ"));
     EXPECT_FALSE(blocklist.blocks("en", U"MERDE"));
+}
+
+TEST_F(WordBankLoadTest, TheSecondSourceConfirmsAnswersAndRanksThemFirst) {
+    write("de.answers", "Haus\nMaus\nraus\nlaus\n");
+    write("de.bonus", "Haus\n");
+    write("de.confirm", "haus\nRAUS\nKlaus\n");
+    write("de.rank", "Maus\t50\nHaus\t2\n");
+    const auto bank = WordBank::load(real(1), world.dataDir(), {}, {});
+    ASSERT_TRUE(bank.has_value());
+    EXPECT_TRUE(bank->hasSecondSource());
+    EXPECT_TRUE(bank->confirmed(U"HAUS"));
+    EXPECT_TRUE(bank->confirmed(U"RAUS"));
+    EXPECT_FALSE(bank->confirmed(U"MAUS"));
+    EXPECT_FALSE(bank->confirmed(U"KLAUS")) << "only answers are confirmed";
+    EXPECT_GT(bank->rank(U"HAUS"), bank->rank(U"MAUS"));
+    EXPECT_GT(bank->rank(U"RAUS"), bank->rank(U"MAUS"));
+    EXPECT_EQ(bank->answers().size(), 4u) << "an unconfirmed answer stays an answer for later levels";
 }
 
 TEST(WordBankTest, KeepAnswersIfLeavesTheOthersAsBonusWords) {

@@ -43,6 +43,12 @@ std::string joinedBy(const std::vector<std::string>& names, std::string_view sep
     return out;
 }
 
+/// The first line of a file; empty when it has none.
+std::string firstLine(const std::filesystem::path& file) {
+    const std::vector<std::string> lines = splitLines(readFile(file));
+    return lines.empty() ? std::string() : lines.front();
+}
+
 nlohmann::ordered_json senseJson(const WordSense& sense) {
     nlohmann::ordered_json meanings = nlohmann::ordered_json::array();
     for (const WordMeaning& meaning : sense.mean) meanings.push_back({{"meanAndex", meaning.meanAndex}});
@@ -70,7 +76,7 @@ std::map<std::string, std::vector<std::string>> readThemes(const std::filesystem
 ContentGenerator::ContentGenerator(GeneratorInputs inputs) : inputs_(std::move(inputs)) {}
 
 bool ContentGenerator::run(ContentStore& store) {
-    blocklist_ = Blocklist::load(inputs_.blocklist);
+    blocklist_ = Blocklist::load(inputs_.blocklist, inputs_.sources);
     properNames_ = englishProperNames(inputs_.sources);
     themes_ = readThemes(inputs_.themes);
     const auto wordnet = WordNet::load(inputs_.wordnet);
@@ -79,11 +85,15 @@ bool ContentGenerator::run(ContentStore& store) {
     for (const Language& language : languages())
         builds.push_back(std::async(std::launch::async, [&] { return buildLanguage(language, *wordnet); }));
     std::vector<LanguageContent> contents;
+    std::vector<LanguageReport> reports;
     for (auto& build : builds) {
         auto content = build.get();
-        if (content) contents.push_back(std::move(*content));
+        if (!content) continue;
+        reports.push_back(content->report);
+        contents.push_back(std::move(*content));
     }
     if (contents.size() != languages().size()) return false;
+    store.putText(ContentPaths::kReport, ContentReport::text(reports), ".md");
     for (std::size_t i = 0; i < contents.size(); ++i) {
         const Language& language = languages()[i];
         store.putArchive(language.listPath("levelword"), contents[i].texts.levelword);
@@ -116,6 +126,8 @@ std::optional<ContentGenerator::LanguageContent> ContentGenerator::buildLanguage
     content.chapters = chapterFile(language, themes == themes_.end() ? std::vector<std::string>{} : themes->second);
     Log::info(std::string(language.name) + ": " + std::to_string(content.levels.size()) + " levels from " +
               std::to_string(bank->answers().size()) + " answer words");
+    const std::string about = firstLine(inputs_.sources / (std::string(language.sourceKey()) + ".about"));
+    content.report = ContentReport::measure(language, content.levels, *bank, blocklist_, about);
     content.bank = std::move(bank);
     return content;
 }

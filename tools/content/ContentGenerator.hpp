@@ -1,6 +1,7 @@
 #pragma once
 // Everything the letter-wheel game and the mini-games ship as word content, made in one run.
 
+#include "tools/content/ContentReport.hpp"
 #include "tools/content/ContentStore.hpp"
 #include "tools/content/Language.hpp"
 #include "tools/content/Level.hpp"
@@ -22,7 +23,7 @@ struct GeneratorInputs {
     std::filesystem::path sources;
     /// The chapter theme names, a tab-separated table with a column per language.
     std::filesystem::path themes;
-    /// Words never to play, by language.
+    /// The folder of the words never to play, a file a language.
     std::filesystem::path blocklist;
     /// The WordNet database folder, for the English definitions.
     std::filesystem::path wordnet;
@@ -34,6 +35,8 @@ struct ContentPaths {
     static constexpr std::string_view kDefinitions = "nimbo";
     /// The mini-games' word list.
     static constexpr std::string_view kMiniGameWords = "Words";
+    /// The report on the levels' words (Markdown).
+    static constexpr std::string_view kReport = "English/content-report";
     /// How many words at the top of the mini-game list the games draw from.
     static constexpr std::size_t kMiniGamePool = 12000;
 };
@@ -66,6 +69,7 @@ private:
         std::string chapters;
         std::vector<Level> levels;
         std::optional<WordBank> bank;
+        LanguageReport report;
     };
 
     std::optional<LanguageContent> buildLanguage(const Language& language, const WordNet& wordnet) const;

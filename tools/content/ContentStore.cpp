@@ -41,8 +41,8 @@ void ContentStore::putArchive(std::string_view path, const std::string& text) {
     put(file, current, same, bytes);
 }
 
-void ContentStore::putText(std::string_view path, const std::string& text) {
-    const std::filesystem::path file = fileOf(path, ".txt");
+void ContentStore::putText(std::string_view path, const std::string& text, std::string_view extension) {
+    const std::filesystem::path file = fileOf(path, extension);
     const std::string current = readFile(file);
     put(file, current, current == text, text);
 }

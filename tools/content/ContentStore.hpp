@@ -21,8 +21,8 @@ public:
 
     /// Puts text as a password-protected archive at the resource path (".zip" added), in one entry.
     void putArchive(std::string_view path, const std::string& text);
-    /// Puts a plain text resource at the path (".txt" added).
-    void putText(std::string_view path, const std::string& text);
+    /// Puts a plain text resource at the path, with the extension added.
+    void putText(std::string_view path, const std::string& text, std::string_view extension = ".txt");
     /// The resources that differ from what was generated (check mode) or could not be written.
     const std::vector<std::string>& problems() const { return problems_; }
     /// The number of files written (write mode).

@@ -155,13 +155,20 @@ std::optional<Level> LevelBuilder::nextLevel(int index) {
     return std::nullopt;
 }
 
+bool LevelBuilder::playable(const std::u32string& word, int index) const {
+    if (!bank_.isAnswer(word)) return false;
+    return index >= kConfirmedLevels || !bank_.hasSecondSource() || bank_.confirmed(word);
+}
+
 std::optional<Level> LevelBuilder::levelFrom(const Candidate& candidate, int index, int wantedAnswers) {
     const std::vector<std::u32string> spelled = bank_.spelled(candidate.letters);
     std::vector<std::u32string> common;
     std::copy_if(spelled.begin(), spelled.end(), std::back_inserter(common),
-                 [this](const std::u32string& word) { return bank_.isAnswer(word); });
+                 [&](const std::u32string& word) { return playable(word, index); });
     if (int(common.size()) < kMinAnswers) {
-        usedLetters_.insert(candidate.letters); // never enough answers: drop it for good
+        // Letters that never spell enough answers are dropped for good; those short of confirmed
+        // ones only wait for the later levels.
+        if (index >= kConfirmedLevels || !bank_.hasSecondSource()) usedLetters_.insert(candidate.letters);
         return std::nullopt;
     }
     Level level;

@@ -23,7 +23,8 @@ struct LevelTarget {
 
 /// Builds a language's levels in order. Each level takes an unused set of letters from a common
 /// word of the target size; its answers are the common words those letters spell, the other
-/// words they spell become bonus words. Later chapters get bigger wheels and more answers; where a
+/// words they spell become bonus words. Where the language has a second source, the first
+/// hundred levels answer only with words it confirms, and later ones take confirmed words first. Later chapters get bigger wheels and more answers; where a
 /// language has few words of a size, the levels planned for it take the next smaller size, so
 /// the wheels still never shrink from one chapter to the next.
 class LevelBuilder {
@@ -32,6 +33,8 @@ public:
     static constexpr int kMinAnswers = 3, kMaxAnswers = 12;
     /// Levels from this index on need a letter that occurs once (the letter hint picks it).
     static constexpr int kSingleLetterFrom = 30;
+    /// Levels below this index play only answers a second source confirms, where there is one.
+    static constexpr int kConfirmedLevels = 100;
 
     /// A builder over the bank, drawing its choices from the seed.
     LevelBuilder(const Language& language, const WordBank& bank, std::uint32_t seed);
@@ -54,6 +57,7 @@ private:
     void planWheelSizes();
     std::optional<Level> nextLevel(int index);
     std::optional<Level> levelFrom(const Candidate& candidate, int index, int wantedAnswers);
+    bool playable(const std::u32string& word, int index) const;
     std::vector<std::u32string> chooseAnswers(const Candidate& candidate, std::vector<std::u32string> spelled,
                                               int wanted);
     std::u32string shuffledWheel(const std::u32string& base);

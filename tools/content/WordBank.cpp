@@ -18,6 +18,8 @@ using platform::Log;
 using platform::Unicode;
 
 constexpr std::size_t kLongestWord = 7;
+/// Added to the rank of a word the second source confirms: above any count a source gives.
+constexpr int kConfirmedRank = 1 << 24;
 
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -96,29 +98,44 @@ void subsets(const std::u32string& sorted, std::size_t at, std::u32string& curre
 
 } // namespace
 
-Blocklist Blocklist::load(const std::filesystem::path& file) {
+Blocklist Blocklist::load(const std::filesystem::path& folder, const std::filesystem::path& sourceDir) {
     Blocklist list;
-    const auto lines = readLines(file);
-    if (!lines) {
-        Log::warning("blocklist: cannot read " + file.string() + "; nothing is blocked");
-        return list;
-    }
-    for (const std::string& line : *lines) {
-        if (line.front() == '#') continue;
-        std::istringstream words(line);
-        std::string key, word;
-        words >> key;
-        while (words >> word) list.add(key, word);
+    if (!std::filesystem::is_directory(folder)) Log::warning("blocklist: cannot read " + folder.string() + "; nothing is blocked");
+    for (const Language& language : languages()) {
+        const std::string key(language.sourceKey());
+        list.addFile(key, folder / (key + ".txt"));
+        list.addFile(key, sourceDir / (key + ".blocked"));
     }
     return list;
 }
 
+void Blocklist::addFile(std::string_view sourceKey, const std::filesystem::path& file) {
+    for (const std::string& line : readLines(file).value_or(std::vector<std::string>{})) {
+        if (line.front() == '#') continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word;) add(sourceKey, word);
+    }
+}
+
 bool Blocklist::blocks(std::string_view sourceKey, const std::u32string& word) const {
-    return words_.count({std::string(sourceKey), word}) > 0;
+    const std::string key(sourceKey);
+    if (words_.count({key, word})) return true;
+    // The stems sort right before the words they begin: only those up to the word can match.
+    for (auto it = stems_.upper_bound({key, word}); it != stems_.begin();) {
+        --it;
+        if (it->first != key) break;
+        if (word.starts_with(it->second)) return true;
+        if (it->second.front() != word.front()) break;
+    }
+    return false;
 }
 
 void Blocklist::add(std::string_view sourceKey, std::string_view word) {
-    words_.insert({std::string(sourceKey), Unicode::toUpper(Unicode::toUtf32(word))});
+    const bool stem = word.ends_with('*');
+    if (stem) word.remove_suffix(1);
+    if (word.empty()) return;
+    std::u32string upper = Unicode::toUpper(Unicode::toUtf32(word));
+    (stem ? stems_ : words_).insert({std::string(sourceKey), std::move(upper)});
 }
 
 std::optional<WordBank> WordBank::load(const Language& language, const std::filesystem::path& sourceDir,
@@ -132,6 +149,7 @@ std::optional<WordBank> WordBank::load(const Language& language, const std::file
         return std::nullopt;
     }
     WordBank bank = fromLists(language, *answers, *bonus, blocklist, properNames);
+    if (const auto confirm = readLines(sourceDir / (key + ".confirm"))) bank.confirmWith(*confirm);
     const auto ranks = readLines(sourceDir / (key + ".rank"));
     if (!ranks) bank.rankByFamily();
     else {
@@ -222,7 +240,17 @@ bool WordBank::isWord(const std::u32string& word) const {
 
 int WordBank::rank(const std::u32string& word) const {
     const auto found = ranks_.find(word);
-    return found == ranks_.end() ? 0 : found->second;
+    const int counted = found == ranks_.end() ? 0 : found->second;
+    return confirmed(word) ? counted + kConfirmedRank : counted;
+}
+
+void WordBank::confirmWith(const std::vector<std::string>& lines) {
+    // The second source's own capitals say nothing about this list's proper names: a word is
+    // confirmed in whichever case either list writes it.
+    for (const std::string& line : lines) {
+        const std::u32string word = Unicode::toUpper(Unicode::toUtf32(line));
+        if (isAnswer(word)) confirmed_.insert(word);
+    }
 }
 
 std::vector<std::u32string> WordBank::spelled(const std::u32string& letters) const {

@@ -14,26 +14,33 @@
 
 namespace tools {
 
-/// Words a level must never hold, by language source key, compared in upper case.
+/// Words a level must never hold, by language source key, compared in upper case: whole words,
+/// and stems that block every word they begin (an inflected slur as much as its base form).
 class Blocklist {
 public:
-    /// Reads lines "<source key> word word ..." ("#" starts a comment); empty when the file is missing.
-    static Blocklist load(const std::filesystem::path& file);
+    /// Reads "<source key>.txt" of the folder for every language (one word a line, "#" starts a
+    /// comment, a trailing "*" makes a stem), and the forms the word sources derive of them,
+    /// "<source key>.blocked" of the source folder; a missing file blocks nothing.
+    static Blocklist load(const std::filesystem::path& folder, const std::filesystem::path& sourceDir);
     /// Whether the upper-case word is blocked in the language.
     bool blocks(std::string_view sourceKey, const std::u32string& word) const;
-    /// Blocks a word (any case) in a language.
+    /// Blocks a word (any case) in a language; "stem*" blocks every word the stem begins.
     void add(std::string_view sourceKey, std::string_view word);
 
 private:
+    void addFile(std::string_view sourceKey, const std::filesystem::path& file);
+
     std::set<std::pair<std::string, std::u32string>> words_;
+    std::set<std::pair<std::string, std::u32string>> stems_;
 };
 
 /// A language's playable words in upper case (caseless scripts as they are): the answer pool,
 /// the wider bonus pool, a commonness rank, and a lookup of every word a set of letters spells.
 class WordBank {
 public:
-    /// Reads <key>.answers, <key>.bonus and the optional <key>.rank of the source folder; nullopt
-    /// (logged) when a list is missing. Proper names listed in `properNames` (upper case) are left out.
+    /// Reads <key>.answers, <key>.bonus and the optional <key>.confirm and <key>.rank of the source
+    /// folder; nullopt (logged) when a list is missing. Proper names listed in `properNames`
+    /// (upper case) are left out.
     static std::optional<WordBank> load(const Language& language, const std::filesystem::path& sourceDir,
                                         const Blocklist& blocklist, const std::set<std::u32string>& properNames);
     /// A bank over given lists (already in source form), for tests.
@@ -66,8 +73,15 @@ public:
     bool isAnswer(const std::u32string& word) const;
     /// Whether a word is in the bonus pool (answers included).
     bool isWord(const std::u32string& word) const;
-    /// How common a word is (0 when the sources say nothing).
+    /// How common a word is (0 when the sources say nothing); with a second source, every
+    /// confirmed word ranks above every word it lacks.
     int rank(const std::u32string& word) const;
+    /// Whether the language has a second source to confirm its answers.
+    bool hasSecondSource() const { return !confirmed_.empty(); }
+    /// Whether the second source also lists the word (false without one).
+    bool confirmed(const std::u32string& word) const { return confirmed_.count(word) > 0; }
+    /// Takes the second source's words (already in source form); the words it confirms rank first.
+    void confirmWith(const std::vector<std::string>& lines);
     /// Every pooled word of at least the language's shortest length that the letters spell, each
     /// letter used at most once, in code point order.
     std::vector<std::u32string> spelled(const std::u32string& letters) const;
@@ -84,6 +98,7 @@ private:
     std::set<std::u32string> answerSet_;
     std::unordered_map<std::u32string, std::vector<std::u32string>> bySignature_;
     std::unordered_map<std::u32string, int> ranks_;
+    std::set<std::u32string> confirmed_;
 };
 
 /// The English proper names: words of the English list written only capitalised, in upper case.

@@ -31,6 +31,6 @@ cmake --build "$build" -j "$(nproc)" --target levelgen levelcheck
 
 tools/content/extract-words.sh "$build/words" >/dev/null
 "$build/tools/levelgen" --sources "$build/words" --resources resources \
-  --themes tools/content/chapter-themes.tsv --blocklist tools/content/blocklist.txt \
+  --themes tools/content/chapter-themes.tsv --blocklist tools/content/blocklist \
   --wordnet /usr/share/wordnet ${args[@]+"${args[@]}"}
 "$build/tools/levelcheck" resources

@@ -1,5 +1,5 @@
 // levelgen: makes the word content of the game from the extracted word lists.
-//   levelgen --sources DIR --resources DIR --themes FILE --blocklist FILE --wordnet DIR [--check]
+//   levelgen --sources DIR --resources DIR --themes FILE --blocklist DIR --wordnet DIR [--check]
 // --check writes nothing and fails when the committed content differs from what would be made.
 
 #include "tools/content/ContentGenerator.hpp"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     auto options = parseArguments(argc, argv);
     for (const char* required : {"--sources", "--resources", "--themes", "--blocklist", "--wordnet"}) {
         if (options.count(required)) continue;
-        std::cerr << "usage: levelgen --sources DIR --resources DIR --themes FILE --blocklist FILE --wordnet DIR [--check]\n";
+        std::cerr << "usage: levelgen --sources DIR --resources DIR --themes FILE --blocklist DIR --wordnet DIR [--check]\n";
         return 2;
     }
     platform::Resources::setRoot(options["--resources"]);

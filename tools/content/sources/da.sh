@@ -1,0 +1,3 @@
+# Danish: one spelling list for answers and bonus words.
+same_list da "$dict/danish"
+echo "wdanish" > "$out/da.about"

@@ -1,0 +1,3 @@
+# French: one spelling list for answers and bonus words.
+same_list fr "$dict/french"
+echo "wfrench" > "$out/fr.about"

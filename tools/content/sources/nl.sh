@@ -1,0 +1,3 @@
+# Dutch: one spelling list for answers and bonus words.
+same_list nl "$dict/dutch"
+echo "wdutch" > "$out/nl.about"

@@ -1,0 +1,3 @@
+# Portuguese: one spelling list for answers and bonus words.
+same_list pt "$dict/portuguese"
+echo "wportuguese" > "$out/pt.about"
