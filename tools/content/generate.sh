@@ -17,10 +17,26 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+# The Debian packages the language scripts (sources/<key>.sh) read, a line a language.
 SOURCES=(
-  wamerican hunspell-en-us wngerman wfrench witalian wspanish wdutch wdanish wportuguese wpolish
-  wswedish wnorwegian hunspell-cs hunspell-ru hunspell-hu hunspell-th hunspell-tools hunspell
-  dict-freedict-fin-eng edict wordnet-base
+  wamerican hunspell-en-us wordnet-base    # en
+  wngerman                                 # de
+  wfrench                                  # fr
+  witalian                                 # it
+  wspanish                                 # es
+  wdutch                                   # nl
+  wdanish                                  # da
+  wportuguese                              # pt
+  wpolish                                  # pl
+  wswedish                                 # se
+  wnorwegian                               # no
+  hunspell-cs                              # cs
+  hunspell-ru                              # ru
+  hunspell-hu                              # hu
+  dict-freedict-fin-eng                    # fi
+  edict                                    # jp
+  hunspell-th                              # th
+  hunspell hunspell-tools                  # the expansion and re-check of hunspell dictionaries
 )
 BUILD=(cmake g++ pkg-config make libzip-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
   libicu-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev)
