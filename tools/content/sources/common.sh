@@ -33,3 +33,30 @@ hunspell_forms() { # name
   unmunch "$hun/$1.dic" "$hun/$1.aff" 2>/dev/null | short_words | sort -u |
     hunspell -d "$hun/$1" -G | sort -u
 }
+
+# Lower case, letter for letter (awk here knows only ASCII).
+lower_case() { sed -e 's/.*/\L&/'; }
+
+# The words on stdin that hunspell's stemming takes back to a whole word of the language's
+# blocklist: the inflections a list of base forms would miss.
+blocked_forms() { # key dictionary
+  hunspell -d "$hun/$2" -s | lower_case |
+    awk 'NR == FNR { if ($1 !~ /^#/ && $1 !~ /\*$/) blocked[$1]; next } NF == 2 && ($2 in blocked) { print $1 }' \
+      <(lower_case < "$here/blocklist/$1.txt") - | sort -u
+}
+
+# The words on stdin that a second source (one word a line) lists, or whose base form it lists
+# by hunspell's stemming: the inflections of a word the second source confirms. The case counts:
+# an abbreviation or a name stems to other words than the common word it is spelled like.
+confirmed_forms() { # dictionary words
+  hunspell -d "$hun/$1" -s |
+    awk 'NR == FNR { known[$1]; next } NF == 2 && ($2 in known) { print $1 }' "$2" - | sort -u
+}
+
+# Leaves in KEY.answers only the words KEY.confirm lists, in the same case (a name confirms no
+# common word): a language whose unconfirmed words are mostly names, abbreviations and fragments
+# plays none of them (they stay bonus words).
+keep_confirmed() { # key
+  awk 'NR == FNR { known[$0]; next } $0 in known' "$out/$1.confirm" "$out/$1.answers" > "$out/$1.answers.kept"
+  mv "$out/$1.answers.kept" "$out/$1.answers"
+}
