@@ -19,7 +19,7 @@ done
 
 # The Debian packages the language scripts (sources/<key>.sh) read, a line a language.
 SOURCES=(
-  wamerican hunspell-en-us wordnet-base    # en
+  wamerican wamerican-small hunspell-en-us wordnet-base    # en
   wngerman                                 # de
   wfrench                                  # fr
   witalian                                 # it
