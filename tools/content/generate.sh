@@ -20,7 +20,7 @@ done
 # The Debian packages the language scripts (sources/<key>.sh) read, a line a language.
 SOURCES=(
   wamerican wamerican-small hunspell-en-us wordnet-base    # en
-  wngerman                                 # de
+  wngerman hunspell-de-de trans-de-en      # de
   wfrench                                  # fr
   witalian                                 # it
   wspanish                                 # es
