@@ -24,7 +24,7 @@ SOURCES=(
   wfrench                                  # fr
   witalian                                 # it
   wspanish                                 # es
-  wdutch                                   # nl
+  wdutch hunspell-nl dict-freedict-nld-{eng,fin,ita,swe,spa,por,pol,rus}    # nl
   wdanish                                  # da
   wportuguese                              # pt
   wpolish                                  # pl
