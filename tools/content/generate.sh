@@ -21,12 +21,12 @@ done
 SOURCES=(
   wamerican wamerican-small hunspell-en-us wordnet-base    # en
   wngerman hunspell-de-de trans-de-en      # de
-  wfrench                                  # fr
-  witalian                                 # it
-  wspanish                                 # es
+  wfrench hunspell-fr-classical mythes-fr dict-freedict-fra-eng dict-freedict-eng-fra    # fr
+  witalian hunspell-it mythes-it dict-freedict-ita-eng dict-freedict-eng-ita             # it
+  wspanish hunspell-es mythes-es dict-freedict-spa-eng dict-freedict-eng-spa             # es
   wdutch hunspell-nl dict-freedict-nld-{eng,fin,ita,swe,spa,por,pol,rus}    # nl
   wdanish                                  # da
-  wportuguese                              # pt
+  wportuguese hunspell-pt-pt mythes-pt-pt dict-freedict-por-eng dict-freedict-eng-por    # pt
   wpolish                                  # pl
   wswedish                                 # se
   wnorwegian                               # no
