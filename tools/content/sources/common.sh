@@ -86,15 +86,15 @@ freedict_translations() { # name
     }' | short_words | sort -u
 }
 
-# The words of a list that a hunspell dictionary takes back to a whole word of the language's
-# blocklist: its inflected forms (a stem ending in "*" blocks by itself). A word the dictionary
-# also gives as its own stem is a word in its own right and stays.
+# The words of a list that a hunspell dictionary takes back to whole words of the language's
+# blocklist only: their inflected forms (a stem ending in "*" blocks by itself). A word that is
+# also a word in its own right or a form of an innocent word stays; the blocklist names those
+# forms that are vulgar all the same.
 hunspell_blocked() { # name key list
   hunspell -i UTF-8 -d "$hun/$1" -s < "$3" |
     awk 'FNR == NR { if ($1 !~ /^#/) blocked[tolower($1)] = 1; next }
-         NF == 2 && $1 == $2 { own[$1] = 1 }
-         NF == 2 && (tolower($2) in blocked) { hit[$1] = 1 }
-         END { for (word in hit) if (!(word in own)) print word }' "$here/blocklist/$2.txt" - | sort -u
+         NF == 2 { if (tolower($2) in blocked) hit[$1] = 1; else innocent[$1] = 1 }
+         END { for (word in hit) if (!(word in innocent)) print word }' "$here/blocklist/$2.txt" - | sort -u
 }
 
 # "word<TAB>rank" for the words read: `weight` for each time a word is read.
