@@ -7,9 +7,14 @@
 
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
+#include "platform/formats/Unicode.hpp"
 #include "platform/formats/ZipArchive.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
 
 namespace tools::test {
 namespace {
@@ -22,6 +27,23 @@ std::vector<std::string> archiveLines(const std::string& path) {
     const auto text = platform::ZipArchive::readText(bytes, Settings::getString("content.archivePassword"), path);
     EXPECT_TRUE(text.ok()) << path << ": " << text.error().message;
     return text.ok() ? splitLines(text.value()) : std::vector<std::string>{};
+}
+
+/// Every word of a language's three lists (answers, bonus and special words), in upper case.
+std::set<std::string> shippedWords(const Language& language) {
+    std::set<std::string> words;
+    for (const char* list : {"levelword", "eword", "sword"}) {
+        for (const std::string& line : archiveLines(language.listPath(list))) {
+            std::istringstream listed(line.substr(line.find('-') + 1));
+            for (std::string word; std::getline(listed, word, ';');) words.insert(platform::Unicode::toUpper(word));
+        }
+    }
+    return words;
+}
+
+const Language& languageOf(std::string_view sourceKey) {
+    const auto& all = languages();
+    return *std::find_if(all.begin(), all.end(), [&](const Language& l) { return l.sourceKey() == sourceKey; });
 }
 
 class ShippedContent : public ::testing::Test {
@@ -49,6 +71,22 @@ TEST_F(ShippedContent, TheSharedListsOpenWithTheSamePassword) {
     const std::vector<std::string> definitions = archiveLines(std::string(ContentPaths::kDefinitions));
     ASSERT_FALSE(definitions.empty());
     EXPECT_EQ(definitions.front().front(), '[');
+}
+
+TEST_F(ShippedContent, NoListHoldsAnInflectedVulgarWordANameOrAFragment) {
+    // Inflections of blocklisted words (which the blocklist's base forms alone let through), a
+    // proper name, a language name and the suffixes and prefixes dictionaries list as head words.
+    const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases{
+        {"da", {"NEGRE", "RØVEN", "PISSE", "KUSSE"}},
+        {"se", {"NEGERN", "BAJSA", "SLYNA"}},
+        {"no", {"NEGRE", "KUKER", "PISSER", "TISPER"}},
+        {"fi", {"KUSI", "PISSA", "NATSI", "IRAK", "JAO", "STI", "EPÄ"}},
+    };
+    for (const auto& [key, banned] : cases) {
+        const std::set<std::string> words = shippedWords(languageOf(key));
+        ASSERT_FALSE(words.empty()) << key;
+        for (const std::string& word : banned) EXPECT_EQ(words.count(word), 0u) << key << ": " << word;
+    }
 }
 
 TEST_F(ShippedContent, AWrongPasswordOpensNothing) {

@@ -25,15 +25,21 @@ SOURCES=(
   witalian hunspell-it mythes-it dict-freedict-ita-eng dict-freedict-eng-ita             # it
   wspanish hunspell-es mythes-es dict-freedict-spa-eng dict-freedict-eng-spa             # es
   wdutch hunspell-nl dict-freedict-nld-{eng,fin,ita,swe,spa,por,pol,rus}    # nl
-  wdanish                                  # da
+  wdanish dict-freedict-dan-eng mythes-da  # da
+  hunspell-da                              # da (the forms of blocklisted words)
   wportuguese hunspell-pt-pt mythes-pt-pt dict-freedict-por-eng dict-freedict-eng-por    # pt
   wpolish                                  # pl
-  wswedish                                 # se
-  wnorwegian                               # no
+  wswedish mythes-sv                       # se
+  dict-freedict-{swe-eng,eng-swe,swe-nor,swe-deu,swe-fin}  # se
+  hunspell-sv                              # se (the forms of blocklisted words)
+  wnorwegian mythes-no                     # no
+  dict-freedict-{nno-nob,eng-nor,swe-nor,fin-nor,ita-nor,pol-nor,ell-nor}  # no
+  hunspell-no                              # no (the forms of blocklisted words)
   hunspell-cs                              # cs
   hunspell-ru                              # ru
   hunspell-hu                              # hu
-  dict-freedict-fin-eng                    # fi
+  dict-freedict-{fin-eng,fin-deu,fin-fra,fin-swe,fin-nor,eng-fin,deu-fin,fra-fin,swe-fin}  # fi
+  voikko-fi libvoikko-dev                  # fi (voikkospell)
   edict                                    # jp
   hunspell-th                              # th
   hunspell hunspell-tools                  # the expansion and re-check of hunspell dictionaries
