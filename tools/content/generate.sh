@@ -34,7 +34,7 @@ SOURCES=(
   hunspell-ru                              # ru
   hunspell-hu                              # hu
   dict-freedict-fin-eng                    # fi
-  edict                                    # jp
+  edict mecab-ipadic libkkc-data marisa    # jp
   hunspell-th                              # th
   hunspell hunspell-tools                  # the expansion and re-check of hunspell dictionaries
 )
