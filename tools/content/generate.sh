@@ -35,7 +35,7 @@ SOURCES=(
   hunspell-hu                              # hu
   dict-freedict-fin-eng                    # fi
   edict mecab-ipadic libkkc-data marisa    # jp
-  hunspell-th                              # th
+  hunspell-th libthai-data libdatrie1-bin tesseract-ocr-tha tesseract-ocr  # th
   hunspell hunspell-tools                  # the expansion and re-check of hunspell dictionaries
 )
 BUILD=(cmake g++ pkg-config make libzip-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
