@@ -370,6 +370,11 @@ TEST(WordBankTest, NormalizeKeepsOnlyPlayableWordsOfEachScript) {
         {"hiragana with small kana", 14, "ぎゅうにゅう", U"ぎゅうにゅう", {}},
         {"katakana in Japanese", 14, "ネコ", rejected, {}},
         {"hiragana and katakana mixed", 14, "ねコ", rejected, {}},
+        {"one mora is a bound form, not a word", 14, "しょ", rejected, {}},
+        {"one mora of a small yu", 14, "しゅ", rejected, {}},
+        {"one mora of a small ya", 14, "ちゃ", rejected, {}},
+        {"two morae with a small kana", 14, "きゃく", U"きゃく", {}},
+        {"a small tsu is a mora of its own", 14, "きっ", U"きっ", {}},
         {"Thai with a tone mark", 16, "ไก่", U"ไก่", {}},
         {"Thai with a vowel above and after", 16, "น้ำ", U"น้ำ", {}},
         {"the Thai abbreviation mark", 16, "ฯลฯ", rejected, {}},
@@ -383,6 +388,13 @@ TEST(WordBankTest, NormalizeKeepsOnlyPlayableWordsOfEachScript) {
         if (item.expected.empty()) EXPECT_FALSE(word.has_value()) << Unicode::toUtf8(word.value_or(U""));
         else EXPECT_EQ(word.value_or(U"(rejected)"), item.expected);
     }
+}
+
+TEST(WordBankTest, MoraeCountEveryKanaButTheSmallOnesThatJoin) {
+    const std::vector<std::pair<std::u32string, std::size_t>> cases{
+        {U"ねこ", 2}, {U"しょ", 1}, {U"しょう", 2}, {U"ぎゅうにゅう", 4}, {U"きって", 3}, {U"ふぁん", 2}, {U"くゎ", 1},
+    };
+    for (const auto& [kana, morae] : cases) EXPECT_EQ(WordBank::morae(kana), morae) << Unicode::toUtf8(kana);
 }
 
 TEST(WordBankTest, ProperNamesDropOnlyCapitalisedWords) {

@@ -32,6 +32,14 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& f
 
 bool isHiragana(char32_t c) { return c >= U'\u3041' && c <= U'\u3096'; }
 
+/// The small kana that join the kana before them into one mora (the small tsu is a mora of its own).
+bool joinsPreviousKana(char32_t c) {
+    return std::u32string_view(U"ぁぃぅぇぉゃゅょゎゕゖ").find(c) != std::u32string_view::npos;
+}
+
+/// A kana word of one mora (しょ, しゅ) is a bound part of longer words, never a word alone.
+constexpr std::size_t kFewestMorae = 2;
+
 /// Thai consonants, vowels, tone and other marks, without the abbreviation and repetition marks,
 /// the baht sign and the unassigned points between.
 bool isThaiLetter(char32_t c) {
@@ -186,8 +194,13 @@ std::optional<std::u32string> WordBank::normalize(std::string_view raw, const La
     if (word.size() < std::size_t(language.minWordLength) || word.size() > kLongestWord) return std::nullopt;
     if (language.cased()) return normalizeCased(word, language, properNames);
     const auto letter = [&](char32_t c) { return isLetter(language, c); };
-    if (std::all_of(word.begin(), word.end(), letter)) return word;
-    return std::nullopt;
+    if (!std::all_of(word.begin(), word.end(), letter)) return std::nullopt;
+    if (language.script == Script::Hiragana && morae(word) < kFewestMorae) return std::nullopt;
+    return word;
+}
+
+std::size_t WordBank::morae(const std::u32string& kana) {
+    return std::size_t(std::count_if(kana.begin(), kana.end(), [](char32_t c) { return !joinsPreviousKana(c); }));
 }
 
 bool WordBank::isLetter(const Language& language, char32_t c) {

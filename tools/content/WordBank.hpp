@@ -49,10 +49,12 @@ public:
                               const std::set<std::u32string>& properNames = {});
 
     /// The source word in the form a level holds, or nullopt when it may not be played: wrong
-    /// length, a character that is no letter of the script, an abbreviation, a proper name, or a
-    /// letter without a one-to-one upper case.
+    /// length, a character that is no letter of the script, an abbreviation, a proper name, a
+    /// letter without a one-to-one upper case, or a kana word of a single mora.
     static std::optional<std::u32string> normalize(std::string_view raw, const Language& language,
                                                    const std::set<std::u32string>& properNames = {});
+    /// The morae of a kana word: its kana but the small ones that join the kana before them.
+    static std::size_t morae(const std::u32string& kana);
     /// Whether a code point is a letter of the language's script, in either case (English: A to Z).
     static bool isLetter(const Language& language, char32_t c);
     /// A key that scatters words in a fixed order depending only on the word and the seed.

@@ -40,8 +40,8 @@ SOURCES=(
   hunspell-hu                              # hu
   dict-freedict-{fin-eng,fin-deu,fin-fra,fin-swe,fin-nor,eng-fin,deu-fin,fra-fin,swe-fin}  # fi
   voikko-fi libvoikko-dev                  # fi (voikkospell)
-  edict                                    # jp
-  hunspell-th                              # th
+  edict mecab-ipadic libkkc-data marisa    # jp
+  hunspell-th libthai-data libdatrie1-bin tesseract-ocr-tha tesseract-ocr  # th
   hunspell hunspell-tools                  # the expansion and re-check of hunspell dictionaries
 )
 BUILD=(cmake g++ pkg-config make libzip-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
