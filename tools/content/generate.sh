@@ -27,7 +27,7 @@ SOURCES=(
   wdutch                                   # nl
   wdanish                                  # da
   wportuguese                              # pt
-  wpolish                                  # pl
+  wpolish hunspell-pl mythes-pl dict-freedict-pol-eng  # pl
   wswedish                                 # se
   wnorwegian                               # no
   hunspell-cs                              # cs
