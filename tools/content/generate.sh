@@ -31,7 +31,7 @@ SOURCES=(
   wswedish                                 # se
   wnorwegian                               # no
   hunspell-cs                              # cs
-  hunspell-ru                              # ru
+  hunspell-ru mythes-ru dict-freedict-eng-rus  # ru
   hunspell-hu                              # hu
   dict-freedict-fin-eng                    # fi
   edict                                    # jp
