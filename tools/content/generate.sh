@@ -30,7 +30,7 @@ SOURCES=(
   wpolish hunspell-pl mythes-pl dict-freedict-pol-eng  # pl
   wswedish                                 # se
   wnorwegian                               # no
-  hunspell-cs                              # cs
+  hunspell-cs mythes-cs dict-freedict-eng-ces dict-freedict-ces-eng  # cs
   hunspell-ru mythes-ru dict-freedict-eng-rus  # ru
   hunspell-hu                              # hu
   dict-freedict-fin-eng                    # fi

@@ -5,7 +5,8 @@
 # Every single word a thesaurus (mythes .dat) holds, once for each entry or meaning it appears
 # in, so that counting the lines ranks the words. A meaning or a synonym whose label matches the
 # pattern (archaic, vulgar, a name day...) is left out, and so is a head word its own entry
-# labels so, or a meaning that only repeats the head word; other labels are cut off.
+# labels so, or a meaning that only repeats the head word; other labels are cut off, and so are
+# abbreviations in capitals.
 mythes_words() { # dat [label pattern]
   local dat=$1 drop=${2:-}
   tail -n +2 "$dat" | iconv -f "$(head -n 1 "$dat" | tr -d '\r\357\273\277')" -t UTF-8 |
@@ -21,7 +22,7 @@ mythes_words() { # dat [label pattern]
           print plain($i)
         } }
       END { flush() }' |
-    grep -E '^[[:alpha:]]+$' || true
+    grep -E '^[[:alpha:]]+$' | grep -vE '^[[:upper:]]{2,}$' || true
 }
 
 # The single-word head words of a FreeDict dictionary, but those whose part of speech matches the
@@ -33,14 +34,16 @@ freedict_words() { # name, e.g. pol-eng; [parts of speech to leave out]
 }
 
 # "head word<TAB>translation" for each single-word translation of each entry of a FreeDict
-# dictionary (verbs without a leading "to").
+# dictionary (verbs without a leading "to"), but a translation spelt as its head word or in capitals
+# (a line of another entry, more often than a loan word); an entry starts with a line "head word /sound/ <part>"
+# that has the sound, the part of speech or both.
 freedict_pairs() { # name, e.g. pol-eng
   zcat "/usr/share/dictd/freedict-$1.dict.dz" |
-    awk '/^[^ ]+( \/[^\/]*\/)+( <[^>]+>)?$/ { head = $1; next }
+    awk '/^[^\/<]+( \/[^\/]*\/)+( <[^>]+>)?$/ || /^[^\/<]+ <[^>]+>$/ { head = $0; sub(/ [\/<].*$/, "", head); next }
          head != "" { n = split($0, glosses, /[0-9]+\. |[,;]/)
                       for (i = 1; i <= n; i++) {
                         gloss = glosses[i]; gsub(/^ +| +$/, "", gloss); sub(/^to /, "", gloss)
-                        if (gloss != "" && gloss !~ / /) print head "\t" gloss } }'
+                        if (gloss != "" && gloss !~ / / && gloss != head && gloss !~ /^[A-Z]+$/) print head "\t" gloss } }'
 }
 
 # "word<TAB>count" from "word<TAB>English word" pairs: a word is as common as the commonest of its
