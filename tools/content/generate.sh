@@ -32,7 +32,7 @@ SOURCES=(
   wnorwegian                               # no
   hunspell-cs mythes-cs dict-freedict-eng-ces dict-freedict-ces-eng  # cs
   hunspell-ru mythes-ru dict-freedict-eng-rus  # ru
-  hunspell-hu                              # hu
+  hunspell-hu mythes-hu dict-freedict-hun-eng  # hu
   dict-freedict-fin-eng                    # fi
   edict                                    # jp
   hunspell-th                              # th
