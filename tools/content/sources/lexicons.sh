@@ -76,13 +76,16 @@ listed_in() { # words confirm
   awk 'NR == FNR { seen[tolower($0)] = 1; next } seen[tolower($0)]' "$2" "$1"
 }
 
-# The words of a list whose base form (hunspell -s) is a word of the blocklist, or begins with one
-# of its "stem*" lines: every inflection of a vulgar word or slur.
+# The words of a list whose every base form (hunspell -s) is a word of the blocklist or begins
+# with one of its "stem*" lines: every inflection of a vulgar word or slur, but not a word that
+# also reads as an innocent one (Russian сук, boughs, beside суки; Hungarian faszén, charcoal).
 blocked_forms() { # hunspell name, words, blocklist file
   hunspell -d "$hun/$1" -s -i UTF-8 < "$2" |
-    awk 'NR == FNR { if ($0 !~ /^#/ && NF) { w = tolower($1); if (w ~ /\*$/) stem[substr(w, 1, length(w) - 1)] = 1; else word[w] = 1 }; next }
-         NF == 2 { base = tolower($2)
-                   if (base in word) { print $1; next }
-                   for (s in stem) if (index(base, s) == 1) { print $1; next } }' "$3" - |
+    awk 'function blocked(base,   s) { if (base in word) return 1
+                                       for (s in stem) if (index(base, s) == 1) return 1
+                                       return 0 }
+         NR == FNR { if ($0 !~ /^#/ && NF) { w = tolower($1); if (w ~ /\*$/) stem[substr(w, 1, length(w) - 1)] = 1; else word[w] = 1 }; next }
+         NF == 2 { if (!($1 in vulgar)) vulgar[$1] = 1; if (!blocked(tolower($2))) vulgar[$1] = 0 }
+         END { for (form in vulgar) if (vulgar[form]) print form }' "$3" - |
     sort -u
 }
