@@ -2,6 +2,10 @@
 # thesaurus and of a FreeDict dictionary, hunspell's own stems and base forms, and the forms of
 # blocklisted words. Sourced by the language scripts that use them, after common.sh.
 
+# Where the FreeDict dictionaries and WordNet's sense counts are (a test points them elsewhere).
+dictd=${dictd:-/usr/share/dictd}
+cntlist=${cntlist:-/usr/share/wordnet/cntlist.rev}
+
 # Every single word a thesaurus (mythes .dat) holds, once for each entry or meaning it appears
 # in, so that counting the lines ranks the words. A meaning or a synonym whose label matches the
 # pattern (archaic, vulgar, a name day...) is left out, and so is a head word its own entry
@@ -28,7 +32,7 @@ mythes_words() { # dat [label pattern]
 # The single-word head words of a FreeDict dictionary, but those whose part of speech matches the
 # pattern (names, interjections, affixes...): each entry starts with a line "word /sound/ <part>".
 freedict_words() { # name, e.g. pol-eng; [parts of speech to leave out]
-  zcat "/usr/share/dictd/freedict-$1.dict.dz" | grep -E '^[[:alpha:]]+( /[^/]*/)+( <[^>]+>)?$' |
+  zcat "$dictd/freedict-$1.dict.dz" | grep -E '^[[:alpha:]]+( /[^/]*/)+( <[^>]+>)?$' |
     sed -E -e 's/^([^ ]+) .*<([^>]+)>$/\1\t\2/' -e 's/^([^ \t]+) [^\t]*$/\1\t/' |
     awk -F'\t' -v drop="${2:-}" 'drop == "" || $2 !~ drop { print $1 }' | sort -u
 }
@@ -38,7 +42,7 @@ freedict_words() { # name, e.g. pol-eng; [parts of speech to leave out]
 # (a line of another entry, more often than a loan word); an entry starts with a line "head word /sound/ <part>"
 # that has the sound, the part of speech or both.
 freedict_pairs() { # name, e.g. pol-eng
-  zcat "/usr/share/dictd/freedict-$1.dict.dz" |
+  zcat "$dictd/freedict-$1.dict.dz" |
     awk '/^[^\/<]+( \/[^\/]*\/)+( <[^>]+>)?$/ || /^[^\/<]+ <[^>]+>$/ { head = $0; sub(/ [\/<].*$/, "", head); next }
          head != "" { n = split($0, glosses, /[0-9]+\. |[,;]/)
                       for (i = 1; i <= n; i++) {
@@ -52,7 +56,7 @@ freedict_pairs() { # name, e.g. pol-eng
 english_rank() {
   awk -F'\t' 'NR == FNR { split($1, key, "%"); count[key[1]] += $3; next }
                { english = tolower($2); if (count[english] > best[$1]) best[$1] = count[english] }
-               END { for (word in best) if (best[word] > 0) print word "\t" best[word] }' FS=' ' /usr/share/wordnet/cntlist.rev FS='\t' - |
+               END { for (word in best) if (best[word] > 0) print word "\t" best[word] }' FS=' ' "$cntlist" FS='\t' - |
     sort
 }
 
