@@ -28,16 +28,16 @@ SOURCES=(
   wdanish dict-freedict-dan-eng mythes-da  # da
   hunspell-da                              # da (the forms of blocklisted words)
   wportuguese hunspell-pt-pt mythes-pt-pt dict-freedict-por-eng dict-freedict-eng-por    # pt
-  wpolish                                  # pl
+  wpolish hunspell-pl mythes-pl dict-freedict-pol-eng  # pl
   wswedish mythes-sv                       # se
   dict-freedict-{swe-eng,eng-swe,swe-nor,swe-deu,swe-fin}  # se
   hunspell-sv                              # se (the forms of blocklisted words)
   wnorwegian mythes-no                     # no
   dict-freedict-{nno-nob,eng-nor,swe-nor,fin-nor,ita-nor,pol-nor,ell-nor}  # no
   hunspell-no                              # no (the forms of blocklisted words)
-  hunspell-cs                              # cs
-  hunspell-ru                              # ru
-  hunspell-hu                              # hu
+  hunspell-cs mythes-cs dict-freedict-eng-ces dict-freedict-ces-eng  # cs
+  hunspell-ru mythes-ru dict-freedict-eng-rus  # ru
+  hunspell-hu mythes-hu dict-freedict-hun-eng  # hu
   dict-freedict-{fin-eng,fin-deu,fin-fra,fin-swe,fin-nor,eng-fin,deu-fin,fra-fin,swe-fin}  # fi
   voikko-fi libvoikko-dev                  # fi (voikkospell)
   edict mecab-ipadic libkkc-data marisa    # jp
