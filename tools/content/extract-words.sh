@@ -17,8 +17,9 @@ hun=/usr/share/hunspell
 keys=("$@")
 [ ${#keys[@]} -gt 0 ] || keys=(en de fr it es nl da pt pl se hu cs no fi jp ru th)
 for key in "${keys[@]}"; do
+  # Each language in a shell of its own: what one script defines never reaches the next.
   # shellcheck disable=SC1090
-  . "$here/sources/$key.sh"
+  ( . "$here/sources/$key.sh" )
 done
 
 wc -l "$out"/*.answers "$out"/*.bonus | sed -e 's/^/  /'
