@@ -9,7 +9,8 @@ th_ocr_words() {
   local model=/usr/share/tesseract-ocr/5/tessdata/tha.traineddata
   combine_tessdata -e "$model" "$out/th.lstm-word-dawg" "$out/th.lstm-unicharset" >/dev/null 2>&1
   dawg2wordlist "$out/th.lstm-unicharset" "$out/th.lstm-word-dawg" "$out/th.ocr" 2>/dev/null
-  sort -u "$out/th.ocr"
+  # The model spells sara am as nikhahit and sara aa; the spelling list, as the one letter.
+  sed -e 's/\xe0\xb9\x8d\xe0\xb8\xb2/\xe0\xb8\xb3/g' "$out/th.ocr" | sort -u
   rm -f "$out/th.lstm-word-dawg" "$out/th.lstm-unicharset" "$out/th.ocr"
 }
 
