@@ -638,6 +638,20 @@ TEST_F(LevelBuilderTest, NoTwoLevelsShareTheirLetters) {
         EXPECT_TRUE(letterSets.insert(WordBank::signature(level.wheel)).second) << Unicode::toUtf8(level.wheel);
 }
 
+TEST_F(WordBankLoadTest, AFirstLevelTakesTheLettersWhoseRarestAnswerIsCommonest) {
+    // BAT spells two common words and a rare one; DEN's three words are all fairly common. The
+    // commoner base word alone would put the rare word in front of a new player.
+    write("tt.answers", "bat\ntab\nabt\nden\nend\nned\n");
+    write("tt.bonus", "bat\n");
+    write("tt.rank", "bat\t100\ntab\t90\nabt\t1\nden\t50\nend\t40\nned\t30\n");
+    const Language language = testLanguage(1, 1);
+    const auto bank = WordBank::load(language, world.dataDir(), {}, {});
+    ASSERT_TRUE(bank.has_value());
+    const std::vector<Level> levels = LevelBuilder(language, *bank, 7).build();
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels.front().answers, u32({"DEN", "END", "NED"}));
+}
+
 TEST(LevelBuilderSmallBankTest, RunsOutOfWordsWithFewerSoundLevels) {
     platform::test::TestWorld world;
     const Language language = testLanguage(35, 4);

@@ -74,9 +74,20 @@ TEST_F(ShippedContent, TheSharedListsOpenWithTheSamePassword) {
 }
 
 TEST_F(ShippedContent, NoListHoldsAnInflectedVulgarWordANameOrAFragment) {
-    // Inflections of blocklisted words (which the blocklist's base forms alone let through), a
-    // proper name, a language name and the suffixes and prefixes dictionaries list as head words.
+    // Inflections of blocklisted words (which the blocklist's base forms alone let through),
+    // proper names, abbreviations, a Roman numeral, bound suffixes and the fragments, prefixes
+    // and suffixes dictionaries list as head words: every one seen in a shipped level once.
     const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases{
+        {"en", {"HOS", "MES", "IDS", "VII"}},
+        {"de", {"FICKEND"}},
+        {"fr", {"SALOPES"}},
+        {"es", {"CAI", "CALI", "CAPI", "CLO", "CHAN", "FOLLA"}},
+        {"nl", {"AST", "CAS", "SCHA", "GER", "KANKER"}},
+        {"pt", {"ADI", "ATES", "ASE"}},
+        {"pl", {"PRE", "PRZE", "PYR", "RYP", "ROZP", "KURWI", "POJEBAĆ", "CWEL"}},
+        {"ru", {"ДОП", "ПРОД", "ОТЛ", "ПРИМ", "РАЗВ"}},
+        {"jp", {"しょ", "しゅ"}},
+        {"th", {"ชาร", "เข้", "เสือก"}},
         {"da", {"NEGRE", "RØVEN", "PISSE", "KUSSE"}},
         {"se", {"NEGERN", "BAJSA", "SLYNA"}},
         {"no", {"NEGRE", "KUKER", "PISSER", "TISPER"}},

@@ -4,6 +4,7 @@
 #include "platform/formats/Unicode.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace tools {
@@ -139,8 +140,7 @@ std::optional<Level> LevelBuilder::nextLevel(int index) {
             auto level = levelFrom(queue[at], index, aim.answers);
             if (!level) continue;
             ++seen;
-            const auto miss = [&](const Level& l) { return std::abs(int(l.answers.size()) - aim.answers); };
-            if (!best || miss(*level) < miss(*best)) {
+            if (!best || fitsBetter(*level, *best, index, aim.answers)) {
                 best = std::move(level);
                 bestAt = at;
             }
@@ -153,6 +153,18 @@ std::optional<Level> LevelBuilder::nextLevel(int index) {
         return best;
     }
     return std::nullopt;
+}
+
+bool LevelBuilder::fitsBetter(const Level& level, const Level& than, int index, int wantedAnswers) const {
+    const auto miss = [&](const Level& l) { return std::abs(int(l.answers.size()) - wantedAnswers); };
+    if (miss(level) != miss(than)) return miss(level) < miss(than);
+    return index < kFriendlyLevels && rarestRank(level) > rarestRank(than);
+}
+
+int LevelBuilder::rarestRank(const Level& level) const {
+    int rarest = std::numeric_limits<int>::max();
+    for (const std::u32string& word : level.answers) rarest = std::min(rarest, bank_.rank(word));
+    return rarest;
 }
 
 bool LevelBuilder::playable(const std::u32string& word, int index) const {

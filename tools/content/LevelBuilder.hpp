@@ -35,6 +35,9 @@ public:
     static constexpr int kSingleLetterFrom = 30;
     /// Levels below this index play only answers a second source confirms, where there is one.
     static constexpr int kConfirmedLevels = 100;
+    /// Levels below this index, among letter sets that fit equally, take the one whose least
+    /// common answer is the commonest: a new player meets no rare word that a commoner set avoids.
+    static constexpr int kFriendlyLevels = 100;
 
     /// A builder over the bank, drawing its choices from the seed.
     LevelBuilder(const Language& language, const WordBank& bank, std::uint32_t seed);
@@ -58,6 +61,8 @@ private:
     std::optional<Level> nextLevel(int index);
     std::optional<Level> levelFrom(const Candidate& candidate, int index, int wantedAnswers);
     bool playable(const std::u32string& word, int index) const;
+    bool fitsBetter(const Level& level, const Level& than, int index, int wantedAnswers) const;
+    int rarestRank(const Level& level) const;
     std::vector<std::u32string> chooseAnswers(const Candidate& candidate, std::vector<std::u32string> spelled,
                                               int wanted);
     std::u32string shuffledWheel(const std::u32string& base);
