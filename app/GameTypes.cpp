@@ -8,6 +8,7 @@
 #include "minigames/MiniGameTypes.hpp"
 #include "picturegame/PictureTypes.hpp"
 #include "rewards/RewardsModule.hpp"
+#include "services/ServicesModule.hpp"
 #include "wordwheel/WordWheelModule.hpp"
 #include "wordwheel_front/FrontTypes.hpp"
 
@@ -21,6 +22,8 @@ void registerGameTypes() {
     platform::registerType<UiKit>("UiKit");
     core::registerCoreTypes();
     core::installCoreHooks();
+    services::registerServiceTypes();
+    services::installServiceHooks();
     rewards::registerRewardTypes();
     rewards::installRewardHooks();
     wordwheel::registerWordWheelTypes();

@@ -1,0 +1,9 @@
+#include "services/ServicesModule.hpp"
+
+namespace services {
+
+void registerServiceTypes() {}
+
+void installServiceHooks() {}
+
+} // namespace services
