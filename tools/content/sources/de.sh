@@ -31,5 +31,5 @@ ding_fields | grep $'^L\t' | cut -f2 | sort -u > "$out/de.confirm"
 ding_fields | grep $'^P\t' | cut -f2 | sort -u | confirmed_forms de_DE "$out/de.confirm" |
   sort -u - "$out/de.confirm" -o "$out/de.confirm"
 keep_confirmed de
-blocked_forms de de_DE < "$out/de.bonus" > "$out/de.blocked"
+blocked_forms any de_DE de < "$out/de.bonus" > "$out/de.blocked"
 echo "wngerman; confirmed and ranked by the Ding dictionary (trans-de-en); inflections blocked through hunspell-de-de" > "$out/de.about"

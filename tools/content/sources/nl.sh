@@ -26,5 +26,5 @@ wikdict_dutch() {
 wikdict_dutch | sort | uniq -c | awk '{ print $2 "\t" $1 }' > "$out/nl.rank"
 confirmed_forms nl <(sort -u <(ergane_dutch) <(cut -f1 "$out/nl.rank")) < "$out/nl.answers" > "$out/nl.confirm"
 keep_confirmed nl
-blocked_forms nl nl < "$out/nl.bonus" > "$out/nl.blocked"
+blocked_forms any nl nl < "$out/nl.bonus" > "$out/nl.blocked"
 echo "wdutch; confirmed by FreeDict's Dutch dictionaries (Ergane's and WikDict's) and hunspell-nl's stemming; ranked by WikDict" > "$out/nl.about"
