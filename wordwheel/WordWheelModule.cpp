@@ -6,6 +6,7 @@
 #include "picturegame/Seams.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/ui/Screen.hpp"
+#include "services/jiluActivetime.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
@@ -65,6 +66,7 @@ void installWordWheelHooks() {
         return states;
     };
     seams().finishparent_Open = [] { finishparent::Open(); };
+    services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
     addBoardScriptCommands();
 }
 
