@@ -9,6 +9,7 @@
 #include "services/FlurryMsg.hpp"
 #include "services/StasticsReporter.hpp"
 #include "services/TestFlurry.hpp"
+#include "services/jiluActivetime.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
@@ -84,6 +85,7 @@ void installWordWheelHooks() {
         return states;
     };
     seams().finishparent_Open = [] { finishparent::Open(); };
+    services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
     installReporterSeams();
     addBoardScriptCommands();
 }
