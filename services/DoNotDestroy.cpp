@@ -1,10 +1,10 @@
 #include "services/DoNotDestroy.hpp"
 
 #include "platform/device/Device.hpp"
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Screen.hpp"
+#include "services/FirstCopy.hpp"
 #include "services/Flurry.hpp"
 #include "services/VersionNumber.hpp"
 
@@ -36,14 +36,7 @@ void DoNotDestroy::bind(platform::TypeBuilder<DoNotDestroy>& t) {
         .method("EventComic", &DoNotDestroy::EventComic);
 }
 
-void DoNotDestroy::awake() {
-    if (DoNotDestroy* kept = instance(); kept && kept != this) {
-        platform::destroy(&gameObject());
-        return;
-    }
-    state().instance = this;
-    platform::dontDestroyOnLoad(&gameObject());
-}
+void DoNotDestroy::awake() { FirstCopy::keep(*this, state().instance); }
 
 void DoNotDestroy::InvokeToDo() {
     const bool loadRecorded = Prefs::hasKey(kFirstEnterLoadKey);
