@@ -126,6 +126,10 @@ void boosterLevel(const std::string& event, int level) {
 
 } // namespace
 
+// The family's bootstrap stores the language before any screen of the family reports; a report
+// made before it (a board opened first) names the language it will store.
+std::string FlurryMsg::pictureLanguage() { return Prefs::getString(kLanguageKey, kDefaultLanguage); }
+
 std::string FlurryMsg::sourceText(int source) {
     const bool known = source >= 0 && std::size_t(source) < kSources.size();
     return known ? std::string(kSources[std::size_t(source)]) : std::string();
@@ -146,7 +150,7 @@ void FlurryMsg::OnRewardedAdPlayed(int source) {
 
 void FlurryMsg::OnRewardedAdTest(int source) {
     const auto group = interTestGroup();
-    if (!group || Prefs::getString(kLanguageKey) != "Spanish") return;
+    if (!group || pictureLanguage() != "Spanish") return;
     lineThenSend("InterTest_RewardedAD_Source", "group_" + decimal(*group), lowerCase(sourceText(source)));
 }
 
@@ -209,7 +213,7 @@ void FlurryMsg::OnDailyClose(bool doubled, bool active, bool interactable) {
 void FlurryMsg::OnWordFindPass() {
     if (!isWordFind) return;
     const int level = core::ShareClass::guan + 1;
-    lineThenSend("Clevel_" + Prefs::getString(kLanguageKey), "group" + decimal(group95(level)), decimal(level));
+    lineThenSend("Clevel_" + pictureLanguage(), "group" + decimal(group95(level)), decimal(level));
 }
 
 void FlurryMsg::OnHintbtnUsed() {

@@ -30,6 +30,8 @@ public:
 
     /// The picture family's stored language name.
     static inline const std::string kLanguageKey = "Language";
+    /// The language the family's bootstrap stores whenever none is stored.
+    static inline const std::string kDefaultLanguage = "English";
     /// The app version at the first launch (a string).
     static inline const std::string kStartVersionKey = "StartVersion";
     /// The picture-game test group (0 when absent).
@@ -118,6 +120,8 @@ public:
     /// Sends {key: value} as the named event, with its report line.
     static void LogEventWithParameters(const std::string& name, const std::string& key, const std::string& value);
 
+    /// The picture family's language: the stored name, English while none is stored.
+    static std::string pictureLanguage();
     /// The text of a rewarded-video source ("Daily", "LevelPass", "Icon", "Shop"; empty for others).
     static std::string sourceText(int source);
     /// The level group of 50: (level - 1) / 50.

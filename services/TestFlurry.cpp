@@ -20,7 +20,7 @@ constexpr int kLevelsPerGroup = 50;
 
 /// The player's group when the test reports for them: an English player with a stored group.
 std::optional<int> testGroup() {
-    if (Prefs::getString(FlurryMsg::kLanguageKey) != "English" || !Prefs::hasKey(TestFlurry::kGameModeIdKey)) return std::nullopt;
+    if (FlurryMsg::pictureLanguage() != "English" || !Prefs::hasKey(TestFlurry::kGameModeIdKey)) return std::nullopt;
     return Prefs::getInt(TestFlurry::kGameModeIdKey);
 }
 

@@ -231,6 +231,15 @@ TEST_F(FlurryMsgTest, LetterWheelReportsGoOutOnlyWhileTheNormalLevelsAreOnScreen
                                     Sent{"CUseBoostHint", "type", ""}, Sent{"CUseBoostNum", "type", ""}));
 }
 
+TEST_F(FlurryMsgTest, ALevelFinishedBeforeTheFamilyStoredItsLanguageNamesTheDefault) {
+    FlurryMsg::isWordFind = true;
+    core::ShareClass::guan = 0;
+    FlurryMsg::OnWordFindPass();
+    Prefs::setString(FlurryMsg::kLanguageKey, "Spanish");
+    FlurryMsg::OnWordFindPass();
+    EXPECT_THAT(sent(), ElementsAre(Sent{"Clevel_English", "group1", "1"}, Sent{"Clevel_Spanish", "group1", "1"}));
+}
+
 TEST_F(FlurryMsgTest, AMiniGamesEventsCarryItsModeName) {
     FlurryMsg::SetMode(1);
     FlurryMsg::ReportMiniJili("continue");
