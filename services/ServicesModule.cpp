@@ -1,8 +1,24 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/DoNotDestroy.hpp"
+#include "services/FPSLimiter.hpp"
+#include "services/FiebaseInit.hpp"
+#include "services/ModeTest.hpp"
+#include "services/jiluActivetime.hpp"
+#include "services/reportBuy.hpp"
+
+#include "platform/engine/TypeRegistry.hpp"
+
 namespace services {
 
-void registerServiceTypes() {}
+void registerServiceTypes() {
+    platform::registerType<FiebaseInit>("FiebaseInit");
+    platform::registerType<FPSLimiter>("FPSLimiter");
+    platform::registerType<jiluActivetime>("jiluActivetime");
+    platform::registerType<DoNotDestroy>("DoNotDestroy");
+    platform::registerType<ModeTest>("ModeTest");
+    platform::registerType<reportBuy>("reportBuy");
+}
 
 void installServiceHooks() {}
 
