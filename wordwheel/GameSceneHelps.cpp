@@ -3,11 +3,14 @@
 #include "wordwheel/GameScene.hpp"
 
 #include "core/MissingService.hpp"
+#include "core/ShareClass.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Input.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/xsTextP.hpp"
 
 #include <string>
 
@@ -17,6 +20,8 @@ namespace {
 /// The click of every board button, and the whoosh of the shuffle.
 constexpr int kClickSound = 0;
 constexpr int kShuffleSound = 6;
+/// Seconds from a counted test bonus word to its praise.
+constexpr float kBonusPraiseDelay = 0.8f;
 } // namespace
 
 void GameScene::shuffle() {
@@ -35,12 +40,23 @@ void GameScene::shuffle() {
 
 void GameScene::hintbtn() { core::reportMissingService("GameScene hint", "the hint button takes no hint"); }
 
+bool GameScene::testButton_(const char* name) {
+    if (core::ShareClass::TestMode) return true;
+    platform::Log::info(std::string("GameScene: the ") + name + " test button works only in test mode");
+    return false;
+}
+
 void GameScene::BounsTestbtn() {
-    core::reportMissingService("GameScene bonus test", "the bonus test button judges no bonus word");
+    if (!testButton_("bonus")) return;
+    Epanl* panel = ep.get();
+    const std::string word = panel ? panel->BounsTest() : std::string();
+    if (!word.empty()) judgeBonus_(word);
 }
 
 void GameScene::BonusNumAddOne() {
-    core::reportMissingService("GameScene bonus add-one", "the bonus add-one test button counts no bonus word");
+    if (!testButton_("bonus add-one")) return;
+    if (xsTextP* preview = xText.get()) preview->Eword();
+    invoke("bonguli", kBonusPraiseDelay);
 }
 
 } // namespace wordwheel
