@@ -3,7 +3,11 @@
 #include "services/DebugOverlays.hpp"
 #include "services/ErrorDisplay.hpp"
 #include "services/LogView.hpp"
+#include "services/cheshiEvent.hpp"
+#include "services/testEvent.hpp"
+#include "services/testobj.hpp"
 
+#include "core/ShareClass.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
 namespace services {
@@ -12,8 +16,13 @@ void registerServiceTypes() {
     platform::registerType<DebugOverlays>("DebugOverlays");
     platform::registerType<LogView>("LogView");
     platform::registerType<ErrorDisplay>("ErrorDisplay");
+    platform::registerType<testEvent>("testEvent");
+    platform::registerType<cheshiEvent>("cheshiEvent");
+    platform::registerType<testobj>("testobj");
 }
 
-void installServiceHooks() {}
+void installServiceHooks() {
+    core::ShareClass::hooks.testLog = [](const std::string& line) { testEvent::Gaevent(line); };
+}
 
 } // namespace services
