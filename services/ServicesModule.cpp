@@ -3,6 +3,7 @@
 #include "services/DebugOverlays.hpp"
 #include "services/ErrorDisplay.hpp"
 #include "services/LogView.hpp"
+#include "services/cheluetest.hpp"
 #include "services/cheshiEvent.hpp"
 #include "services/testEvent.hpp"
 #include "services/testobj.hpp"
@@ -18,6 +19,7 @@ void registerServiceTypes() {
     platform::registerType<ErrorDisplay>("ErrorDisplay");
     platform::registerType<testEvent>("testEvent");
     platform::registerType<cheshiEvent>("cheshiEvent");
+    platform::registerType<cheluetest>("cheluetest");
     platform::registerType<testobj>("testobj");
 }
 
