@@ -5,6 +5,7 @@
 #include "services/LogView.hpp"
 #include "services/cheluetest.hpp"
 #include "services/cheshiEvent.hpp"
+#include "services/testCurve.hpp"
 #include "services/testEvent.hpp"
 #include "services/testobj.hpp"
 
@@ -21,6 +22,7 @@ void registerServiceTypes() {
     platform::registerType<cheshiEvent>("cheshiEvent");
     platform::registerType<cheluetest>("cheluetest");
     platform::registerType<testobj>("testobj");
+    platform::registerType<testCurve>("test");
 }
 
 void installServiceHooks() {
