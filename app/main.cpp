@@ -22,17 +22,19 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void onSignal(int) { interrupted = 1; }
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+/// The step of a fixed-step run, whatever the target frame rate.
+constexpr double kFixedStepSeconds = 1.0 / 60.0;
 
 /// Runs frames until the game quits, the run time is over or a signal arrives.
 void runMainLoop(const app::LaunchOptions& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!platform::Engine::quitRequested() && !interrupted) {
-        float delta = float(kFrameSeconds);
+        float delta = float(kFixedStepSeconds);
         if (!options.fixedStep) {
-            // Pace to the target frame rate; the frame's duration is what really passed.
-            const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+            // Pace to the target frame rate the game set last; the frame's duration is what really passed.
+            const std::chrono::duration<double> period(1.0 / platform::Time::targetFrameRate());
+            const auto due = last + std::chrono::duration_cast<Clock::duration>(period);
             std::this_thread::sleep_until(due);
             const auto now = Clock::now();
             delta = std::chrono::duration<float>(now - last).count();

@@ -13,8 +13,22 @@
 #include "minigames/Seams.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/FlurryMsg.hpp"
+#include "services/TestFlurry.hpp"
 
 namespace minigames {
+namespace {
+
+/// The mini-games' reports go to the analytics reporters.
+void installReporterSeams(MiniGameSeams& seams) {
+    seams.FlurryMsg_isMiniGame = [](bool on) { services::FlurryMsg::isMiniGame = on; };
+    seams.FlurryMsg_ReportEnterTimes = &services::FlurryMsg::ReportEnterTimes;
+    seams.FlurryMsg_OnSelectMode = &services::FlurryMsg::OnSelectMode;
+    seams.FlurryMsg_ReportMiniJili = &services::FlurryMsg::ReportMiniJili;
+    seams.TestFlurry_Report_MiniGame_Click = &services::TestFlurry::Report_MiniGame_Click;
+}
+
+} // namespace
 
 void registerMiniGameTypes() {
     platform::registerType<MiniGameCtrl>("MiniGameCtrl");
@@ -27,6 +41,7 @@ void registerMiniGameTypes() {
 
 void installMiniGameHooks() {
     MiniGameSeams& seams = MiniGameSeams::get();
+    installReporterSeams(seams);
     seams.CutAnim_LoadScene = [](const std::string& scene, float delay) {
         if (core::CutAnim* curtain = core::CutAnim::instance()) curtain->LoadScene(scene, delay);
         else core::reportMissingService("CutAnim", "scene \"" + scene + "\" is not loaded: the scene has no strip curtain");

@@ -1,12 +1,14 @@
 #include "picturegame/PictureTypes.hpp"
 
 #include "core/tanchuang.hpp"
+#include "picturegame/Seams.hpp"
 #include "picturegame/ShoppingPanel.hpp"
 #include "picturegame/WacthAds.hpp"
 #include "picturegame/rewardpanel.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/FlurryMsg.hpp"
 
 #include <string>
 
@@ -15,6 +17,15 @@ namespace {
 
 /// The owner key of the purchase handler on the purchase service.
 const int kPurchaseOwner = 0;
+
+/// The shop's and the video icon's reports go to the analytics reporter.
+void installReporterSeams() {
+    PictureGameSeams& s = PictureGameSeams::get();
+    s.FlurryMsg_OnRewardedAdPlayed = &services::FlurryMsg::OnRewardedAdPlayed;
+    s.FlurryMsg_OnRewardedAdTest = &services::FlurryMsg::OnRewardedAdTest;
+    s.FlurryMsg_OnRewardedAdDailyTest = &services::FlurryMsg::OnRewardedAdDailyTest;
+    s.FlurryMsg_isWordFind = [] { return services::FlurryMsg::isWordFind; };
+}
 
 } // namespace
 
@@ -25,6 +36,7 @@ void registerPictureTypes() {
 }
 
 void installPictureHooks() {
+    installReporterSeams();
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();
     finished.remove(&kPurchaseOwner);
     // The purchase service raises its outcomes on the main thread, where the shop may be touched.

@@ -17,6 +17,7 @@
 #include "rewards/quitPanl.hpp"
 #include "rewards/shangcParent.hpp"
 #include "rewards/taskInformation.hpp"
+#include "services/StasticsReporter.hpp"
 
 namespace rewards {
 
@@ -44,6 +45,9 @@ void installRewardHooks() {
     seams().chelue_freetime = [] { return core::chelue::freetime; };
     core::NewCelue::installPolicySeams();
     core::celueSeams().Daily_isdadly = [] { Daily::isdadly(); };
+    // The video offers and the seven-day box report to the letter-wheel reporter.
+    seams().StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
+    seams().StasticsReporter_reportDailyContinuousLogin = &services::StasticsReporter::reportDailyContinuousLogin;
 }
 
 } // namespace rewards

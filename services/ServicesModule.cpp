@@ -1,10 +1,16 @@
 #include "services/ServicesModule.hpp"
 
 #include "services/DebugOverlays.hpp"
+#include "services/DoNotDestroy.hpp"
 #include "services/ErrorDisplay.hpp"
+#include "services/FPSLimiter.hpp"
+#include "services/FiebaseInit.hpp"
 #include "services/LogView.hpp"
+#include "services/ModeTest.hpp"
 #include "services/cheluetest.hpp"
 #include "services/cheshiEvent.hpp"
+#include "services/jiluActivetime.hpp"
+#include "services/reportBuy.hpp"
 #include "services/testCurve.hpp"
 #include "services/testEvent.hpp"
 #include "services/testobj.hpp"
@@ -15,6 +21,12 @@
 namespace services {
 
 void registerServiceTypes() {
+    platform::registerType<FiebaseInit>("FiebaseInit");
+    platform::registerType<FPSLimiter>("FPSLimiter");
+    platform::registerType<jiluActivetime>("jiluActivetime");
+    platform::registerType<DoNotDestroy>("DoNotDestroy");
+    platform::registerType<ModeTest>("ModeTest");
+    platform::registerType<reportBuy>("reportBuy");
     platform::registerType<DebugOverlays>("DebugOverlays");
     platform::registerType<LogView>("LogView");
     platform::registerType<ErrorDisplay>("ErrorDisplay");

@@ -62,8 +62,7 @@ void cheluetest::button() {
 
 void cheluetest::applyNumber(int number) {
     if (number % 100 == 0) {
-        if (auto& addcoin = serviceSeams().scjinbi_addcoin) addcoin(number);
-        else core::reportMissingService("scjinbi_addcoin", "the test coins are not added");
+        core::callSeam(seams().scjinbi_addcoin, "scjinbi_addcoin", "the test coins are not added", number);
         return;
     }
     const bool odd = number % 2 == 1;

@@ -6,6 +6,10 @@
 #include "picturegame/Seams.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/ui/Screen.hpp"
+#include "services/FlurryMsg.hpp"
+#include "services/StasticsReporter.hpp"
+#include "services/TestFlurry.hpp"
+#include "services/jiluActivetime.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
@@ -36,6 +40,22 @@
 #include "wordwheel_front/Seams.hpp"
 
 namespace wordwheel {
+namespace {
+
+/// The boards' reports go to the analytics reporters.
+void installReporterSeams() {
+    WordWheelSeams& s = seams();
+    s.StasticsReporter_SkipLevelStateReport = &services::StasticsReporter::SkipLevelStateReport;
+    s.StasticsReporter_levelComplete = &services::StasticsReporter::levelComplete;
+    s.StasticsReporter_reportLevelHint = &services::StasticsReporter::reportLevelHint;
+    s.FlurryMsg_isWordFind = [](bool on) { services::FlurryMsg::isWordFind = on; };
+    s.FlurryMsg_OnWordFindPass = &services::FlurryMsg::OnWordFindPass;
+    s.FlurryMsg_OnHintbtnUsed = &services::FlurryMsg::OnHintbtnUsed;
+    s.FlurryMsg_OnNumbtnUsed = &services::FlurryMsg::OnNumbtnUsed;
+    s.TestFlurry_Report_WordFind_LevelPass = &services::TestFlurry::Report_WordFind_LevelPass;
+}
+
+} // namespace
 
 void installWordWheelHooks() {
     core::celueSeams().ReadPuzzle_init = [] { ReadPuzzle::init(); };
@@ -65,6 +85,8 @@ void installWordWheelHooks() {
         return states;
     };
     seams().finishparent_Open = [] { finishparent::Open(); };
+    services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
+    installReporterSeams();
     addBoardScriptCommands();
 }
 

@@ -3,6 +3,7 @@
 #include "core/TransitionCtrl.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/jiluActivetime.hpp"
 #include "wordwheel_front/CrossGame.hpp"
 #include "wordwheel_front/CrossPause.hpp"
 #include "wordwheel_front/DailyGame.hpp"
@@ -33,6 +34,7 @@ void installFrontHooks() {
         const core::TransitionCtrl* curtain = core::TransitionCtrl::instance();
         return curtain && curtain->State() ? 1 : 0;
     };
+    services::jiluActivetime::secondCounted().add(&CrossGame::LevelTime, [] { ++CrossGame::LevelTime; });
 }
 
 } // namespace wordwheel_front

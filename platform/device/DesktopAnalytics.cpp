@@ -7,6 +7,26 @@
 #include <string>
 
 namespace platform {
+namespace {
+
+/// A member's text; empty when it is missing or not a string (a damaged record never throws).
+std::string textMember(const nlohmann::json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+} // namespace
+
+std::optional<std::vector<JournalEvent>> DesktopAnalytics::journalEvents(std::string& problem) {
+    std::optional<std::vector<nlohmann::json>> records = JsonLines::read(kJournal, problem);
+    if (!records) return std::nullopt;
+    std::vector<JournalEvent> events;
+    for (const nlohmann::json& record : *records) {
+        if (textMember(record, "kind") != "event") continue;
+        events.push_back({textMember(record, "name"), textMember(record, "parameter"), textMember(record, "value")});
+    }
+    return events;
+}
 
 void DesktopAnalytics::beginCheck(std::function<void(DependencyStatus)> finish) {
     // Settings are main-thread state: read here, hand only the outcome to the worker.

@@ -3,9 +3,21 @@
 
 #include "platform/device/Analytics.hpp"
 
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
+
+/// One event as the desktop journal keeps it.
+struct JournalEvent {
+    std::string name;      ///< the event's name
+    std::string parameter; ///< the name of its one parameter
+    std::string value;     ///< the parameter's value
+    /// Events are equal when all three texts are.
+    friend bool operator==(const JournalEvent&, const JournalEvent&) = default;
+};
 
 /// The desktop stand-in. Its dependency check completes on a worker thread at once, with
 /// Available unless the setting "device.analyticsAvailable" is false (then Missing); destroying
@@ -14,6 +26,10 @@ class DesktopAnalytics final : public Analytics {
 public:
     /// The journal in the data folder.
     static constexpr const char* kJournal = "analytics.jsonl";
+
+    /// The events journalled in the current data folder, oldest first (attribution records left
+    /// out); nothing, with the reason in problem, when the journal cannot be read.
+    static std::optional<std::vector<JournalEvent>> journalEvents(std::string& problem);
 
     /// Logs and journals the attribution event.
     void trackAttribution(std::string_view token) override;

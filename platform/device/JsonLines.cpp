@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <sstream>
 
 #include <fcntl.h>
 
@@ -49,6 +50,28 @@ bool JsonLines::append(std::string_view fileName, nlohmann::json record) {
         return false;
     }
     return true;
+}
+
+std::optional<std::vector<nlohmann::json>> JsonLines::read(std::string_view fileName, std::string& problem) {
+    const std::filesystem::path file = path(fileName);
+    if (file.empty()) {
+        problem = std::string(fileName) + " cannot be read: no data folder is open";
+        return std::nullopt;
+    }
+    FileProblem fileProblem;
+    const std::optional<std::string> text = RegularFile::read<std::string>(file, kMaxReadBytes, fileProblem);
+    if (!text) {
+        if (fileProblem.missing) return std::vector<nlohmann::json>{};
+        problem = file.string() + " " + fileProblem.text;
+        return std::nullopt;
+    }
+    std::vector<nlohmann::json> records;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+        if (record.is_object()) records.push_back(std::move(record));
+    }
+    return records;
 }
 
 std::string JsonLines::quote(std::string_view text) {

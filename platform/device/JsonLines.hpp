@@ -3,9 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +19,13 @@ class JsonLines {
 public:
     /// Appends one record; false (with an error line) when there is no data folder or the write fails.
     static bool append(std::string_view fileName, nlohmann::json record);
+    /// Journals larger than this are not read back.
+    static constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t(64) << 20;
+
+    /// The records of a journal in the current data folder, oldest first; none when the journal
+    /// does not exist yet; a line that is not a JSON object (cut short by a crash) is skipped.
+    /// Nothing, with the reason in problem, when there is no data folder or the file cannot be read.
+    static std::optional<std::vector<nlohmann::json>> read(std::string_view fileName, std::string& problem);
     /// The journal's path in the current data folder (empty when no folder is open).
     static std::filesystem::path path(std::string_view fileName);
     /// Text from outside made safe for a log line: a quoted, escaped JSON string, cut after 120 bytes.

@@ -169,7 +169,12 @@ void Lifecycle::setEnabled(Component& c, bool enabled) {
 
 void Lifecycle::setSceneLive(Scene& scene, bool live) {
     scene.live_ = live;
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i) refresh(*scene.roots_[i]);
+    // The roots as they were: a root that moves itself to the persistent scene as it wakes would
+    // otherwise shift the next one into its place and leave it asleep.
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& root : scene.roots_) roots.emplace_back(root.get());
+    for (const Ref<GameObject>& root : roots)
+        if (root) refresh(*root);
 }
 
 void Lifecycle::runStarts() {

@@ -10,6 +10,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kDefaultFrameRate = 60;
+
 struct TimeState {
     float delta = 0;
     float unscaledDelta = 0;
@@ -19,6 +21,7 @@ struct TimeState {
     float scale = 1;
     float maximumDelta = 1.0f / 3.0f;
     bool manual = true;
+    int targetFrameRate = kDefaultFrameRate;
     Clock::time_point start = Clock::now();
 };
 
@@ -37,6 +40,10 @@ float Time::maximumDeltaTime() { return state().maximumDelta; }
 void Time::setMaximumDeltaTime(float seconds) { state().maximumDelta = std::max(0.0f, seconds); }
 bool Time::manualClock() { return state().manual; }
 void Time::setManualClock(bool manual) { state().manual = manual; }
+int Time::targetFrameRate() { return state().targetFrameRate; }
+void Time::setTargetFrameRate(int framesPerSecond) {
+    state().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
 
 double Time::realtimeSinceStartup() {
     const auto& s = state();

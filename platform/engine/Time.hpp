@@ -28,6 +28,10 @@ public:
     /// Whether real time follows the manual clock (tests, fixed step) or the wall clock.
     static bool manualClock();
     static void setManualClock(bool manual);
+    /// Frames a second the main loop paces itself to on the wall clock (60 unless set).
+    static int targetFrameRate();
+    /// Sets the target; 0 or less gives back the default of 60.
+    static void setTargetFrameRate(int framesPerSecond);
 
     /// Starts a frame that lasted the given unscaled seconds (called by the engine).
     static void beginFrame(float unscaledSeconds);

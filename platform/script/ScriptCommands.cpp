@@ -2,6 +2,8 @@
 
 #include "platform/script/ScriptRunner.hpp"
 
+#include "platform/device/DesktopAnalytics.hpp"
+#include "platform/device/JsonLines.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
@@ -10,6 +12,9 @@
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/Text.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -136,6 +141,76 @@ Routine expectTextCommand(ScriptRunner& r, const ScriptLine& line) {
     co_return;
 }
 
+/// Where a quoted argument that starts at `open` ends (its closing quote), or npos.
+std::size_t closingQuote(std::string_view text, std::size_t open) {
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '"') return i;
+    }
+    return std::string_view::npos;
+}
+
+/// The arguments of a line whose values may be JSON strings; fails the line on a bad count or string.
+std::optional<std::vector<std::string>> jsonArguments(ScriptRunner& r, const ScriptLine& line, std::size_t count,
+                                                      const char* usage) {
+    const std::size_t commandEnd = line.text.find(line.words.front()) + line.words.front().size();
+    std::optional<std::vector<std::string>> arguments = splitArguments(std::string_view(line.text).substr(commandEnd));
+    if (!arguments) r.fail("an argument is not a valid JSON string");
+    else if (arguments->size() != count) r.fail(std::string("usage: ") + usage);
+    else return arguments;
+    return std::nullopt;
+}
+
+/// The analytics journal's events; fails the line when it cannot be read.
+std::optional<std::vector<JournalEvent>> journalEvents(ScriptRunner& r) {
+    std::string problem;
+    std::optional<std::vector<JournalEvent>> events = DesktopAnalytics::journalEvents(problem);
+    if (!events) r.fail(problem);
+    return events;
+}
+
+std::string describe(const JournalEvent& event) {
+    return JsonLines::quote(event.name) + " " + JsonLines::quote(event.parameter) + " " + JsonLines::quote(event.value);
+}
+
+/// The events of a name from the mark on, for a failure message (the first few).
+std::string sentSince(const std::vector<JournalEvent>& events, std::size_t mark, const std::string& name) {
+    constexpr int kShown = 5;
+    std::string sent;
+    int shown = 0;
+    for (std::size_t i = mark; i < events.size() && shown < kShown; ++i) {
+        if (events[i].name != name) continue;
+        sent += (shown++ ? ", " : "") + describe(events[i]);
+    }
+    return sent.empty() ? "none of that name" : sent;
+}
+
+Routine expectEventCommand(ScriptRunner& r, const ScriptLine& line) {
+    const auto arguments = jsonArguments(r, line, 3, "expect-event NAME PARAM VALUE");
+    if (!arguments) co_return;
+    const auto events = journalEvents(r);
+    if (!events) co_return;
+    const JournalEvent wanted{(*arguments)[0], (*arguments)[1], (*arguments)[2]};
+    for (std::size_t i = r.eventMark(); i < events->size(); ++i) {
+        if ((*events)[i] != wanted) continue;
+        r.setEventMark(i + 1);
+        co_return;
+    }
+    r.fail("no event " + describe(wanted) + " after the last match; sent since: " +
+           sentSince(*events, r.eventMark(), wanted.name));
+}
+
+Routine expectNoEventCommand(ScriptRunner& r, const ScriptLine& line) {
+    const auto arguments = jsonArguments(r, line, 1, "expect-no-event NAME");
+    if (!arguments) co_return;
+    const auto events = journalEvents(r);
+    if (!events) co_return;
+    const std::string& name = arguments->front();
+    const auto from = events->begin() + std::ptrdiff_t(std::min(r.eventMark(), events->size()));
+    if (std::any_of(from, events->end(), [&name](const JournalEvent& event) { return event.name == name; }))
+        r.fail("sent after the last match: " + sentSince(*events, r.eventMark(), name));
+}
+
 Routine quitCommand(ScriptRunner& r, const ScriptLine&) {
     r.stopHere();
     co_return;
@@ -241,6 +316,30 @@ Routine screenshotCommand(ScriptRunner& r, const ScriptLine& line) {
 
 } // namespace
 
+std::optional<std::vector<std::string>> splitArguments(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t";
+    std::vector<std::string> arguments;
+    for (std::size_t at = text.find_first_not_of(kBlanks); at != std::string_view::npos;
+         at = text.find_first_not_of(kBlanks, at)) {
+        if (text[at] != '"') {
+            const std::size_t end = std::min(text.find_first_of(kBlanks, at), text.size());
+            arguments.emplace_back(text.substr(at, end - at));
+            at = end;
+            continue;
+        }
+        const std::size_t close = closingQuote(text, at);
+        const bool separated = close != std::string_view::npos &&
+                               (close + 1 == text.size() || kBlanks.find(text[close + 1]) != std::string_view::npos);
+        if (!separated) return std::nullopt;
+        const std::string_view quoted = text.substr(at, close + 1 - at);
+        const nlohmann::json parsed = nlohmann::json::parse(quoted.begin(), quoted.end(), nullptr, false);
+        if (!parsed.is_string()) return std::nullopt;
+        arguments.push_back(parsed.get<std::string>());
+        at = close + 1;
+    }
+    return arguments;
+}
+
 Routine ScriptRunner::pointerPath(std::vector<Vec2> points, bool release) {
     if (points.empty()) co_return;
     Input::injectPointerDown(0, points.front());
@@ -272,6 +371,8 @@ void addBuiltInScriptCommands() {
         {"expect-active", expectActiveCommand},
         {"expect-inactive", expectInactiveCommand},
         {"expect-text", expectTextCommand},
+        {"expect-event", expectEventCommand},
+        {"expect-no-event", expectNoEventCommand},
         {"quit", quitCommand},
     };
     for (const auto& [name, command] : builtIns)

@@ -1,5 +1,6 @@
 #include "platform/script/ScriptRunner.hpp"
 
+#include "platform/device/DesktopAnalytics.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
@@ -22,6 +23,13 @@ struct ScriptState {
 };
 
 ScriptState& state() { return staticState<ScriptState>(); }
+
+/// How many events the analytics journal holds already (0 when it cannot be read).
+std::size_t journalledEvents() {
+    std::string problem;
+    const auto events = DesktopAnalytics::journalEvents(problem);
+    return events ? events->size() : 0;
+}
 
 } // namespace
 
@@ -63,6 +71,7 @@ ScriptRunner* ScriptRunner::startText(std::string_view text, std::string source)
     auto* runner = holder->addComponent<ScriptRunner>();
     runner->source_ = std::move(source);
     runner->lines_ = parseScript(text);
+    runner->eventMark_ = journalledEvents();
     return runner;
 }
 

@@ -55,6 +55,11 @@ public:
     bool failed() const { return failed_; }
     /// Ends the script after the current line, as passed.
     void stopHere() { stopped_ = true; }
+    /// Analytics journal events before this index are passed over by the event checks: those of
+    /// earlier runs, then those up to the last one an expect-event matched.
+    std::size_t eventMark() const { return eventMark_; }
+    /// Moves the event checks on past the events before this index.
+    void setEventMark(std::size_t mark) { eventMark_ = mark; }
 
     /// Where an object is on the screen, in pixels with y up (null when it is not on screen).
     using ScreenLocator = std::function<std::optional<Vec2>(GameObject&)>;
@@ -90,10 +95,15 @@ private:
     const ScriptLine* current_ = nullptr;
     bool failed_ = false;
     bool stopped_ = false;
+    std::size_t eventMark_ = 0;
 };
 
 /// Parses script text into lines; blank lines and lines starting with '#' are skipped.
 std::vector<ScriptLine> parseScript(std::string_view text);
+
+/// Splits a command's arguments: a JSON string ("two words", "") is one argument, anything else
+/// runs to the next blank; nothing when a quoted argument is not a valid JSON string.
+std::optional<std::vector<std::string>> splitArguments(std::string_view text);
 
 /// Adds the built-in commands that are not yet defined (wait, tap, drag, expect-pref...).
 void addBuiltInScriptCommands();

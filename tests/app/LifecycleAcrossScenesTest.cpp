@@ -1,12 +1,18 @@
 // The shipped scenes as a player goes through them, on the manual clock: the splash, the launch
 // screen, the letter-wheel board. The one lifecycle timer woken in the splash plans the
 // notifications when the player leaves from the board, naming a word of the level, and runs the
-// daily bookkeeping there; opening the splash again makes no second timer.
+// daily bookkeeping there; the play-time counter woken there too runs the board's level clocks;
+// opening the splash again makes no second timer, counter or start-up service.
 
 #include "app/GameTypes.hpp"
 #include "core/ShareClass.hpp"
 #include "core/chelue.hpp"
 #include "core/tuisong.hpp"
+#include "services/FPSLimiter.hpp"
+#include "services/FiebaseInit.hpp"
+#include "services/jiluActivetime.hpp"
+#include "wordwheel/Game2Control.hpp"
+#include "wordwheel_front/CrossGame.hpp"
 
 #include "platform/assets/Settings.hpp"
 #include "platform/device/Device.hpp"
@@ -24,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace app::test {
 namespace {
@@ -64,13 +71,19 @@ protected:
         world.step(2);
     }
 
-    /// The lifecycle timers in the active and the persistent scene.
-    static int timers() {
+    /// The components of a type in the active and the persistent scene.
+    template <class T>
+    static int copies() {
         int count = 0;
         for (platform::Scene* scene : {&SceneManager::activeScene(), &SceneManager::persistentScene()})
             for (int i = 0; i < scene->rootCount(); ++i)
-                count += int(scene->root(i)->getComponentsInChildren<tuisong>(true).size());
+                count += int(scene->root(i)->getComponentsInChildren<T>(true).size());
         return count;
+    }
+    /// The lifecycle timers, the counters and the start-up services, in one list.
+    static std::vector<int> processServices() {
+        return {copies<tuisong>(), copies<services::jiluActivetime>(), copies<services::FiebaseInit>(),
+                copies<services::FPSLimiter>()};
     }
 
     std::shared_ptr<platform::FakeLocalNotifications> notifications = std::make_shared<platform::FakeLocalNotifications>();
@@ -101,15 +114,30 @@ TEST_F(LifecycleAcrossScenesTest, TenMinutesOnTheBoardRunTheDailyBookkeeping) {
     EXPECT_EQ(core::chelue::buyid, 10) << "day 0 offers variant 10";
 }
 
-TEST_F(LifecycleAcrossScenesTest, TheSplashOpenedAgainMakesNoSecondTimer) {
+TEST_F(LifecycleAcrossScenesTest, TheSplashOpenedAgainMakesNoSecondTimerCounterOrStartUpService) {
+    const std::vector<int> one{1, 1, 1, 1};
     openTheBoard();
-    EXPECT_EQ(timers(), 1);
-    SceneManager::load("Splash"); // the splash again: its copy gives way to the running timer
+    EXPECT_EQ(processServices(), one);
+    SceneManager::load("Splash"); // the splash again: its copies give way to the running ones
     world.step(2);
-    EXPECT_EQ(timers(), 1);
+    EXPECT_EQ(processServices(), one);
     ASSERT_TRUE(stepUntilScene("Start"));
-    EXPECT_EQ(timers(), 1);
+    EXPECT_EQ(processServices(), one);
     EXPECT_EQ(tuisong::instance()->gameObject().scene(), &SceneManager::persistentScene());
+    EXPECT_EQ(services::jiluActivetime::instance()->gameObject().scene(), &SceneManager::persistentScene());
+}
+
+TEST_F(LifecycleAcrossScenesTest, OnTheBoardInGermanTheLevelClocksRunAndTheEnglishTotalStays) {
+    Prefs::setInt("language", 1);
+    openTheBoard();
+    ASSERT_EQ(ShareClass::languenow, 1);
+    const int total = services::jiluActivetime::totaltime;
+    const int normalClock = wordwheel::Game2Control::LevelTime;
+    const int crosswordClock = wordwheel_front::CrossGame::LevelTime;
+    world.stepSeconds(90);
+    EXPECT_EQ(services::jiluActivetime::totaltime, total);
+    EXPECT_EQ(wordwheel::Game2Control::LevelTime, normalClock + 90);
+    EXPECT_EQ(wordwheel_front::CrossGame::LevelTime, crosswordClock + 90);
 }
 
 } // namespace

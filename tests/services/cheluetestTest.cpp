@@ -31,7 +31,7 @@ class cheluetestTest : public OverlayTest {
 protected:
     cheluetestTest() {
         ShareClass::languenow = kGerman;
-        serviceSeams().scjinbi_addcoin = [this](int n) { coins.push_back(n); };
+        seams().scjinbi_addcoin = [this](int n) { coins.push_back(n); };
         platform::GameObject* object = world.makeObject("TestInput");
         input = object->addComponent<platform::Text>();
         panel = object->addComponent<cheluetest>();

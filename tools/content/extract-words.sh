@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Turns the system's word lists into the lists the level generator reads, one script a language
-# (sources/<key>.sh; sources/common.sh says what each writes and holds the helpers they share).
+# (sources/<key>.sh; sources/common.sh says what each writes). The helpers they share are in
+# sources/common.sh (word lists, ranks), hunspell.sh and dictionaries.sh (thesauri, FreeDict, WordNet).
 #   tools/content/extract-words.sh OUT [KEY...]   (every language without keys)
 set -euo pipefail
 out=${1:?usage: extract-words.sh OUT [KEY...]}
@@ -13,6 +14,10 @@ dict=/usr/share/dict
 hun=/usr/share/hunspell
 # shellcheck source=sources/common.sh
 . "$here/sources/common.sh"
+# shellcheck source=sources/hunspell.sh
+. "$here/sources/hunspell.sh"
+# shellcheck source=sources/dictionaries.sh
+. "$here/sources/dictionaries.sh"
 
 keys=("$@")
 [ ${#keys[@]} -gt 0 ] || keys=(en de fr it es nl da pt pl se hu cs no fi jp ru th)

@@ -6,10 +6,14 @@
 #include "platform/assets/Settings.hpp"
 #include "platform/device/DesktopAnalytics.hpp"
 #include "platform/device/FakeAnalytics.hpp"
+#include "platform/device/JsonLines.hpp"
+#include "platform/files/RegularFile.hpp"
 
 #include <chrono>
 #include <future>
 #include <thread>
+
+#include <fcntl.h>
 
 namespace platform::test {
 namespace {
@@ -39,6 +43,7 @@ class DesktopAnalyticsTest : public DeviceTest {
 protected:
     std::vector<nlohmann::json> records() const { return journal(DesktopAnalytics::kJournal); }
     DesktopAnalytics analytics;
+    FileProblem fileProblem;
 };
 
 TEST_F(DesktopAnalyticsTest, EventsBeforeReadyOnlyLogAndLaterOnesAreJournalled) {
@@ -64,6 +69,31 @@ TEST_F(DesktopAnalyticsTest, EventsBeforeReadyOnlyLogAndLaterOnesAreJournalled) 
     EXPECT_EQ(lines[1]["kind"], "attribution");
     EXPECT_EQ(lines[1]["token"], "abc123");
     EXPECT_TRUE(world.logged("analytics event \"Coins: Given\""));
+}
+
+TEST_F(DesktopAnalyticsTest, TheJournalReadsBackItsEventsInOrderPastDamagedLines) {
+    std::string problem;
+    EXPECT_EQ(DesktopAnalytics::journalEvents(problem), std::vector<JournalEvent>{}) << "no journal yet: no events";
+    auto check = startCheck(analytics);
+    await(check);
+    analytics.logEvent("Level Pass", "type", "");
+    analytics.trackAttribution("abc123");
+    // A crash mid-write, and records someone edited by hand.
+    JsonLines::append(DesktopAnalytics::kJournal, {{"kind", 5}, {"name", "x"}});
+    RegularFile::write(JsonLines::path(DesktopAnalytics::kJournal), "{\"kind\": \"ev", O_APPEND, fileProblem);
+    RegularFile::write(JsonLines::path(DesktopAnalytics::kJournal), "\n", O_APPEND, fileProblem);
+    analytics.logEvent("English", "1_500", "1");
+
+    const auto events = DesktopAnalytics::journalEvents(problem);
+    ASSERT_TRUE(events) << problem;
+    EXPECT_EQ(*events, (std::vector<JournalEvent>{{"Level Pass", "type", ""}, {"English", "1_500", "1"}}));
+}
+
+TEST_F(DesktopAnalyticsTest, AJournalThatIsNotAFileIsNotRead) {
+    std::filesystem::create_directory(world.dataDir() / DesktopAnalytics::kJournal);
+    std::string problem;
+    EXPECT_FALSE(DesktopAnalytics::journalEvents(problem));
+    EXPECT_NE(problem.find("analytics.jsonl is not a regular file"), std::string::npos) << problem;
 }
 
 TEST_F(DesktopAnalyticsTest, AFailedCheckLeavesTheBackEndNotReady) {

@@ -3,6 +3,7 @@
 #include "Recorder.hpp"
 
 #include "platform/assets/Resources.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/MethodCall.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Template.hpp"
@@ -21,11 +22,18 @@ public:
     void click() { invokeAll(onClick); }
 };
 
+/// A service that keeps itself across loads from the moment it wakes.
+class Persister : public Component {
+protected:
+    void awake() override { dontDestroyOnLoad(&gameObject()); }
+};
+
 class SceneTest : public WorldTest {
 protected:
     void SetUp() override {
         registerTestTypes();
         registerType<Clicker>("Clicker");
+        registerType<Persister>("Persister");
         journal().clear();
         root = world.dataDir() / "resources";
         std::filesystem::create_directories(root / "Scenes");
@@ -134,6 +142,17 @@ TEST_F(SceneTest, BackgroundLoadIsHeldUntilAllowed) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(journal(), (std::vector<std::string>{"one.awake", "one.enable", "two.awake", "two.enable"}));
     SceneManager::activeSceneChanged().remove(this);
+}
+
+TEST_F(SceneTest, RootsThatPersistAsTheyWakeLeaveTheNextRootsAwake) {
+    SceneManager::loadFromText("Splash", R"({"objects": [
+        {"name": "First", "components": [{"type": "Persister"}]},
+        {"name": "Second", "components": [{"type": "Persister"}]},
+        {"name": "Next", "components": [{"type": "Recorder", "label": "next"}]}]})");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"next.awake", "next.enable"}));
+    SceneManager::loadFromText("Start", R"({"objects": []})");
+    EXPECT_NE(GameObject::find("First"), nullptr);
+    EXPECT_NE(GameObject::find("Second"), nullptr);
 }
 
 TEST_F(SceneTest, FindSeesOnlyActiveObjectsByNameOrPath) {

@@ -1,5 +1,8 @@
-// The script driver: lines, waits, checks and input through the real path.
+// The script driver: lines, waits, checks and input through the real path, and the event checks
+// over the analytics journal.
 
+#include "platform/device/DesktopAnalytics.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/input/Input.hpp"
@@ -8,6 +11,9 @@
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/support/TestWorld.hpp"
+
+#include <chrono>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -127,6 +133,93 @@ TEST_F(ScriptRunnerTest, DragPressesMovesAcrossAndReleasesThroughInput) {
     ASSERT_TRUE(run("drag A B C\n"));
     EXPECT_EQ(ScriptRunner::exitCode(), 0) << ScriptRunner::failure();
     EXPECT_EQ(seen, (std::vector<std::string>{"down0", "at100", "at200", "up200"}));
+}
+
+struct SplitCase {
+    const char* text;
+    std::optional<std::vector<std::string>> arguments;
+};
+
+TEST(ScriptArguments, JsonStringsKeepTheirBlanksAndBareWordsEndAtOne) {
+    using Words = std::vector<std::string>;
+    const SplitCase cases[] = {
+        {R"(  English 1_500  1 )", Words{"English", "1_500", "1"}},
+        {R"("Level Pass" "type" "")", Words{"Level Pass", "type", ""}},
+        {R"("a \"quoted\" word" " " "caf\u00e9")", Words{"a \"quoted\" word", " ", "caf\u00e9"}},
+        {R"(say "")", Words{"say", ""}},
+        {"", Words{}},
+        {R"("English 1_500 1)", std::nullopt},
+        {R"("English"1_500 1)", std::nullopt},
+        {R"("bad \q escape")", std::nullopt},
+    };
+    for (const SplitCase& c : cases) EXPECT_EQ(splitArguments(c.text), c.arguments) << c.text;
+}
+
+/// Scripts over events the desktop back end journals in the test's data folder.
+class EventCheckTest : public ScriptRunnerTest {
+protected:
+    void SetUp() override {
+        ScriptRunnerTest::SetUp();
+        Device::analytics().checkDependencies();
+        for (int i = 0; i < 1000 && !Device::analytics().ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(Device::analytics().ready());
+    }
+    /// Starts the script, sends the events of its run, and runs it to its end; true when it ended.
+    bool runWithEvents(std::string_view text) {
+        ScriptRunner::startText(text, "test.script");
+        sendEvents();
+        for (int i = 0; i < 600 && !ScriptRunner::finished(); ++i) world.step();
+        return ScriptRunner::finished();
+    }
+    static void sendEvents() {
+        for (const JournalEvent& e : std::vector<JournalEvent>{{"English", "1_500", "1"}, {"Level Pass", "type", ""},
+                                                                {"English", "two words", ""}, {"English", "1_500", "2"}})
+            Device::analytics().logEvent(e.name, e.parameter, e.value);
+    }
+};
+
+TEST_F(EventCheckTest, EventsAreFoundInOrderEachAfterTheLastMatch) {
+    ASSERT_TRUE(runWithEvents("expect-event English 1_500 1\n"
+                              "expect-event \"Level Pass\" \"type\" \"\"\n"
+                              "expect-event \"English\" \"two words\" \"\"\n"
+                              "expect-no-event \"Level Pass\"\n"
+                              "expect-event English 1_500 2\n"
+                              "expect-no-event English\n"));
+    EXPECT_EQ(ScriptRunner::exitCode(), 0) << ScriptRunner::failure();
+}
+
+TEST_F(EventCheckTest, EventsOfEarlierRunsAreNotSeen) {
+    sendEvents();
+    ASSERT_TRUE(run("expect-no-event English\nexpect-event English 1_500 1\n"));
+    EXPECT_NE(ScriptRunner::failure().find("test.script:2:"), std::string::npos) << ScriptRunner::failure();
+}
+
+class EventCheckFailure : public EventCheckTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(EventCheckFailure, NamesTheLineAndTheReason) {
+    ASSERT_TRUE(runWithEvents(GetParam().script));
+    EXPECT_EQ(ScriptRunner::exitCode(), 1);
+    EXPECT_NE(ScriptRunner::failure().find("test.script:2:"), std::string::npos) << ScriptRunner::failure();
+    EXPECT_NE(ScriptRunner::failure().find(GetParam().reason), std::string::npos) << ScriptRunner::failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventCheckFailure, ::testing::Values(
+    FailCase{"BeforeTheLastMatch", "expect-event English 1_500 2\nexpect-event English 1_500 1\n",
+             "no event \"English\" \"1_500\" \"1\" after the last match; sent since: none of that name"},
+    FailCase{"ABlankIsNotEmpty", "wait 0\nexpect-event \"Level Pass\" type \" \"\n",
+             "sent since: \"Level Pass\" \"type\" \"\""},
+    FailCase{"SentAfterTheLastMatch", "expect-event English 1_500 1\nexpect-no-event English\n",
+             "sent after the last match: \"English\" \"two words\" \"\", \"English\" \"1_500\" \"2\""},
+    FailCase{"UnclosedString", "wait 0\nexpect-event \"English 1_500 1\n", "not a valid JSON string"},
+    FailCase{"MissingValue", "wait 0\nexpect-event English 1_500\n", "usage: expect-event NAME PARAM VALUE"},
+    FailCase{"NoNameToMiss", "wait 0\nexpect-no-event\n", "usage: expect-no-event NAME"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(EventCheckTest, AJournalThatCannotBeReadFailsTheLine) {
+    std::filesystem::create_directory(world.dataDir() / DesktopAnalytics::kJournal);
+    ASSERT_TRUE(run("wait 0\nexpect-no-event English\n"));
+    EXPECT_NE(ScriptRunner::failure().find("analytics.jsonl is not a regular file"), std::string::npos)
+        << ScriptRunner::failure();
 }
 
 } // namespace

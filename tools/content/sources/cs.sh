@@ -4,8 +4,7 @@
 # of the English words rank them, the everyday words counting twice. A base form without affix
 # flags (abbreviations, interjections such as pšt or bla) answers, and stays a bonus word, only
 # where the English-Czech FreeDict gives it a translation that WordNet counts.
-. "$here/sources/lexicons.sh"
-mythes_words /usr/share/mythes/th_cs_CZ_v2.dat > "$out/cs.thesaurus"
+mythes_words "$mythes/th_cs_CZ_v2.dat" > "$out/cs.thesaurus"
 freedict_pairs eng-ces | awk -F'\t' '{ print $2 "\t" $1 }' > "$out/cs.english"
 freedict_pairs ces-eng > "$out/cs.everyday"
 english_rank < "$out/cs.english" > "$out/cs.counted"
@@ -15,6 +14,6 @@ hunspell_entries cs_CZ > "$out/cs.entries"
 flagless_stems < "$out/cs.entries" | listed_in /dev/stdin <(cut -f 1 "$out/cs.counted") > "$out/cs.uninflected"
 sort -u <(flagged_stems < "$out/cs.entries") "$out/cs.uninflected" > "$out/cs.answers"
 sort -u "$out/cs.answers" <(hunspell_forms cs_CZ | comm -23 - <(flagless_stems < "$out/cs.entries")) > "$out/cs.bonus"
-blocked_forms cs_CZ "$out/cs.bonus" "$here/blocklist/cs.txt" > "$out/cs.blocked"
+blocked_forms all+stems cs_CZ cs < "$out/cs.bonus" > "$out/cs.blocked"
 rm "$out/cs.thesaurus" "$out/cs.english" "$out/cs.everyday" "$out/cs.counted" "$out/cs.entries" "$out/cs.uninflected"
 echo "hunspell-cs (base forms; inflections as bonus words); confirmed by mythes-cs, dict-freedict-eng-ces and dict-freedict-ces-eng; ranked by mythes-cs and the WordNet counts of the English words" > "$out/cs.about"

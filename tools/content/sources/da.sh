@@ -18,10 +18,7 @@ apostrophe_words() {
        END { for (word in abbreviation) if (!(word in plain)) print word }' "$hun/da_DK.aff" "$hun/da_DK.dic" | sort
 }
 apostrophe_words | comm -23 "$out/da.bonus" - > "$out/da.answers"
-{ freedict_headwords dan-eng | cut -f1 | short_words; mythes_terms /usr/share/mythes/th_da_DK.dat; } |
-  sort -u > "$out/da.confirm"
-{ freedict_headwords dan-eng | cut -f1 | short_words | sort -u | listed_rank 100
-  mythes_rank /usr/share/mythes/th_da_DK.dat
-} > "$out/da.rank"
-hunspell_blocked da_DK da "$out/da.bonus" > "$out/da.blocked"
+sort -u <(freedict_heads dan-eng) <(mythes_terms "$mythes/th_da_DK.dat") > "$out/da.confirm"
+{ freedict_heads dan-eng | counted 100; mythes_terms "$mythes/th_da_DK.dat" | counted 1 20; } > "$out/da.rank"
+blocked_forms all da_DK da < "$out/da.bonus" > "$out/da.blocked"
 echo "wdanish; confirmed by dict-freedict-dan-eng and mythes-da, which rank the words" > "$out/da.about"

@@ -14,9 +14,8 @@ ding_german() {
 }
 
 # A word's rank: the number of entries that use it.
-ding_german | tr '|' ' ' |
-  awk '{ delete seen; for (i = 1; i <= NF; ++i) if (!($i in seen)) { seen[$i]; ++count[$i] } }
-       END { for (w in count) print w "\t" count[w] }' | grep -E $'^[^[:space:]]{1,7}\t' | sort > "$out/de.rank"
+ding_german | tr '|' ' ' | awk '{ delete seen; for (i = 1; i <= NF; ++i) if (!($i in seen)) { seen[$i]; print $i } }' |
+  counted | grep -E $'^[^[:space:]]{1,7}\t' > "$out/de.rank"
 # Ding's words, each tagged "L" where it stands alone in its field (an entry or one of its forms)
 # and "P" where it is a word of a phrase.
 ding_fields() {
@@ -31,5 +30,5 @@ ding_fields | grep $'^L\t' | cut -f2 | sort -u > "$out/de.confirm"
 ding_fields | grep $'^P\t' | cut -f2 | sort -u | confirmed_forms de_DE "$out/de.confirm" |
   sort -u - "$out/de.confirm" -o "$out/de.confirm"
 keep_confirmed de
-blocked_forms de de_DE < "$out/de.bonus" > "$out/de.blocked"
+blocked_forms any de_DE de < "$out/de.bonus" > "$out/de.blocked"
 echo "wngerman; confirmed and ranked by the Ding dictionary (trans-de-en); inflections blocked through hunspell-de-de" > "$out/de.about"

@@ -1,22 +1,34 @@
-# Readers of the second sources that check a spelling list: the LibreOffice thesauri (mythes-*),
-# the FreeDict dictionaries, and hunspell's analyses that tie an inflected form to its lemma.
-# Sourced by the language scripts that use them (after common.sh, which says what they write).
-mythes=/usr/share/mythes
-freedict=/usr/share/dictd
+# The language scripts' readers of the second sources that confirm and rank a spelling list: the
+# LibreOffice thesauri (mythes-*), the FreeDict dictionaries and WordNet's sense counts, and the
+# lemma lists the French, Italian, Spanish and Portuguese scripts build of them. Sourced by
+# extract-words.sh (common.sh says what a script writes).
 
-# A thesaurus in UTF-8 (its first line names its encoding), without that line: entries of a
-# "head|senses" line followed by that many "(class)|synonym|synonym..." lines.
-thesaurus_text() { # name, as in th_<name>_v2.dat
-  local file=$mythes/th_$1_v2.dat
-  iconv -f "$(head -n 1 "$file")" -t UTF-8 "$file" | tail -n +2
+# Where the thesauri, the FreeDict dictionaries and WordNet's sense counts are (a test points
+# them elsewhere).
+mythes=${mythes:-/usr/share/mythes}
+dictd=${dictd:-/usr/share/dictd}
+cntlist=${cntlist:-/usr/share/wordnet/cntlist.rev}
+
+# --- LibreOffice thesauri: a first line naming the encoding, then entries of a "head|meanings"
+# line followed by that many meaning lines, "(class)|synonym|synonym...", notes in brackets.
+
+# A thesaurus (its .dat file) in UTF-8, without the encoding line.
+mythes_text() { # dat
+  tail -n +2 "$1" | iconv -f "$(head -n 1 "$1" | tr -d '\r\357\273\277')" -t UTF-8
 }
 
-# "word<TAB>senses" for every single-word, lower-case entry of a thesaurus or synonym of one:
-# the number of senses that list the word, a measure of how much it is used. Interjections (the
-# heads whose every sense is one, the synonyms of such a sense) are left out, as are the
-# thesaurus' notes in parentheses.
-thesaurus_senses() { # name
-  thesaurus_text "$1" | awk -F'|' '
+# Every single-word term of a thesaurus, head words and synonyms alike, once for each entry it
+# appears in; notes in brackets are dropped.
+mythes_terms() { # dat
+  mythes_text "$1" |
+    awk -F '|' '/\|[0-9]+$/ { print $1; next } { for (i = 2; i <= NF; i++) print $i }' |
+    sed -e 's/ *([^)]*) *//g' -e 's/^ *//' -e 's/ *$//' | short_words
+}
+
+# The lower-case single words of a thesaurus, once for each meaning naming them (a head word for
+# each of its meanings), but interjections (their meanings, and heads with only those) and notes.
+mythes_senses() { # dat
+  mythes_text "$1" | awk -F'|' '
     function word(text) { sub(/ *\(.*$/, "", text); gsub(/^ +| +$/, "", text); return text }
     function keep(text) { return text ~ /^[[:lower:]][^ [:digit:][:punct:]]*$/ }
     left == 0 { head = word($1); left = $2 + 0; others = 0; next }
@@ -24,131 +36,169 @@ thesaurus_senses() { # name
       left--
       if ($1 !~ /interj|inter\./) {
         others++
-        for (i = 2; i <= NF; i++) if (keep(word($i))) count[word($i)]++
+        for (i = 2; i <= NF; i++) if (keep(word($i))) print word($i)
       }
-      if (left == 0 && others > 0 && keep(head)) count[head] += others
-    }
-    END { for (w in count) print w "\t" count[w] }' | sort
+      if (left == 0 && keep(head)) for (i = 1; i <= others; i++) print head
+    }'
 }
 
-# The head words of a FreeDict dictionary, lower-case single words.
-freedict_heads() { # pair, as in freedict-<pair>.index
-  grep -v '^00database' "$freedict/freedict-$1.index" | cut -f1 | grep -E '^[[:lower:]][^ [:digit:][:punct:]]*$' | sort -u
+# Every single word of a thesaurus, once an entry or meaning, but the meanings and synonyms the
+# label pattern matches (archaic, vulgar, a name day...), a head its own entry labels so, meanings
+# only repeating the head, and abbreviations in capitals; other labels are cut off.
+mythes_words() { # dat [label pattern]
+  mythes_text "$1" | awk -F'|' -v drop="${2:-}" '
+      function plain(word) { gsub(/ *\([^)]*\)/, "", word); gsub(/^ +| +$/, "", word); return word }
+      function flush() { if (kept && !marked) print head; kept = 0; marked = 0 }
+      left == 0 { flush(); head = $1; left = $2 + 0; next }
+      { left--
+        if ((drop != "" && $1 ~ drop) || (NF == 2 && plain($2) == head)) next
+        kept = 1
+        for (i = 2; i <= NF; i++) {
+          if (drop != "" && $i ~ drop) { if (plain($i) == head) marked = 1; continue }
+          print plain($i)
+        } }
+      END { flush() }' |
+    grep -E '^[[:alpha:]]+$' | grep -vE '^[[:upper:]]{2,}$' || true
 }
 
-# "word<TAB>entries" for the lower-case single words an English-to-X FreeDict dictionary
-# translates to: how many English entries name the word, a measure of how common it is.
-freedict_translations() { # pair, as in freedict-<pair>.dict.dz
-  # The index gives each entry's byte offset in base 64; an entry's first line is its head word.
-  # The "00database..." entries describe the dictionary.
-  LC_ALL=C awk -F'\t' '
-    function number(text,  i, n) {
+# --- FreeDict dictionaries ($dictd/freedict-<name>.dict.dz, e.g. fin-eng): an entry is a head line
+# "word /sound/ <part of speech>" (sound, part or both may be missing), then its translations and
+# notes; the .index says in base 64 at which byte each entry starts, "00database..." entries
+# describe the dictionary.
+
+# The text of a FreeDict dictionary.
+freedict_text() { # name
+  zcat -f "$dictd/freedict-$1.dict.dz"
+}
+
+# Every entry of a FreeDict dictionary on one line as the index cuts them, its head and body lines
+# tab-separated, without the entries describing the dictionary; with "run-on" those run on into
+# the entry before them (the Bokmål translations are read so: Nynorsk-Bokmål's last ends "unknown").
+freedict_entries() { # name [run-on]
+  freedict_text "$1" | LC_ALL=C awk -F '\t' -v index_file="$dictd/freedict-$1.index" -v run_on="${2:-}" '
+    function decode(text,   n, i) {
       n = 0
       for (i = 1; i <= length(text); i++) n = n * 64 + index(digits, substr(text, i, 1)) - 1
       return n
     }
-    BEGIN { digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"; position = 0 }
-    NR == FNR { entry[number($2)] = $1 !~ /^00database/; next }
-    { at = position; position += length($0) + 1 }
-    at in entry { translations = entry[at]; next }
-    translations { print }' "$freedict/freedict-$1.index" <(zcat "$freedict/freedict-$1.dict.dz") |
-    sed -e 's/^ *[0-9]*\. //' | tr ',;' '\n\n' | sed -e 's/^ *//; s/ *$//' |
-    grep -E '^[[:lower:]][^ [:digit:][:punct:]]*$' | sort | uniq -c | awk '{ print $2 "\t" $1 }'
+    BEGIN {
+      digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+      at = 0
+      while ((getline line < index_file) > 0) {
+        split(line, field, "\t")
+        described = field[1] ~ /^00database/
+        if (!described || run_on == "") starts[decode(field[2])] = !described
+      }
+    }
+    at in starts { if (entry != "") print entry; kept = starts[at]; entry = kept ? $0 : "" }
+    !(at in starts) && kept { entry = entry "\t" $0 }
+    { at += length($0) + 1 }
+    END { if (entry != "") print entry }'
 }
 
-# "form<TAB>lemma<TAB>analysis" for each word of stdin hunspell knows, one line an analysis (the
-# lemma is its "st:" field, wherever the dictionary puts it).
-hunspell_analyses() { # name
-  hunspell -d "$hun/$1" -m | awk '{
-      for (i = 2; i <= NF && $i !~ /^st:/; i++) {}
-      if (i > NF) next
-      form = $1; lemma = substr($i, 4); $1 = $i = ""; sub(/^ +/, ""); gsub(/  +/, " ")
-      print form "\t" lemma "\t" $0
+# The lower-case single words the index of a FreeDict dictionary is searched by: dictd's folded
+# forms of the head words, so "abat-jour" reads "abatjour" and "-able" "able".
+freedict_keys() { # name
+  grep -v '^00database' "$dictd/freedict-$1.index" | cut -f1 | plain_words | sort -u
+}
+
+# The single-word head words of a FreeDict dictionary in their own case, once an entry, each with
+# the part of speech its head line ends with ("word<TAB>pos", pos empty where it gives none).
+freedict_headwords() { # name
+  freedict_entries "$1" | cut -f1 | sed -n -E 's/^([^ /]+) \/.*<([^<>]*)>$/\1\t\2/p; t; s/^([^ /]+) \/.*$/\1\t/p'
+}
+
+# The head words of a FreeDict dictionary of up to 7 code points, each once.
+freedict_heads() { # name
+  freedict_headwords "$1" | cut -f1 | short_words | sort -u
+}
+
+# The words the entries of a FreeDict dictionary translate into, once each time one names them:
+# the body lines split at commas and semicolons, sense numbers dropped. "senses", for the
+# Wiktionary-made ones (a gloss in the head's language follows each sense): only the first and
+# the numbered lines, split at commas, and no entries of names, abbreviations or affixes.
+freedict_translations() { # name [senses]
+  freedict_entries "$1" | awk -F '\t' -v senses="${2:-}" '
+    senses && $1 ~ /<(pn|abbreviation|prefix|suffix)[,>]/ { next }
+    {
+      for (i = 2; i <= NF; i++) {
+        line = $i
+        if (senses && i > 2 && line !~ /^[0-9]+\. /) continue
+        sub(/^ *[0-9]*\. /, "", line); sub(/ [0-9]+\.$/, "", line)
+        n = split(line, words, senses ? "," : "[,;]")
+        for (j = 1; j <= n; j++) { word = words[j]; gsub(/^ +| +$/, "", word); print word }
+      }
     }'
 }
 
-# The words of stdin with an analysis that has a class tag ("po:nom") of no excluded class: without
-# those hunspell knows only as names, interjections, prefixes...
-outside_classes() { # name tag-prefix excluded-classes (an ERE)
-  hunspell_analyses "$1" | awk -F'\t' -v prefix="$2" -v excluded="^($3)$" '{
-      n = split($3, tags, " ")
-      for (i = 1; i <= n; i++)
-        if (index(tags[i], prefix) == 1 && substr(tags[i], length(prefix) + 1) !~ excluded) { print $1; next }
-    }' | sort -u
+# The single-word head words of a FreeDict dictionary but those of the parts of speech the pattern
+# matches. This reader and the next find an entry by the shape of its head line, not the index.
+freedict_words() { # name [parts of speech to leave out]
+  freedict_text "$1" | grep -E '^[[:alpha:]]+( /[^/]*/)+( <[^>]+>)?$' |
+    sed -E -e 's/^([^ ]+) .*<([^>]+)>$/\1\t\2/' -e 's/^([^ \t]+) [^\t]*$/\1\t/' |
+    awk -F'\t' -v drop="${2:-}" 'drop == "" || $2 !~ drop { print $1 }' | sort -u
 }
 
-# The words of stdin that the Natura project's Portuguese analyses (hunspell-pt-pt) show to be in
-# everyday use: a noun, an adjective or another class but a name, interjection or prefix; a verb's
-# infinitive; or the indicative, participle or gerund of a verb the file lists (any person but
-# "vós"). The forms of other verbs, subjunctives and imperatives are left out.
-natura_forms_in_use() { # name verb-file
-  hunspell_analyses "$1" | awk -F'\t' 'NR == FNR { verb[$1] = 1; next }
-    $3 ~ /CAT=(in|pref|np|punct)[],]/ { next }
-    {
-      # An inflected verb ends in "+...,T=<tense>"; the nouns and adjectives derived from a verb
-      # carry a tense of their class.
-      tense = ""
-      if ($3 ~ /CAT=v/ && match($3, /\+.*T=[a-z]+/)) { tense = substr($3, RSTART, RLENGTH); sub(/.*T=/, "", tense) }
-      if (tense == "" || tense ~ /^(a|adj|nc)$/) print $1
-      else if (tense ~ /^(p|pp|pi|f|c|g|ppa)$/ && $3 !~ /P=2,N=p/ && ($2 in verb)) print $1
-    }' "$2" - | sort -u
+# "head word<TAB>translation" for each single-word translation of each entry of a FreeDict
+# dictionary (verbs without a leading "to"), but a translation spelt as its head word or in
+# capitals (a line of another entry, more often than a loan word).
+freedict_pairs() { # name
+  freedict_text "$1" |
+    awk '/^[^\/<]+( \/[^\/]*\/)+( <[^>]+>)?$/ || /^[^\/<]+ <[^>]+>$/ { head = $0; sub(/ [\/<].*$/, "", head); next }
+         head != "" { n = split($0, glosses, /[0-9]+\. |[,;]/)
+                      for (i = 1; i <= n; i++) {
+                        gloss = glosses[i]; gsub(/^ +| +$/, "", gloss); sub(/^to /, "", gloss)
+                        if (gloss != "" && gloss !~ / / && gloss != head && gloss !~ /^[A-Z]+$/) print head "\t" gloss } }'
 }
 
-# The words of stdin with an analysis matching the pattern whose lemma the file lists: the forms
-# of the listed lemmas a given class of inflection makes (a plural, a feminine).
-inflections_of() { # name lemma-file pattern
-  hunspell_analyses "$1" | awk -F'\t' -v pattern="$3" '
-    NR == FNR { lemma[$1] = 1; next }
-    ($2 in lemma) && $3 ~ pattern { print $1 }' "$2" - | sort -u
+# --- WordNet's tagged sense counts.
+
+# "lemma<TAB>count" for every lemma WordNet's sense counts name: how often its senses were seen.
+wordnet_counts() {
+  awk '{ split($1, key, "%"); count[key[1]] += $3 } END { for (w in count) print w "\t" count[w] }' "$cntlist"
 }
 
-# The forms the dictionary derives from the entries of the listed words (one a line, "#" starts a
-# comment, a trailing "*" ends a stem, which is left out) that it reads only as forms of those
-# words: the inflections of blocked words, but not a form another lemma shares (French "fous" is
-# a form of "foutre" and the plural of "fou").
-hunspell_forms_of() { # name word-file
-  local words
-  words=$(mktemp)
-  grep -v -e '^#' -e '\*$' "$2" | awk 'NF { print tolower($1) }' | sort -u > "$words"
-  awk 'NR == FNR { word[$1] = 1; next } FNR > 1 { stem = $1; sub(/[\/\t].*$/, "", stem); if (tolower(stem) in word) print }' \
-    "$words" "$hun/$1.dic" > "$words.entries"
-  { wc -l < "$words.entries"; cat "$words.entries"; } > "$words.dic"
-  unmunch "$words.dic" "$hun/$1.aff" 2>/dev/null | sed -e 's/[\/\t ].*$//' | grep -v "'" | short_words | sort -u |
-    hunspell_analyses "$1" | awk -F'\t' 'NR == FNR { word[$1] = 1; next }
-      { seen[$1] = 1; if (!(tolower($2) in word)) other[$1] = 1 }
-      END { for (form in seen) if (!(form in other)) print form }' "$words" - | sort
-  rm -f "$words" "$words.entries" "$words.dic"
+# "word<TAB>count" from "word<TAB>English word" pairs: a word is as common as the commonest of its
+# English words, by WordNet's counts. A chemical element or a Greek letter counts little, a fox or
+# an oak much.
+english_rank() {
+  awk -F'\t' 'NR == FNR { count[$1] = $2; next }
+               { english = tolower($2); if (count[english] > best[$1]) best[$1] = count[english] }
+               END { for (word in best) if (best[word] > 0) print word "\t" best[word] }' <(wordnet_counts) - |
+    sort
 }
 
-# The lemmas the FreeDict dictionaries of a language list (X to English, English to X).
+# --- The lemmas of a thesaurus and a FreeDict pair (X to English, English to X).
+
+# The lemmas the FreeDict dictionaries of a language list.
 freedict_lemmas() { # freedict-code
-  sort -u <(freedict_heads "$1-eng") <(freedict_translations "eng-$1" | cut -f1)
+  sort -u <(freedict_keys "$1-eng") <(freedict_translations "eng-$1" | plain_words)
 }
 
 # The lemmas a thesaurus and the FreeDict dictionaries list.
-confirmed_lemmas() { # thesaurus freedict-code
-  sort -u <(thesaurus_senses "$1" | cut -f1) <(freedict_lemmas "$2")
+confirmed_lemmas() { # dat freedict-code
+  sort -u <(mythes_senses "$1") <(freedict_lemmas "$2")
 }
 
 # "word<TAB>count" from the same sources: the thesaurus' senses (fifty at most: a word of many
 # synonyms is not that much commoner), fifty for a head word of the smaller X-to-English
 # dictionary, and twenty for each English entry that translates to the word.
-lemma_ranks() { # thesaurus freedict-code
-  thesaurus_senses "$1" | awk -F'\t' '{ print $1 "\t" ($2 < 50 ? $2 : 50) }'
-  freedict_heads "$2-eng" | sed -e 's/$/\t50/'
-  freedict_translations "eng-$2" | awk -F'\t' '{ print $1 "\t" 20 * $2 }'
+lemma_ranks() { # dat freedict-code
+  mythes_senses "$1" | counted 1 50
+  freedict_keys "$2-eng" | counted 50
+  freedict_translations "eng-$2" | plain_words | counted 20
 }
 
 # Once a script has written $out/<key>.answers: the same words as bonus words; the lemmas of the
 # thesaurus and of the FreeDict dictionaries, and the inflections of them the pattern picks out of
 # hunspell's analyses, as the confirming words; the ranks; the forms of the blocklisted words.
-checked_lists() { # key dictionary (as in th_<dictionary>_v2 and <dictionary>.dic) freedict-code pattern
-  local key=$1 name=$2 code=$3 lemmas
+checked_lists() { # key dictionary (as in th_<dictionary>_v2.dat and <dictionary>.dic) freedict-code pattern
+  local key=$1 name=$2 code=$3 dat=$mythes/th_$2_v2.dat lemmas
   lemmas=$(mktemp)
   cp "$out/$key.answers" "$out/$key.bonus"
-  confirmed_lemmas "$name" "$code" > "$lemmas"
+  confirmed_lemmas "$dat" "$code" > "$lemmas"
   sort -u "$lemmas" <(inflections_of "$name" "$lemmas" "$4" < "$out/$key.answers") > "$out/$key.confirm"
-  lemma_ranks "$name" "$code" > "$out/$key.rank"
-  hunspell_forms_of "$name" "$here/blocklist/$key.txt" > "$out/$key.blocked"
+  lemma_ranks "$dat" "$code" > "$out/$key.rank"
+  blocklisted_expansion "$name" "$key" | blocked_forms all "$name" "$key" > "$out/$key.blocked"
   rm -f "$lemmas"
 }

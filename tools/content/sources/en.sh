@@ -33,8 +33,7 @@ rm "$out/en.words"
 sort -u <(wordnet_lemmas) <(cut -d' ' -f1 "$wordnet"/{noun,verb,adj,adv}.exc) | short_words > "$out/en.confirm"
 # The tier lies above every sense count (the highest, "be", counts 16667).
 {
-  awk '{ split($1, key, "%"); count[key[1]] += $3 } END { for (w in count) print w "\t" count[w] }' \
-    "$wordnet/cntlist.rev" | sed -e '/_/d'
+  wordnet_counts | sed -e '/_/d'
   sed -e "/'/d" -e 's/$/\t100000/' "$dict/american-english-small"
 } | sort > "$out/en.rank"
 echo "wamerican less Roman numerals; confirmed by WordNet's lemmas; bonus words also from hunspell-en-us; ranked by wamerican-small, then WordNet's sense counts" > "$out/en.about"

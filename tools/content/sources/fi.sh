@@ -43,8 +43,8 @@ voikko_blocked() { # blocklist file
 
 fi_heads=$(mktemp) fi_listed=$(mktemp)
 freedict_headwords fin-eng | awk -F '\t' 'length($1) <= 7' | sort -u > "$fi_heads"
-{ for name in fin-eng fin-deu fin-fra fin-swe fin-nor; do freedict_headwords "$name" | cut -f1 | short_words | sort -u; done
-  for name in eng-fin deu-fin fra-fin swe-fin; do freedict_translations "$name"; done
+{ for name in fin-eng fin-deu fin-fra fin-swe fin-nor; do freedict_heads "$name"; done
+  for name in eng-fin deu-fin fra-fin swe-fin; do freedict_translations "$name" senses | short_words | sort -u; done
 } > "$fi_listed"
 # Ordinary words in voikko's sense: not a name, an abbreviation, a prefix or an interjection.
 ordinary_words() {
@@ -65,7 +65,7 @@ awk -F '\t' '$2 ~ /^(n|v|adj|adv|pronoun|numeral|postposition|conjunction|prepos
       for (i = 2; i <= NF; i++) if ($i ~ /^[0-9]+\. /) senses++
       print word "\t" (senses > 0 ? senses : 1)
     }'
-  listed_rank 10 < "$fi_listed"
+  counted 10 < "$fi_listed"
 } > "$out/fi.rank"
 voikko_blocked "$here/blocklist/fi.txt" < "$out/fi.bonus" > "$out/fi.blocked"
 rm -f "$fi_heads" "$fi_listed"

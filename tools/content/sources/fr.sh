@@ -3,7 +3,6 @@
 # Latin phrases or elided forms. The LibreOffice thesaurus and the FreeDict dictionaries confirm
 # lemmas, with the plurals and feminines hunspell-fr makes of them; the senses and translations
 # naming a word rank it.
-. "$here/sources/dictionaries.sh"
 short_words < "$dict/french" | hunspell -d "$hun/fr_FR" -G |
   outside_classes fr_FR po: 'npr|prn|patr|interj|pfx|sfx|nbro|titr|loc\..*|err' > "$out/fr.answers"
 checked_lists fr fr_FR fra 'po:(nom|adj)'

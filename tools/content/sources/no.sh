@@ -8,15 +8,15 @@ same_list no "$dict/bokmaal" ISO-8859-1
 # Apertium also pairs every word the two written standards share with itself, rare ones alike:
 # only the pairs that change the word speak for Bokmål.
 bokmaal_translations() {
-  freedict_entries nno-nob | awk -F '\t' '{ for (i = 2; i <= NF; i++) if ($i != $1) print $i }' | short_words | sort -u
+  freedict_entries nno-nob run-on | awk -F '\t' '{ for (i = 2; i <= NF; i++) if ($i != $1) print $i }' | short_words | sort -u
 }
 no_counted=$(mktemp)
 { bokmaal_translations
-  for name in eng-nor swe-nor fin-nor ita-nor pol-nor ell-nor; do freedict_translations "$name"; done
+  for name in eng-nor swe-nor fin-nor ita-nor pol-nor ell-nor; do freedict_translations "$name" senses | short_words | sort -u; done
 } > "$no_counted"
 sort -u "$no_counted" > "$out/no.confirm"
-{ listed_rank 10 < "$no_counted"; mythes_rank /usr/share/mythes/th_nb_NO_v2.dat; } > "$out/no.rank"
+{ counted 10 < "$no_counted"; mythes_terms "$mythes/th_nb_NO_v2.dat" | counted 1 20; } > "$out/no.rank"
 rm -f "$no_counted"
-hunspell_blocked nb_NO no "$out/no.bonus" > "$out/no.blocked"
+blocked_forms all nb_NO no < "$out/no.bonus" > "$out/no.blocked"
 echo "wnorwegian; confirmed by dict-freedict-nno-nob and the Wiktionary-made -eng-nor, -swe-nor," \
   "-fin-nor, -ita-nor, -pol-nor, -ell-nor, which rank the words with mythes-no" > "$out/no.about"

@@ -3,7 +3,6 @@
 # dictionaries do not list. The LibreOffice thesaurus (of other origin) and FreeDict confirm
 # lemmas, with the plurals and feminines hunspell-pt-pt makes of them; the senses and
 # translations naming a word rank it.
-. "$here/sources/dictionaries.sh"
 short_words < "$dict/portuguese" | hunspell -d "$hun/pt_PT" -G |
   natura_forms_in_use pt_PT <(freedict_lemmas por) > "$out/pt.answers"
 checked_lists pt pt_PT por 'CAT=(nc|a_nc|adj)'
