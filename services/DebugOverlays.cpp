@@ -1,20 +1,16 @@
 #include "services/DebugOverlays.hpp"
 
+#include "services/FirstCopy.hpp"
+
 #include "core/ShareClass.hpp"
 #include "platform/assets/Settings.hpp"
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace services {
 
 void DebugOverlays::awake() {
-    if (instance() && instance().get() != this) {
-        platform::destroy(&gameObject());
-        return;
-    }
-    instance() = this;
-    platform::dontDestroyOnLoad(&gameObject());
+    if (!FirstCopy::keep(*this, instance())) return;
     core::ShareClass::TestMode = platform::Settings::getBool(kTestModeSetting, false);
     if (!platform::Settings::getBool(kOverlaysSetting, false)) return;
     // The overlays are stored inactive, so they wake only here.

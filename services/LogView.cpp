@@ -1,8 +1,8 @@
 #include "services/LogView.hpp"
 
+#include "services/FirstCopy.hpp"
 #include "services/LogFeed.hpp"
 
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/ui/Button.hpp"
@@ -35,14 +35,7 @@ void LogView::bind(platform::TypeBuilder<LogView>& t) {
         .method("Clear", &LogView::Clear);
 }
 
-void LogView::awake() {
-    if (instance() && instance().get() != this) {
-        platform::destroy(&gameObject());
-        return;
-    }
-    instance() = this;
-    platform::dontDestroyOnLoad(&gameObject());
-}
+void LogView::awake() { FirstCopy::keep(*this, instance()); }
 
 void LogView::start() {
     bindCamera();
