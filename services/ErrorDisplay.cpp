@@ -61,6 +61,7 @@ void ErrorDisplay::buildOverlay() {
     overlay->setActive(false);
     overlay->addComponent<platform::Canvas>()->setSortingOrder(kSortingOrder);
     label_ = text(placed("Label", overlay, kLabelAt, kLabelSize), "", kRed);
+    label_->setRichText(false); // log lines show their angle brackets as written
     GameObject* clear = placed("Clear", overlay, kButtonAt, kButtonSize);
     clear->addComponent<platform::Image>()->setColor(kButtonColor);
     clear->addComponent<platform::Button>()->onClick().addListener(this, [this] { ClearLog(); });

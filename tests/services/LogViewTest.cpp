@@ -195,6 +195,7 @@ TEST_F(ErrorDisplayTest, KeepsOnlyReportLinesAndClearsThem) {
     ASSERT_NE(label(), nullptr);
     EXPECT_EQ(label()->text(), display->m_logs);
     EXPECT_EQ(label()->color(), (platform::Color{1, 0, 0, 1}));
+    EXPECT_FALSE(label()->richText()) << "a line's angle brackets are text";
     at<platform::Button>("ErrorDisplay/ErrorDisplayOverlay/Clear")->press();
     EXPECT_EQ(display->m_logs, "");
     EXPECT_EQ(label()->text(), "");
