@@ -19,12 +19,6 @@ namespace {
 using core::ShareClass;
 using platform::Prefs;
 
-/// The current language's entry of a key table (English for an index outside the tables).
-const std::string& currentKey(const core::KeyTable& table) {
-    const int language = ShareClass::languenow;
-    return table[std::size_t(language >= 0 && language < ShareClass::kLanguageCount ? language : 0)];
-}
-
 /// The text without blanks around it.
 std::string trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n\v\f";
@@ -66,8 +60,8 @@ void cheluetest::applyNumber(int number) {
         return;
     }
     const bool odd = number % 2 == 1;
-    Prefs::setInt(currentKey(odd ? ShareClass::Cross_NowlArr : ShareClass::NowlArr), number);
-    Prefs::setInt(currentKey(odd ? ShareClass::Cross_FinishnumArr : ShareClass::FinishnumArr), number);
+    Prefs::setInt(ShareClass::currentKey(odd ? ShareClass::Cross_NowlArr : ShareClass::NowlArr), number);
+    Prefs::setInt(ShareClass::currentKey(odd ? ShareClass::Cross_FinishnumArr : ShareClass::FinishnumArr), number);
 }
 
 void cheluetest::applyCountry(const std::string& text) {
