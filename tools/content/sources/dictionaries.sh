@@ -18,11 +18,12 @@ mythes_text() { # dat
 }
 
 # Every single-word term of a thesaurus, head words and synonyms alike, once for each entry it
-# appears in; notes in brackets are dropped.
+# appears in; notes in brackets are dropped, and a note between two words leaves them two words
+# ("summe (sig) op" is no single word).
 mythes_terms() { # dat
   mythes_text "$1" |
     awk -F '|' '/\|[0-9]+$/ { print $1; next } { for (i = 2; i <= NF; i++) print $i }' |
-    sed -e 's/ *([^)]*) *//g' -e 's/^ *//' -e 's/ *$//' | short_words
+    sed -e 's/ *([^)]*) */ /g' -e 's/^ *//' -e 's/ *$//' | short_words
 }
 
 # The lower-case single words of a thesaurus, once for each meaning naming them (a head word for
@@ -72,10 +73,10 @@ freedict_text() { # name
 }
 
 # Every entry of a FreeDict dictionary on one line as the index cuts them, its head and body lines
-# tab-separated, without the entries describing the dictionary; with "run-on" those run on into
-# the entry before them (the Bokmål translations are read so: Nynorsk-Bokmål's last ends "unknown").
-freedict_entries() { # name [run-on]
-  freedict_text "$1" | LC_ALL=C awk -F '\t' -v index_file="$dictd/freedict-$1.index" -v run_on="${2:-}" '
+# tab-separated, without the entries describing the dictionary (wherever they stand: Nynorsk-Bokmål
+# ends with one).
+freedict_entries() { # name
+  freedict_text "$1" | LC_ALL=C awk -F '\t' -v index_file="$dictd/freedict-$1.index" '
     function decode(text,   n, i) {
       n = 0
       for (i = 1; i <= length(text); i++) n = n * 64 + index(digits, substr(text, i, 1)) - 1
@@ -86,8 +87,7 @@ freedict_entries() { # name [run-on]
       at = 0
       while ((getline line < index_file) > 0) {
         split(line, field, "\t")
-        described = field[1] ~ /^00database/
-        if (!described || run_on == "") starts[decode(field[2])] = !described
+        starts[decode(field[2])] = field[1] !~ /^00database/
       }
     }
     at in starts { if (entry != "") print entry; kept = starts[at]; entry = kept ? $0 : "" }
@@ -96,16 +96,18 @@ freedict_entries() { # name [run-on]
     END { if (entry != "") print entry }'
 }
 
-# The lower-case single words the index of a FreeDict dictionary is searched by: dictd's folded
-# forms of the head words, so "abat-jour" reads "abatjour" and "-able" "able".
+# The lower-case single head words of a FreeDict dictionary, spelt as its entries spell them (its
+# index folds them: "abat-jour" is "abatjour" there, "-able" "able").
 freedict_keys() { # name
-  grep -v '^00database' "$dictd/freedict-$1.index" | cut -f1 | plain_words | sort -u
+  freedict_headwords "$1" | cut -f1 | plain_words | sort -u
 }
 
 # The single-word head words of a FreeDict dictionary in their own case, once an entry, each with
-# the part of speech its head line ends with ("word<TAB>pos", pos empty where it gives none).
+# the part of speech its head line ends with ("word<TAB>pos", pos empty where it gives none),
+# whatever marks the sound holds ("/beˈdu<sup>j</sup>in/").
 freedict_headwords() { # name
-  freedict_entries "$1" | cut -f1 | sed -n -E 's/^([^ /]+) \/.*<([^<>]*)>$/\1\t\2/p; t; s/^([^ /]+) \/.*$/\1\t/p'
+  freedict_entries "$1" | cut -f1 |
+    sed -n -E 's/^([^ /<]+)( [/<].*)? <([^<>]*)>$/\1\t\3/p; t; s/^([^ /<]+)( [/<].*)?$/\1\t/p'
 }
 
 # The head words of a FreeDict dictionary of up to 7 code points, each once.
@@ -116,7 +118,7 @@ freedict_heads() { # name
 # The words the entries of a FreeDict dictionary translate into, once each time one names them:
 # the body lines split at commas and semicolons, sense numbers dropped. "senses", for the
 # Wiktionary-made ones (a gloss in the head's language follows each sense): only the first and
-# the numbered lines, split at commas, and no entries of names, abbreviations or affixes.
+# the numbered lines, and no entries of names, abbreviations or affixes.
 freedict_translations() { # name [senses]
   freedict_entries "$1" | awk -F '\t' -v senses="${2:-}" '
     senses && $1 ~ /<(pn|abbreviation|prefix|suffix)[,>]/ { next }
@@ -125,30 +127,33 @@ freedict_translations() { # name [senses]
         line = $i
         if (senses && i > 2 && line !~ /^[0-9]+\. /) continue
         sub(/^ *[0-9]*\. /, "", line); sub(/ [0-9]+\.$/, "", line)
-        n = split(line, words, senses ? "," : "[,;]")
+        n = split(line, words, "[,;]")
         for (j = 1; j <= n; j++) { word = words[j]; gsub(/^ +| +$/, "", word); print word }
       }
     }'
 }
 
-# The single-word head words of a FreeDict dictionary but those of the parts of speech the pattern
-# matches. This reader and the next find an entry by the shape of its head line, not the index.
+# The single-word head words of a FreeDict dictionary, letters only, but those of the parts of
+# speech the pattern matches.
 freedict_words() { # name [parts of speech to leave out]
-  freedict_text "$1" | grep -E '^[[:alpha:]]+( /[^/]*/)+( <[^>]+>)?$' |
-    sed -E -e 's/^([^ ]+) .*<([^>]+)>$/\1\t\2/' -e 's/^([^ \t]+) [^\t]*$/\1\t/' |
+  freedict_headwords "$1" | grep -E $'^[[:alpha:]]+\t' |
     awk -F'\t' -v drop="${2:-}" 'drop == "" || $2 !~ drop { print $1 }' | sort -u
 }
 
 # "head word<TAB>translation" for each single-word translation of each entry of a FreeDict
-# dictionary (verbs without a leading "to"), but a translation spelt as its head word or in
-# capitals (a line of another entry, more often than a loan word).
+# dictionary (verbs without a leading "to"), but a translation spelt as its head word (a name or
+# a loan word says nothing of the language) or in capitals (an abbreviation).
 freedict_pairs() { # name
-  freedict_text "$1" |
-    awk '/^[^\/<]+( \/[^\/]*\/)+( <[^>]+>)?$/ || /^[^\/<]+ <[^>]+>$/ { head = $0; sub(/ [\/<].*$/, "", head); next }
-         head != "" { n = split($0, glosses, /[0-9]+\. |[,;]/)
-                      for (i = 1; i <= n; i++) {
-                        gloss = glosses[i]; gsub(/^ +| +$/, "", gloss); sub(/^to /, "", gloss)
-                        if (gloss != "" && gloss !~ / / && gloss != head && gloss !~ /^[A-Z]+$/) print head "\t" gloss } }'
+  freedict_entries "$1" | awk -F '\t' '{
+      head = $1; sub(/ [\/<].*$/, "", head)
+      for (i = 2; i <= NF; i++) {
+        n = split($i, glosses, /[0-9]+\. |[,;]/)
+        for (j = 1; j <= n; j++) {
+          gloss = glosses[j]; gsub(/^ +| +$/, "", gloss); sub(/^to /, "", gloss)
+          if (gloss != "" && gloss !~ / / && gloss != head && gloss !~ /^[A-Z]+$/) print head "\t" gloss
+        }
+      }
+    }'
 }
 
 # --- WordNet's tagged sense counts.

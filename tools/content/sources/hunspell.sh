@@ -21,10 +21,16 @@ hunspell_stems() { # name
 flagged_stems() { grep -E '^[^/[:space:]]+/' | entry_stems; }
 flagless_stems() { grep -vE '^[^/[:space:]]+/' | sed -e 's/[\t ].*$//' | short_words | sort -u; }
 
+# Every form the expansion of hunspell entries derives, without the flags and morphology it prints
+# after some ("Aasenův/Y|": the flags a form passes on to further endings).
+unmunched() { # dic aff
+  unmunch "$1" "$2" 2>/dev/null | sed -e 's/[\/\t ].*$//'
+}
+
 # Every form a hunspell dictionary derives that hunspell itself accepts (the expansion
-# over-generates; a form it prints with flags of its own, "Aasenův/Y", drops out).
+# over-generates).
 hunspell_forms() { # name
-  unmunch "$hun/$1.dic" "$hun/$1.aff" 2>/dev/null | short_words | sort -u |
+  unmunched "$hun/$1.dic" "$hun/$1.aff" | short_words | sort -u |
     hunspell -d "$hun/$1" -G | sort -u
 }
 
@@ -87,26 +93,30 @@ confirmed_forms() { # dictionary words
     awk 'NR == FNR { known[$1]; next } NF == 2 && ($2 in known) { print $1 }' "$2" - | sort -u
 }
 
+# Of "word base" lines, the base in lower case, every letter.
+lower_bases() { sed -e 's/ .*/\L&/'; }
+
 # The words of stdin hunspell's stemming takes back to the blocklist: the inflections a list of
-# base forms misses. Rule "any": one base form is blocked (compared and printed in lower case,
-# every letter); "all": every one is, so a word that also reads as an innocent one stays (Russian
-# сук, boughs), the case folded by awk (ASCII only); "all+stems": as all, "stem*" lines too.
+# base forms misses. Base forms and the blocklist are compared in lower case, every letter (a
+# capitalised Czech or Polish base form begins with Š or Ż). Rule "any": one base form is blocked
+# (the words printed in lower case); "all": every one is, so a word that also reads as an innocent
+# one stays (Russian сук, boughs); "all+stems": as all, "stem*" lines too.
 blocked_forms() { # rule dictionary key
   local rule=$1
-  hunspell_bases "$2" | if [ "$rule" = any ]; then lower_case; else cat; fi |
+  hunspell_bases "$2" | if [ "$rule" = any ]; then lower_case; else lower_bases; fi |
     awk -v rule="$rule" '
       function blocked(base,   s) {
         if (base in word) return 1
         if (rule == "all+stems") for (s in stem) if (index(base, s) == 1) return 1
         return 0
       }
-      NR == FNR { if ($0 !~ /^#/ && NF) { w = tolower($1); if (w ~ /\*$/) stem[substr(w, 1, length(w) - 1)]; else word[w] }; next }
+      NR == FNR { if ($0 !~ /^#/ && NF) { w = $1; if (w ~ /\*$/) stem[substr(w, 1, length(w) - 1)]; else word[w] }; next }
       NF == 2 {
-        b = blocked(tolower($2))
+        b = blocked($2)
         if (!($1 in hit)) hit[$1] = b
         else hit[$1] = rule == "any" ? hit[$1] || b : hit[$1] && b
       }
-      END { for (form in hit) if (hit[form]) print form }' "$here/blocklist/$3.txt" - | sort -u
+      END { for (form in hit) if (hit[form]) print form }' <(lower_case < "$here/blocklist/$3.txt") - | sort -u
 }
 
 # The forms a hunspell dictionary derives from the entries of the blocklisted words (not the
@@ -118,6 +128,6 @@ blocklisted_expansion() { # name key
   awk 'NR == FNR { word[$1] = 1; next } FNR > 1 { stem = $1; sub(/[\/\t].*$/, "", stem); if (tolower(stem) in word) print }' \
     "$words" "$hun/$1.dic" > "$words.entries"
   { wc -l < "$words.entries"; cat "$words.entries"; } > "$words.dic"
-  unmunch "$words.dic" "$hun/$1.aff" 2>/dev/null | sed -e 's/[\/\t ].*$//' | grep -v "'" | short_words | sort -u
+  unmunched "$words.dic" "$hun/$1.aff" | grep -v "'" | short_words | sort -u
   rm -f "$words" "$words.entries" "$words.dic"
 }

@@ -8,7 +8,7 @@ same_list no "$dict/bokmaal" ISO-8859-1
 # Apertium also pairs every word the two written standards share with itself, rare ones alike:
 # only the pairs that change the word speak for Bokmål.
 bokmaal_translations() {
-  freedict_entries nno-nob run-on | awk -F '\t' '{ for (i = 2; i <= NF; i++) if ($i != $1) print $i }' | short_words | sort -u
+  freedict_entries nno-nob | awk -F '\t' '{ for (i = 2; i <= NF; i++) if ($i != $1) print $i }' | short_words | sort -u
 }
 no_counted=$(mktemp)
 { bokmaal_translations
