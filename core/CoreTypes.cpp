@@ -1,5 +1,6 @@
 #include "core/CoreTypes.hpp"
 
+#include "core/ArcMove.hpp"
 #include "core/AudioManager.hpp"
 #include "core/BgmController.hpp"
 #include "core/btnOnclick.hpp"
@@ -16,6 +17,7 @@
 #include "core/saoguang.hpp"
 #include "core/Saoguangbtn.hpp"
 #include "core/scbtn.hpp"
+#include "core/scjinbi.hpp"
 #include "core/SplashMatch.hpp"
 #include "core/UnderLine.hpp"
 #include "core/WindowsAnim.hpp"
@@ -58,6 +60,8 @@ void registerCoreTypes() {
     platform::registerType<GameCommon>("GameCommon");
     platform::registerType<CoinPanel>("CoinPanel");
     platform::registerType<CoinAnim>("CoinAnim");
+    platform::registerType<scjinbi>("scjinbi");
+    platform::registerType<ArcMove>("ArcMove");
     platform::registerType<coinefect>("coinefect");
     platform::registerType<buttonevent>("buttonevent");
     platform::registerType<btnOnclick, buttonevent>("btnOnclick");

@@ -53,9 +53,7 @@ int storedEnglishLevels() { return std::min(Prefs::getInt(ShareClass::kMaxEnglis
 bool validLanguage(int index) { return index >= 0 && index < ShareClass::kLanguageCount; }
 
 /// The entry of the current language; language indexes outside the tables read English.
-const std::string& current(const KeyTable& table) {
-    return table[std::size_t(validLanguage(ShareClass::languenow) ? ShareClass::languenow : 0)];
-}
+const std::string& current(const KeyTable& table) { return ShareClass::currentKey(table); }
 
 template <typename Hook, typename... Args> void call(const Hook& hook, Args&&... args) {
     if (hook) hook(std::forward<Args>(args)...);
@@ -90,6 +88,10 @@ void ShareClass::languageNow(int index) {
 }
 
 const std::string& ShareClass::Getlanguage() { return current(languestr); }
+
+const std::string& ShareClass::currentKey(const KeyTable& table) {
+    return table[std::size_t(validLanguage(languenow) ? languenow : 0)];
+}
 
 platform::GameObject* ShareClass::zhepanl() {
     if (platform::GameObject* cached = state()._zhepanl.get()) return cached;

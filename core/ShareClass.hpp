@@ -247,6 +247,8 @@ public:
     static void languageNow(int index);
     /// The current language's name.
     static const std::string& Getlanguage();
+    /// The current language's entry of a per-language key table (English for an index outside it).
+    static const std::string& currentKey(const KeyTable& table);
     /// The scene's dim panel: the cached one, or "Canvas"/"zhepanl" of the scene; null when there is none.
     static platform::GameObject* zhepanl();
     /// Stores the scene's own dim panel.

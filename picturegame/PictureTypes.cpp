@@ -1,5 +1,6 @@
 #include "picturegame/PictureTypes.hpp"
 
+#include "core/CounterSeams.hpp"
 #include "core/tanchuang.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/ShoppingPanel.hpp"
@@ -37,6 +38,7 @@ void registerPictureTypes() {
 
 void installPictureHooks() {
     installReporterSeams();
+    core::counterSeams().ShoppingPanel_SetCoinPanel = &ShoppingPanel::SetCoinPanel;
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();
     finished.remove(&kPurchaseOwner);
     // The purchase service raises its outcomes on the main thread, where the shop may be touched.

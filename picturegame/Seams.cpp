@@ -4,7 +4,6 @@
 #include "core/GameCommon.hpp"
 #include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
-#include "minigames/Wallet.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Statics.hpp"
 #include "platform/store/Prefs.hpp"
@@ -55,17 +54,6 @@ bool PanelMask_exists() { return askSeam(mine().PanelMask_exists, false); }
 void PanelMask_ClosePanel(bool flag) { callQuietly(mine().PanelMask_ClosePanel, flag); }
 
 void Freepanl_isRate() { callSeam(mine().Freepanl_isRate, "Freepanl_isRate", "no prompt after the shop"); }
-
-void scjinbi_SetJinbinum(int coin) {
-    if (askSeam(mine().scjinbi_exists, false)) callQuietly(mine().scjinbi_SetJinbinum, coin);
-}
-
-void scjinbi_addcoin(int num, platform::GameObject* from, float delay) {
-    if (callSeam(mine().scjinbi_addcoin, "scjinbi_addcoin", "coins go straight into the wallet, without the flight", num,
-                 from, delay))
-        return;
-    minigames::Wallet::add(num);
-}
 
 bool GameScene_sucflag() { return askSeam(mine().GameScene_sucflag, false); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the picture family's shop and watch-a-video icon call of services that come later: the
 // picture family's ad facade and reporters, its panel mask, panel animation, level controller and
-// after-shop prompt, and the letter-wheel board and coin counter. Each owner installs its member
-// when it is built; tests install fakes. Until then every call goes through the seam:: functions
+// after-shop prompt, and the letter-wheel board. Each owner installs its member when it is built;
+// tests install fakes. Until then every call goes through the seam:: functions
 // below, which give the safe answer, and a dropped action the player would see is logged once.
 // The level controller's presence, win check and wallet copy and the coin bars of the package and
 // home screens are the core's picture seams (core/PictureSeams.hpp); seam:: reaches them too, so
@@ -38,12 +38,6 @@ struct PictureGameSeams {
     std::function<void(bool flag)> PanelMask_ClosePanel;
     /// Freepanl.isRate(): the after-shop prompt (a rating prompt or the free-video offer); the prompt installs it.
     std::function<void()> Freepanl_isRate;
-    /// scjinbi exists on the screen (the letter-wheel coin counter); the counter installs it.
-    std::function<bool()> scjinbi_exists;
-    /// scjinbi.SetJinbinum(coin): sets the counter's balance copy, nothing stored or shown; the counter installs it.
-    std::function<void(int coin)> scjinbi_SetJinbinum;
-    /// scjinbi.addcoin(num, from, delay): stores the coins and flies them from `from` to the counter; the counter installs it.
-    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_addcoin;
     /// GameScene.sucflag: a letter-wheel board exists and its level is solved; the board installs it.
     std::function<bool()> GameScene_sucflag;
     /// GameControl.level: the controller's level within its package (1-based); the controller installs it.
@@ -81,11 +75,6 @@ bool PanelMask_exists();
 void PanelMask_ClosePanel(bool flag);
 /// Runs the after-shop prompt; nothing without it (logged once).
 void Freepanl_isRate();
-/// Sets the letter-wheel counter's balance copy when a counter exists.
-void scjinbi_SetJinbinum(int coin);
-/// Credits coins with the counter's flight; without the counter they go straight into the wallet
-/// "Total Coin", so that none are lost (logged once).
-void scjinbi_addcoin(int num, platform::GameObject* from, float delay);
 /// Whether a letter-wheel board exists and its level is solved; false without a board.
 bool GameScene_sucflag();
 /// Whether a picture level controller exists; false without one.

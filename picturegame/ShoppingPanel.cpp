@@ -4,7 +4,8 @@
 #include "core/CoinPanel.hpp"
 #include "core/GameCommon.hpp"
 #include "core/ShareClass.hpp"
-#include "minigames/Wallet.hpp"
+#include "core/Wallet.hpp"
+#include "core/scjinbi.hpp"
 #include "picturegame/Seams.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/device/Device.hpp"
@@ -54,7 +55,12 @@ std::string priceText(float price) {
     return out.str();
 }
 
-int storedCoins() { return platform::Prefs::getInt(core::GameCommon::kTotalCoinKey); }
+int storedCoins() { return core::Wallet::balance(); }
+
+/// The letter-wheel coin bar's shown number follows a wallet the shop changed, when a bar is there.
+void followOnCounter() {
+    if (core::scjinbi* counter = core::scjinbi::single().get()) counter->SetJinbinum(storedCoins());
+}
 
 /// Raises the host screen's coin bar above the shop: the package screen's, else the shared mode
 /// state's, else the home screen's.
@@ -151,7 +157,7 @@ void ShoppingPanel::completePurchase(const std::string& id) {
     const float price = kPriceTable[std::size_t(*index)];
     playClick();
     platform::Log::info("recharge " + priceText(price));
-    if (const PackRow* pack = packForPrice(price)) minigames::Wallet::add(pack->withoutShop);
+    if (const PackRow* pack = packForPrice(price)) core::Wallet::gain(pack->withoutShop);
 }
 
 void ShoppingPanel::awake() { instance() = this; }
@@ -252,9 +258,8 @@ void ShoppingPanel::ButtonUnact() { setFreeButton(false); }
 void ShoppingPanel::RewardPanelIn() {
     // The wallet is paid before any animation, so that a shop closed mid-flight loses nothing.
     const int before = storedCoins();
-    const int after = core::GameCommon::coinsAfter(before, kVideoCoins);
-    platform::Prefs::setInt(core::GameCommon::kTotalCoinKey, after);
-    seam::scjinbi_SetJinbinum(after);
+    const int after = core::Wallet::gain(kVideoCoins);
+    followOnCounter();
     if (!isActiveAndEnabled()) {
         platform::Log::info("ShoppingPanel: video reward paid while the shop is hidden; no coin animation");
         RefreshCoin();
@@ -352,12 +357,12 @@ void ShoppingPanel::creditPack(int coins, platform::GameObject* from) {
         panel->AddCoin(from, coins, coin1.get(), 0, false);
     } else {
         // A paid pack is never lost: without the scene's coin panel it goes straight into the wallet.
-        minigames::Wallet::add(coins);
+        core::Wallet::gain(coins);
         platform::Log::warning("ShoppingPanel: no coin panel in this scene; " + std::to_string(coins) +
-                               " coins stored straight into \"" + core::GameCommon::kTotalCoinKey + "\"");
+                               " coins stored straight into \"" + core::Wallet::kKey + "\"");
         RefreshCoin();
     }
-    seam::scjinbi_SetJinbinum(storedCoins());
+    followOnCounter();
 }
 
 } // namespace picturegame

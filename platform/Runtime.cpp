@@ -85,6 +85,7 @@ std::optional<Vec2> screenCentre(GameObject& object) {
 } // namespace
 
 bool Runtime::start(const RuntimeOptions& options) {
+    Engine::setMainThread();
     if (!useResources(options.resourceDir)) return false;
     Settings::load();
     if (!options.settingsFile.empty()) Settings::loadOverrides(options.settingsFile);

@@ -23,10 +23,10 @@ struct RuntimeOptions {
 /// Brings the services up in the right order and wires them into the frame.
 class Runtime {
 public:
-    /// Points the resources at their folder, loads the settings, opens the preference stores,
-    /// starts the backend and hooks input, the UI kit, web requests, tweens and the store flush
-    /// into the frame. False (with log lines) when there is no resource folder or the data folder
-    /// cannot be used.
+    /// Makes the calling thread the main thread, points the resources at their folder, loads the
+    /// settings, opens the preference stores, starts the backend and hooks input, the UI kit, web
+    /// requests, tweens and the store flush into the frame. False (with log lines) when there is
+    /// no resource folder or the data folder cannot be used.
     static bool start(const RuntimeOptions& options);
     /// Unloads every scene, saves the stores, puts every static back to process start and closes
     /// the backend.

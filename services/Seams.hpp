@@ -1,8 +1,9 @@
 #pragma once
-// What the analytics reporters call of parts that come later: the A/B-test families that the
-// letter-wheel reporter's fan-outs and level-complete set reach, and the picture family's quiz
-// flag. Each member is empty until its owner installs it; an empty member sends nothing, so a
-// fan-out runs the rest of its order unchanged. Tests install fakes.
+// What the services call of parts that come later: the A/B-test families that the letter-wheel
+// reporter's fan-outs and level-complete set reach, the picture family's quiz flag, and the
+// letter-wheel coin counter the test input pays through. Each member is empty until its owner
+// installs it; an empty report member sends nothing, so a fan-out runs the rest of its order
+// unchanged, and an empty coin counter is logged and pays nothing. Tests install fakes.
 
 #include "platform/engine/Statics.hpp"
 
@@ -11,7 +12,7 @@
 
 namespace services {
 
-/// The outside operations the reporters call, one member per missing operation.
+/// The outside operations the services call, one member per missing operation.
 struct ServiceSeams {
     /// StasticsReporter.ReportV54IndiaJiliAd(action): the word-difficulty test's video report; the A/B-test reports install it.
     std::function<void(int action)> StasticsReporter_ReportV54IndiaJiliAd;

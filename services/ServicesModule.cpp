@@ -1,12 +1,21 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/DebugOverlays.hpp"
 #include "services/DoNotDestroy.hpp"
+#include "services/ErrorDisplay.hpp"
 #include "services/FPSLimiter.hpp"
 #include "services/FiebaseInit.hpp"
+#include "services/LogView.hpp"
 #include "services/ModeTest.hpp"
+#include "services/cheluetest.hpp"
+#include "services/cheshiEvent.hpp"
 #include "services/jiluActivetime.hpp"
 #include "services/reportBuy.hpp"
+#include "services/testCurve.hpp"
+#include "services/testEvent.hpp"
+#include "services/testobj.hpp"
 
+#include "core/ShareClass.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
 namespace services {
@@ -18,8 +27,18 @@ void registerServiceTypes() {
     platform::registerType<DoNotDestroy>("DoNotDestroy");
     platform::registerType<ModeTest>("ModeTest");
     platform::registerType<reportBuy>("reportBuy");
+    platform::registerType<DebugOverlays>("DebugOverlays");
+    platform::registerType<LogView>("LogView");
+    platform::registerType<ErrorDisplay>("ErrorDisplay");
+    platform::registerType<testEvent>("testEvent");
+    platform::registerType<cheshiEvent>("cheshiEvent");
+    platform::registerType<cheluetest>("cheluetest");
+    platform::registerType<testobj>("testobj");
+    platform::registerType<testCurve>("test");
 }
 
-void installServiceHooks() {}
+void installServiceHooks() {
+    core::ShareClass::hooks.testLog = [](const std::string& line) { testEvent::Gaevent(line); };
+}
 
 } // namespace services

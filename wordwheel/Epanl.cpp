@@ -1,7 +1,7 @@
 #include "wordwheel/Epanl.hpp"
 
 #include "core/ShareClass.hpp"
-#include "picturegame/Seams.hpp"
+#include "core/scjinbi.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/input/Input.hpp"
@@ -333,6 +333,7 @@ void Epanl::dianji(int open) {
 }
 
 void Epanl::tyback() {
+    if (core::scjinbi* counter = core::scjinbi::single().get()) counter->AddFast();
     dianji(0);
 }
 
@@ -497,7 +498,7 @@ void Epanl::stopListening_() {
     seam::rewardListener_removeOnDismiss(this);
 }
 
-void Epanl::pay_(int coins, GameObject* from) { picturegame::seam::scjinbi_addcoin(coins, from, 0); }
+void Epanl::pay_(int coins, GameObject* from) { core::scjinbi::scatterGain(coins, from, 0); }
 
 // ---- after a collect ----
 

@@ -5,8 +5,8 @@
 #include "core/MissingService.hpp"
 #include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
-#include "picturegame/Seams.hpp"
 #include "picturegame/ShoppingPanel.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/formats/Unicode.hpp"
@@ -418,7 +418,7 @@ platform::Routine GameScene::fill_(int n, bool isHint) {
         if (ReadPuzzle::sW && cell->hasStar) {
             starred = true;
             cell->hasStar = false;
-            picturegame::seam::scjinbi_addcoin(coins, &cell->gameObject(), 0.6f);
+            core::scjinbi::arcGain(coins, &cell->gameObject(), 0.6f);
         }
     }
     seam::playsound(kFilledSound);

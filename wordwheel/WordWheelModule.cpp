@@ -1,6 +1,7 @@
 #include "wordwheel/WordWheelModule.hpp"
 
 #include "core/CelueSeams.hpp"
+#include "core/CounterSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "core/ShellSeams.hpp"
 #include "picturegame/Seams.hpp"
@@ -93,6 +94,7 @@ void installWordWheelHooks() {
         return states;
     };
     seams().finishparent_Open = [] { finishparent::Open(); };
+    core::counterSeams().KeyParent_swiping = [] { return !KeyParent::keys.empty(); };
     services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
     installReporterSeams();
     addBoardScriptCommands();

@@ -9,7 +9,9 @@
 #include "platform/engine/Time.hpp"
 
 #include <array>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -31,6 +33,12 @@ EngineState& state() { return staticState<EngineState>(); }
 std::mutex& queueMutex() {
     static std::mutex m;
     return m;
+}
+
+// The main thread; outside EngineState because it belongs to the process, not to a test.
+std::atomic<std::thread::id>& frameThread() {
+    static std::atomic<std::thread::id> id;
+    return id;
 }
 
 void runHooks(FramePhase phase) {
@@ -78,6 +86,7 @@ constexpr PhaseStep kFrame[] = {
 } // namespace
 
 void Engine::runFrame(float unscaledSeconds) {
+    setMainThread();
     Time::beginFrame(unscaledSeconds);
     for (const PhaseStep& s : kFrame) {
         if (s.step) s.step();
@@ -92,6 +101,15 @@ void Engine::addHook(FramePhase phase, std::function<void()> hook) {
 void Engine::post(std::function<void()> work) {
     std::lock_guard lock(queueMutex());
     state().queue.push_back(std::move(work));
+}
+
+void Engine::setMainThread() { frameThread().store(std::this_thread::get_id(), std::memory_order_relaxed); }
+
+bool Engine::onMainThread() { return frameThread().load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+
+void Engine::runOnMainThread(std::function<void()> work) {
+    if (onMainThread()) work();
+    else post(std::move(work));
 }
 
 void Engine::setPaused(bool paused) {

@@ -38,6 +38,12 @@ public:
     static void addHook(FramePhase phase, std::function<void()> hook);
     /// Queues work for the main thread; safe from any thread.
     static void post(std::function<void()> work);
+    /// Makes the calling thread the main thread (Runtime::start does; every frame confirms it).
+    static void setMainThread();
+    /// Whether the caller is the main thread: the one that started the runtime and runs the frames.
+    static bool onMainThread();
+    /// Runs the work now when called on the main thread, else queues it for the next frame.
+    static void runOnMainThread(std::function<void()> work);
     /// Tells every active component that the application paused or resumed.
     static void setPaused(bool paused);
     /// Tells every active component that the application lost or gained the focus.

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log: levels, one handler slot, and a default sink to standard error and a file.
+// The engine's log: levels, one handler slot, and default sinks to standard error, a file and a
+// test capture.
 
 #include <functional>
 #include <string>
@@ -10,10 +11,11 @@ namespace platform {
 /// Severity of a log line.
 enum class LogLevel { Debug, Info, Warning, Error };
 
-/// The process-wide log. Every line goes to the handler slot (if set) and to the sinks.
+/// The process-wide log. Every line goes to the sinks, then to the handler slot (if set). Both
+/// run on the thread that wrote the line.
 class Log {
 public:
-    /// Receives every line after the sinks; the one slot the game's overlays may take.
+    /// Receives every line after the sinks; the one slot the game's overlays take.
     using Handler = std::function<void(LogLevel, std::string_view)>;
 
     /// Writes a line at the given level.
@@ -29,6 +31,8 @@ public:
 
     /// Sets the one handler slot (an empty function clears it).
     static void setHandler(Handler handler);
+    /// Sets the capture the test world reads the log through (a sink, never the handler slot; empty clears it).
+    static void setCapture(Handler capture);
     /// Also appends every line to this file (an empty path stops that).
     static bool setFile(const std::string& path);
     /// Lines below this level are dropped (default Info; Debug when verbose).

@@ -211,6 +211,28 @@ Routine expectNoEventCommand(ScriptRunner& r, const ScriptLine& line) {
         r.fail("sent after the last match: " + sentSince(*events, r.eventMark(), name));
 }
 
+/// Whether a text holds the line whole, between line breaks (a final break starts no line).
+bool listsLine(std::string_view text, std::string_view wanted) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (text.substr(at, end - at) == wanted) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+Routine expectLineCommand(ScriptRunner& r, const ScriptLine& line) {
+    const auto arguments = jsonArguments(r, line, 2, "expect-line PATH LINE");
+    if (!arguments) co_return;
+    const std::string& path = (*arguments)[0];
+    const std::string& wanted = (*arguments)[1];
+    const GameObject* object = GameObject::find(path);
+    const Text* label = object ? object->getComponent<Text>() : nullptr;
+    if (!label) r.fail("no active label at " + path);
+    else if (!listsLine(label->text(), wanted))
+        r.fail(path + " has no line " + JsonLines::quote(wanted) + "; it shows " + JsonLines::quote(label->text()));
+}
+
 Routine quitCommand(ScriptRunner& r, const ScriptLine&) {
     r.stopHere();
     co_return;
@@ -371,6 +393,7 @@ void addBuiltInScriptCommands() {
         {"expect-active", expectActiveCommand},
         {"expect-inactive", expectInactiveCommand},
         {"expect-text", expectTextCommand},
+        {"expect-line", expectLineCommand},
         {"expect-event", expectEventCommand},
         {"expect-no-event", expectNoEventCommand},
         {"quit", quitCommand},

@@ -5,6 +5,7 @@
 #include "picturegame/ShoppingPanel.hpp"
 
 #include "core/CoinPanel.hpp"
+#include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Template.hpp"
@@ -179,8 +180,7 @@ protected:
         s.FlurryMsg_OnRewardedAdPlayed = [this](int source) { reports.emplace_back("played", source); };
         s.FlurryMsg_OnRewardedAdTest = [this](int source) { reports.emplace_back("test", source); };
         s.FlurryMsg_OnRewardedAdDailyTest = [this](int source) { reports.emplace_back("daily", source); };
-        s.scjinbi_exists = [] { return true; };
-        s.scjinbi_SetJinbinum = [this](int coin) { counterBalance = coin; };
+        counter = world.makeObject("LetterWheelCoins", canvas)->addComponent<core::scjinbi>();
     }
     bool freeButtonReady() const {
         platform::GameObject* button = part("Reward/Button");
@@ -190,7 +190,7 @@ protected:
     bool videoLoaded = true;
     std::vector<platform::GameObject*> askedBy;
     std::vector<std::pair<std::string, int>> reports;
-    int counterBalance = -1;
+    core::scjinbi* counter = nullptr; // the letter-wheel coin bar of the screen the shop opened over
 };
 
 TEST_F(FreeVideoTest, TheButtonFollowsTheVideoState) {
@@ -223,7 +223,7 @@ TEST_F(FreeVideoTest, TheWatchedVideoPaysExactlyFifteenAndBothLabelsCountUp) {
 
     shop.RewardPanelIn();
     EXPECT_EQ(coins(), 55) << "stored at once";
-    EXPECT_EQ(counterBalance, 55);
+    EXPECT_EQ(counter->jinbinum(), 55) << "the letter-wheel bar's number follows";
 
     // Every change of each label, with the time it was first shown.
     std::vector<std::pair<int, double>> shopShown, hostShown;

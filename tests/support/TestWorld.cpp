@@ -30,7 +30,9 @@ TestWorld::TestWorld() : dataDir_(freshDataDir()) {
     Time::setManualClock(true);
     Log::setConsole(false);
     Log::setMinimumLevel(LogLevel::Debug);
-    Log::setHandler([this](LogLevel level, std::string_view text) {
+    // The handler slot stays free for the game's overlays, which tests install as the game does.
+    Log::setHandler({});
+    Log::setCapture([this](LogLevel level, std::string_view text) {
         std::lock_guard lock(linesMutex_);
         lines_.push_back({level, std::string(text)});
     });
@@ -43,6 +45,7 @@ TestWorld::TestWorld() : dataDir_(freshDataDir()) {
 TestWorld::~TestWorld() {
     Runtime::stop();
     Prefs::close();
+    Log::setCapture({});
     Log::setHandler({});
     Log::setConsole(true);
     Log::setMinimumLevel(LogLevel::Info);

@@ -7,7 +7,6 @@
 #include "core/LanguageService.hpp"
 #include "core/ShareClass.hpp"
 #include "core/tanchuang.hpp"
-#include "picturegame/Seams.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -198,15 +197,13 @@ TEST_F(BoardBaseTest, TheLastFillClearsTheLevelsBonusWordsAndOutsideTheDailyTheH
 TEST_F(BoardBaseTest, StarCellsPayAndHoldTheComboBriefly) {
     ReadPuzzle::sW = "cat";
     for (ValueParent* cell : board->valuearr[1]) cell->hasStar = true;
-    int paid = 0;
-    picturegame::PictureGameSeams::get().scjinbi_addcoin = [&](int coins, GameObject*, float) { paid += coins; };
     ShareClass::guan = 6;
     for (const char* word : {"ACT", "CATS"}) judge(word);
     world.stepSeconds(3);
     const double start = platform::Time::time();
     judge("CAT");
     world.stepSeconds(3);
-    EXPECT_EQ(paid, 3) << "one coin per star cell";
+    EXPECT_EQ(Prefs::getInt("Total Coin"), 3) << "one coin per star cell";
     EXPECT_EQ(Prefs::getInt(ShareClass::SPELEVEL()), 6);
     // 0.3 s before the letters, three letters, three stars of one coin (0.3 s), the combo's 1 s and 0.2 s.
     ASSERT_EQ(board->endings.size(), 1u);

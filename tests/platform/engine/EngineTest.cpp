@@ -1,6 +1,8 @@
-// The frame loop's services: the main-thread queue, phase hooks and the reset of static state.
+// The frame loop's services: the main-thread queue, phase hooks, the main thread, the log's handler
+// slot beside the test capture, and the reset of static state.
 
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
 #include "platform/engine/Time.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -26,6 +28,33 @@ TEST_F(WorldTest, WorkPostedFromOtherThreadsRunsOnTheMainThreadInArrivalOrder) {
     ASSERT_EQ(ran.size(), 100u);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(ran[std::size_t(i)], i);
     for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(WorldTest, TheMainThreadIsTheOneThatStartedTheRuntime) {
+    EXPECT_TRUE(Engine::onMainThread()) << "before the first frame too";
+    bool elsewhere = true;
+    std::vector<std::string> ran;
+    std::thread other([&] {
+        elsewhere = Engine::onMainThread();
+        Engine::runOnMainThread([&ran] { ran.push_back("from the other thread"); });
+    });
+    other.join();
+    Engine::runOnMainThread([&ran] { ran.push_back("from the main thread"); });
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(ran, std::vector<std::string>{"from the main thread"}) << "work from elsewhere waits for a frame";
+    world.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"from the main thread", "from the other thread"}));
+}
+
+TEST_F(WorldTest, TheHandlerSlotAndTheTestCaptureBothHearEveryLine) {
+    std::vector<std::string> handled;
+    Log::setHandler([&handled](LogLevel, std::string_view text) { handled.emplace_back(text); });
+    Log::info("first line");
+    Log::setHandler({});
+    Log::info("second line");
+    EXPECT_EQ(handled, std::vector<std::string>{"first line"});
+    EXPECT_TRUE(world.logged("first line"));
+    EXPECT_TRUE(world.logged("second line")) << "clearing the slot leaves the capture";
 }
 
 TEST_F(WorldTest, HooksRunInPhaseOrderEveryFrame) {

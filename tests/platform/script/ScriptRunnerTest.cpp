@@ -57,6 +57,31 @@ TEST_F(ScriptRunnerTest, PassingScriptQuitsWithZero) {
     EXPECT_TRUE(Engine::quitRequested());
 }
 
+struct LineCase {
+    const char* name;
+    const char* line; // the argument as a script writes it
+    bool listed;
+};
+
+class ExpectLine : public ScriptRunnerTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ExpectLine, FindsOnlyAWholeLineOfTheLabel) {
+    world.makeObject("Log")->addComponent<Text>()->setText("Log : first line\nLog : second  line\n");
+    ASSERT_TRUE(run(std::string("wait 0\nexpect-line Log ") + GetParam().line + "\n"));
+    EXPECT_EQ(ScriptRunner::exitCode(), GetParam().listed ? 0 : 1) << ScriptRunner::failure();
+    if (!GetParam().listed) {
+        EXPECT_NE(ScriptRunner::failure().find("Log has no line"), std::string::npos) << ScriptRunner::failure();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExpectLine, ::testing::Values(
+    LineCase{"First", "\"Log : first line\"", true},
+    LineCase{"LastBeforeTheFinalBreak", "\"Log : second  line\"", true},
+    LineCase{"PartOfALine", "\"first line\"", false},
+    LineCase{"BlanksAreExact", "\"Log : second line\"", false},
+    LineCase{"NothingAfterTheFinalBreak", "\"\"", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 struct FailCase {
     const char* name;
     const char* script;
@@ -82,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptFailure, ::testing::Values(
     FailCase{"BadSeconds", "wait 0\nwait soon\n", "bad number"},
     FailCase{"ActiveWhenNotExpected", "wait 0\nexpect-inactive ScriptRunner\n", "an active object at ScriptRunner"},
     FailCase{"NoLabel", "wait 0\nexpect-text ScriptRunner Hello\n", "no active label at ScriptRunner"},
+    FailCase{"NoLabelToList", "wait 0\nexpect-line ScriptRunner Hello\n", "no active label at ScriptRunner"},
     FailCase{"TapOnNothing", "wait 0\ntap Canvas/Play\n", "no active object"},
     FailCase{"UnknownKey", "wait 0\nkey menu\n", "unknown key"},
     FailCase{"ScreenshotWithoutBackend", "wait 0\nscreenshot out.png\n", "out.png"},
