@@ -180,6 +180,17 @@ TEST_F(BoardBaseTest, AWrongWordStartsTheHintTutorialWhenItIsDue) {
     }
 }
 
+TEST_F(BoardBaseTest, TheBonusTestButtonJudgesTheFirstBonusWordLeftInTestModeOnly) {
+    board->ep->Ew = {"SAT", "TAS"};
+    board->ep->EwF = {"SAT"};
+    board->BounsTestbtn();
+    EXPECT_EQ(board->ep->EwF, std::vector<std::string>{"SAT"});
+    ShareClass::TestMode = true;
+    board->BounsTestbtn();
+    EXPECT_EQ(board->ep->EwF, (std::vector<std::string>{"SAT", "TAS"}));
+    EXPECT_EQ(Prefs::getInt(ShareClass::COLLECTEDBONUS()), 1) << "counted as a swiped bonus word";
+}
+
 TEST_F(BoardBaseTest, TheLastFillClearsTheLevelsBonusWordsAndOutsideTheDailyTheHintDiscount) {
     for (bool daily : {false, true}) {
         board->vstrF.clear();
