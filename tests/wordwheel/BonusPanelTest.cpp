@@ -5,19 +5,26 @@
 #include "BoardTest.hpp"
 
 #include "core/ShareClass.hpp"
+#include "core/Wallet.hpp"
 #include "core/tanchuang.hpp"
 #include "picturegame/Seams.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Screen.hpp"
+#include "wordwheel/BonusRewardManager.hpp"
 #include "wordwheel/Epanl.hpp"
+#include "wordwheel/Seams.hpp"
 #include "wordwheel/Etextps.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -58,12 +65,15 @@ constexpr const char* kPanel = R"({"name": "Epanl", "active": false,
       {"name": "Progress", "children": [{"name": "Bar", "components": [{"type": "Image", "imageType": 2}]},
         {"name": "Count", "components": [{"type": "Text"}]}, {"name": "Reward", "components": [{"type": "Text"}]}]},
       {"name": "Collect", "transform": {"anchors": [0.5, 1], "anchoredPosition": [0, -730], "sizeDelta": [360, 110]},
-       "components": [{"type": "Image"}, {"type": "Button"}], "children": [{"name": "Amount", "components": [{"type": "Text"}]}]},
+       "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "Epanl", "method": "CollectBounsReward"}]}],
+       "children": [{"name": "Amount", "components": [{"type": "Text"}]}]},
       {"name": "Pair", "transform": {"anchors": [0.5, 1], "anchoredPosition": [0, -730], "sizeDelta": [800, 110]}, "children": [
         {"name": "Collect", "transform": {"anchoredPosition": [-200, 0], "sizeDelta": [360, 110]},
-         "components": [{"type": "Image"}, {"type": "Button"}], "children": [{"name": "Amount", "components": [{"type": "Text"}]}]},
+         "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "Epanl", "method": "RewardCollectBounsReward"}]}],
+         "children": [{"name": "Amount", "components": [{"type": "Text"}]}]},
         {"name": "Video", "transform": {"anchoredPosition": [200, 0], "sizeDelta": [360, 110]},
-         "components": [{"type": "Image"}, {"type": "Button"}], "children": [{"name": "Amount", "components": [{"type": "Text"}]}]}]}
+         "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "Epanl", "method": "RewardVideoCollect"}]}],
+         "children": [{"name": "Amount", "components": [{"type": "Text"}]}]}]}
     ]}]}]})";
 
 /// The screen point of a canvas point (the canvas is the 1080 x 1920 screen, centred).
@@ -329,6 +339,210 @@ TEST_F(BonusPanelTest, OpeningShowsTheWaitingRewardOrTheStagesProgress) {
         panel->dianji(0);
         world.stepSeconds(0.4);
     }
+}
+
+// ---- collecting ----
+
+/// The stored counts of the stages.
+void store(int found, int collected) {
+    Prefs::setInt(ShareClass::COLLECTEDBONUS(), found);
+    Prefs::setInt(ShareClass::BONUSREWARDSTAGE(), collected);
+}
+
+/// The stored counts for a collect, with a facade that has no video (the plain button) or the
+/// development host (the pair).
+void prepare(int found, int collected, bool videos) {
+    store(found, collected);
+    picturegame::PictureGameSeams::get().AdManager_rewardedAdIsLoaded = videos ? nullptr : std::function<bool()>([] { return false; });
+}
+
+TEST_F(BonusPanelTest, APlainCollectPaysTheRewardThenCountsTheNextStageUp) {
+    prepare(7, 0, false);
+    core::Wallet::gain(100);
+    open();
+    ASSERT_TRUE(shown(panel->collectBounsBtn));
+    panel->collectBounsBtn->press();
+    EXPECT_EQ(core::Wallet::balance(), 105) << "stored at the tap";
+    EXPECT_EQ(BonusRewardManager::GetReachedBonusStage(), 1);
+    EXPECT_FALSE(panel->collectBounsBtn->interactable());
+    world.stepSeconds(1.9);
+    EXPECT_TRUE(shown(panel->jinDuObj)) << "the progress fades in once the button faded out";
+    EXPECT_EQ(text(panel->cointextJindu), "10") << "the next reward";
+    world.stepSeconds(1.2);
+    EXPECT_EQ(text(panel->BounsjinduText), "2 / 10");
+    EXPECT_NEAR(panel->jinduBar->fillAmount(), 0.2f, 0.001f);
+    world.stepSeconds(3);
+    EXPECT_TRUE(shown(panel->jinDuObj)) << "the progress stays while no reward waits";
+    EXPECT_FALSE(panel->collectBounsBtn->interactable());
+    EXPECT_EQ(core::Wallet::balance(), 105);
+}
+
+TEST_F(BonusPanelTest, WithAnotherRewardWaitingTheFullBarMakesWayForTheNextCollect) {
+    for (bool videos : {false, true}) {
+        SCOPED_TRACE(videos ? "development host: the pair" : "no video: the plain button");
+        prepare(15, 0, videos);
+        open();
+        (videos ? panel->VideocollectBounsBtn : panel->collectBounsBtn)->press();
+        world.stepSeconds(3.0);
+        EXPECT_EQ(text(panel->BounsjinduText), "10 / 10") << "a full bar reads the goal over the goal";
+        EXPECT_FLOAT_EQ(panel->jinduBar->fillAmount(), 1);
+        world.stepSeconds(2.6);
+        EXPECT_FALSE(shown(panel->jinDuObj) && platform::CanvasGroup::alphaAt(*panel->jinDuObj) > 0.01f);
+        const platform::Ref<platform::Button>& next = videos ? panel->VideocollectBounsBtn : panel->collectBounsBtn;
+        ASSERT_TRUE(shown(next));
+        EXPECT_TRUE(next->interactable());
+        EXPECT_EQ(text(videos ? panel->VideoRewardcointext : panel->cointextButton), "+ 10");
+        if (videos) {
+            EXPECT_EQ(text(panel->Videocointext), "+ 20");
+        }
+        panel->dianji(0);
+        world.stepSeconds(0.4);
+    }
+}
+
+TEST_F(BonusPanelTest, ASecondTapPaysNothingMoreThanTheRewardsThatWait) {
+    prepare(5, 0, false);
+    open();
+    panel->collectBounsBtn->press();
+    panel->collectBounsBtn->press();
+    panel->CollectBounsReward();
+    EXPECT_EQ(core::Wallet::balance(), 5);
+    EXPECT_EQ(BonusRewardManager::GetReachedBonusStage(), 1);
+}
+
+TEST_F(BonusPanelTest, ClosingMidCollectOpensAgainAsTheCollectLeftIt) {
+    prepare(15, 0, false);
+    open();
+    panel->collectBounsBtn->press();
+    world.stepSeconds(0.5);
+    panel->dianji(0);
+    world.stepSeconds(0.4);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    open();
+    EXPECT_TRUE(shown(panel->collectBounsBtn));
+    EXPECT_TRUE(panel->collectBounsBtn->interactable());
+    EXPECT_EQ(text(panel->cointextButton), "+ 10");
+    EXPECT_NEAR(platform::CanvasGroup::alphaAt(panel->collectBounsBtn->gameObject()), 1, 0.01f);
+}
+
+TEST_F(BonusPanelTest, QuittingHalfASecondAfterACollectKeepsTheCoins) {
+    prepare(5, 0, false);
+    open();
+    panel->collectBounsBtn->press();
+    world.stepSeconds(0.5);
+    world.restartStore();
+    EXPECT_EQ(core::Wallet::balance(), 5);
+    EXPECT_EQ(BonusRewardManager::GetReachedBonusStage(), 1);
+}
+
+// ---- the doubled collect ----
+
+/// The ad services as the panel sees them: a facade with a video, and the rewarded listener whose
+/// events the test raises on whichever thread it likes.
+class DoubledCollectTest : public BonusPanelTest {
+protected:
+    DoubledCollectTest() {
+        auto& ads = picturegame::PictureGameSeams::get();
+        ads.AdManager_rewardedAdIsLoaded = [this] { return loaded; };
+        ads.AdManager_UserChoseToWatchAd = [this](GameObject*) { ++videosShown; };
+        WordWheelSeams& s = seams();
+        s.rewardListener_addOnFinishWithReward = [this](const void* owner, std::function<void()> handler) { rewards[owner] = std::move(handler); };
+        s.rewardListener_removeOnFinishWithReward = [this](const void* owner) { rewards.erase(owner); };
+        s.rewardListener_addOnDismiss = [this](const void* owner, std::function<void()> handler) { dismisses[owner] = std::move(handler); };
+        s.rewardListener_removeOnDismiss = [this](const void* owner) { dismisses.erase(owner); };
+        s.StasticsReporter_reportVideo = [this](int action) { reports.push_back(action); };
+        store(15, 1);
+        open();
+    }
+    ~DoubledCollectTest() override { seams() = WordWheelSeams{}; }
+
+    /// The ad service reports a watched video, or a closed one, to every listener.
+    void raise(std::map<const void*, std::function<void()>>& event) {
+        for (auto& [owner, handler] : std::map<const void*, std::function<void()>>(event)) handler();
+    }
+    void reward() { raise(rewards); }
+    void dismiss() { raise(dismisses); }
+
+    std::map<const void*, std::function<void()>> rewards, dismisses;
+    std::vector<int> reports;
+    bool loaded = true;
+    int videosShown = 0;
+};
+
+TEST_F(DoubledCollectTest, EachVideoThePanelAskedForPaysDoubleOnce) {
+    struct Case {
+        const char* what;
+        const char* events; // v video tapped, r reward, d close, x panel closed, t reward from another thread
+        int paid;
+        bool collectAgain; // the pair's collect button takes taps afterwards
+    };
+    for (const Case& c : {Case{"watched", "vrd", 20, false}, Case{"the reward reported twice", "vrrd", 20, false},
+                          Case{"closed early", "vd", 0, true}, Case{"another screen's video", "rd", 0, true},
+                          Case{"a reward after the close", "vdr", 0, true}, Case{"the panel closed meanwhile", "vxr", 0, false},
+                          Case{"reported on the ad service's thread", "vtd", 20, false}}) {
+        SCOPED_TRACE(c.what);
+        store(15, 1);
+        const int before = core::Wallet::balance();
+        if (!panel->gameObject().activeSelf()) open();
+        for (const char* e = c.events; *e; ++e) {
+            if (*e == 'v') panel->VideoBtn->press();
+            if (*e == 'r') reward();
+            if (*e == 'd') dismiss();
+            if (*e == 'x') {
+                panel->dianji(0);
+                world.stepSeconds(0.4);
+            }
+            if (*e == 't') {
+                std::thread service([this] { reward(); });
+                service.join();
+                EXPECT_EQ(core::Wallet::balance(), before) << "the work waits for the main thread";
+            }
+            world.step();
+        }
+        EXPECT_EQ(core::Wallet::balance() - before, c.paid);
+        EXPECT_EQ(BonusRewardManager::GetReachedBonusStage(), c.paid > 0 ? 2 : 1);
+        EXPECT_EQ(panel->VideocollectBounsBtn->interactable(), c.collectAgain);
+        EXPECT_FALSE(panel->videoPending());
+        world.stepSeconds(0.4);
+        if (panel->gameObject().activeSelf()) panel->dianji(0);
+        world.stepSeconds(0.4);
+    }
+}
+
+TEST_F(DoubledCollectTest, TheVideoIsAskedForAsABonusVideo) {
+    panel->VideoBtn->press();
+    EXPECT_EQ(videosShown, 1);
+    EXPECT_EQ(ShareClass::RewardType, core::RewardType::Bonus);
+    EXPECT_EQ(ShareClass::jiliADStartType, Epanl::kVideoStartType);
+    EXPECT_EQ(reports, std::vector<int>{0});
+    EXPECT_FALSE(panel->VideocollectBounsBtn->interactable()) << "both buttons wait for the video";
+    EXPECT_FALSE(panel->VideoBtn->interactable());
+}
+
+TEST_F(DoubledCollectTest, WithoutALoadedVideoThePlainCollectStaysOpen) {
+    loaded = false;
+    panel->VideoBtn->press();
+    EXPECT_EQ(videosShown, 0);
+    EXPECT_TRUE(panel->VideocollectBounsBtn->interactable());
+    EXPECT_FALSE(panel->videoPending());
+}
+
+TEST_F(DoubledCollectTest, TheListenerIsHeardOnlyWhileThePanelIsOpen) {
+    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(dismisses.size(), 1u);
+    panel->dianji(0);
+    world.stepSeconds(0.4);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_TRUE(dismisses.empty());
+}
+
+TEST_F(BonusPanelTest, TheDevelopmentHostPaysTheDoubleAtOnce) {
+    prepare(15, 1, true);
+    open();
+    panel->VideoBtn->press();
+    EXPECT_EQ(core::Wallet::balance(), 20);
+    EXPECT_EQ(BonusRewardManager::GetReachedBonusStage(), 2);
+    EXPECT_TRUE(world.logged("the development host pays the doubled bonus reward at once"));
 }
 
 } // namespace
