@@ -7,6 +7,7 @@
 #include "core/Wallet.hpp"
 #include "core/scjinbi.hpp"
 #include "picturegame/Seams.hpp"
+#include "rewards/shangcParent.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
@@ -209,7 +210,10 @@ void ShoppingPanel::callback() {
     // Read before hiding: hiding a shop made from its template destroys it.
     const bool askAfterShop = backtype == 1;
     gameObject().setActive(false);
-    core::ShareClass::zhepanlset(false);
+    // A screen that opened the shop over its own popup keeps the dim panel, and so the popup.
+    bool& hideDimPanel = rewards::shangcParent::closeZhenpanel();
+    if (hideDimPanel) core::ShareClass::zhepanlset(false);
+    hideDimPanel = true;
     if (askAfterShop) seam::Freepanl_isRate();
 }
 

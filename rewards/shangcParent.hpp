@@ -1,6 +1,7 @@
 #pragma once
-// The letter-wheel coin shop (popup "Shangc"). So far its opener and the two statics other
-// screens set: whether the shop's close hides the dim panel, and the special offer's length.
+// The letter-wheel coin shop (popup "Shangc"). So far its opener, which opens the coin bar's shop
+// until the letter-wheel shop has screens of its own, and the two statics other screens set:
+// whether the shop's close hides the dim panel, and the special offer's length.
 
 #include <string>
 
@@ -14,7 +15,7 @@ public:
     /// The shop's template name.
     static inline const std::string kTemplate = "Shangc";
 
-    /// Opens the shop by name at once with the appear animation (nothing while it is open); the argument is not used.
+    /// Opens the coin bar's shop (nothing during a swipe or without a coin bar); the argument is not used.
     static void shangcbtn(int unused);
     /// Whether the shop's close hides the dim panel (true at start; each close sets it true again).
     static bool& closeZhenpanel();

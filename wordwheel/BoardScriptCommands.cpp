@@ -1,7 +1,10 @@
 #include "wordwheel/BoardScriptCommands.hpp"
 
 #include "core/ShareClass.hpp"
+#include "core/Wallet.hpp"
+#include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
+#include "picturegame/ShoppingPanel.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/formats/Unicode.hpp"
@@ -11,6 +14,7 @@
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/Mulhint.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/finishparent.hpp"
 #include "wordwheel/valueKeyarry.hpp"
@@ -244,6 +248,104 @@ platform::Routine swipeCommand(platform::ScriptRunner& r, const platform::Script
     co_await platform::ScriptRunner::pointerPath(std::move(points), !hold);
 }
 
+// ---- hints and coins ----
+
+constexpr double kLandTimeout = 5.0;
+constexpr double kSettleTimeout = 6.0;
+
+// Cells showing a letter for good (faint or filled); a hinted cell is neither while its letter flies.
+int shownCells(const GameScene& board) {
+    int shown = 0;
+    for (const std::vector<ValueParent*>& word : board.valuearr)
+        for (const ValueParent* cell : word) shown += cell->Vtype == GameScene::kRevealed || cell->Vtype == GameScene::kFilled;
+    return shown;
+}
+
+bool shopShown() {
+    const picturegame::ShoppingPanel* shop = picturegame::ShoppingPanel::instance().get();
+    return shop && shop->gameObject().activeInHierarchy();
+}
+
+platform::Routine useHintCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: use-hint");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> ready = keysAtRest;
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    const GameScene* board = GameScene::single.get();
+    const Mulhint* reveal = Mulhint::single.get();
+    platform::GameObject* button = reveal ? reveal->hintTran.get() : nullptr;
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    const std::optional<Vec2> at = button && locate ? locate(*button) : std::nullopt;
+    if (!held || !board || !at) {
+        r.fail(!held || !board ? "no letter-wheel board ready to play" : "the hint button is not on the screen");
+        co_return;
+    }
+    const int before = shownCells(*board);
+    std::vector<Vec2> tap{*at};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> answered = [before] {
+        const GameScene* now = GameScene::single.get();
+        return shopShown() || (now && shownCells(*now) > before);
+    };
+    co_await waitFor(std::move(answered), kLandTimeout, held);
+    if (!held) r.fail("the hint showed no letter and opened no shop");
+}
+
+// The coin bar's label once it has settled on the stored wallet.
+bool barShowsWallet() {
+    const core::scjinbi* bar = core::scjinbi::single().get();
+    const platform::Text* label = bar ? bar->jinbitext.get() : nullptr;
+    return label && label->text() == std::to_string(core::Wallet::balance());
+}
+
+platform::Routine expectCoinsCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    int least = 0, most = 0;
+    const bool wellFormed = (line.words.size() == 2 || line.words.size() == 3) && parseCount(line.words[1], least) &&
+                            parseCount(line.words.back(), most);
+    if (!wellFormed || most < least) {
+        r.fail("usage: expect-coins MIN [MAX]");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> settled = barShowsWallet;
+    co_await waitFor(std::move(settled), kSettleTimeout, held);
+    const int coins = core::Wallet::balance();
+    const core::scjinbi* bar = core::scjinbi::single().get();
+    if (!held) {
+        r.fail(bar && bar->jinbitext ? "the coin bar shows " + bar->jinbitext->text() + ", the wallet holds " + std::to_string(coins)
+                                     : "no coin bar on the screen");
+        co_return;
+    }
+    if (coins < least || coins > most) r.fail("the wallet holds " + std::to_string(coins) + ", expected " + line.words[1] +
+                                              (most != least ? " to " + line.words[2] : ""));
+}
+
+// "word:letter" of each cell shown faintly, in board order.
+std::vector<std::string> revealedCells(const GameScene& board) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < board.valuearr.size(); ++i)
+        for (std::size_t j = 0; j < board.valuearr[i].size(); ++j)
+            if (board.valuearr[i][j]->Vtype == GameScene::kRevealed) found.push_back(std::to_string(i) + ":" + std::to_string(j));
+    return found;
+}
+
+platform::Routine expectRevealedCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    const GameScene* board = GameScene::single.get();
+    if (!board) {
+        r.fail("no letter-wheel board");
+        co_return;
+    }
+    const std::vector<std::string> wanted(line.words.begin() + 1, line.words.end());
+    const std::vector<std::string> found = revealedCells(*board);
+    if (found == wanted) co_return;
+    std::string shown;
+    for (const std::string& cell : found) shown += " " + cell;
+    r.fail("the cells shown faintly are" + (shown.empty() ? std::string(" none") : shown));
+}
+
 // ---- the bonus words ----
 
 // The running board's bonus-word panel; null without one.
@@ -328,6 +430,9 @@ void addBoardScriptCommands() {
     platform::ScriptRunner::addCommand("swipe-word", swipeWordCommand);
     platform::ScriptRunner::addCommand("expect-found", expectFoundCommand);
     platform::ScriptRunner::addCommand("expect-progress", expectProgressCommand);
+    platform::ScriptRunner::addCommand("use-hint", useHintCommand);
+    platform::ScriptRunner::addCommand("expect-coins", expectCoinsCommand);
+    platform::ScriptRunner::addCommand("expect-revealed", expectRevealedCommand);
     platform::ScriptRunner::addCommand("swipe-bonus", swipeBonusCommand);
     platform::ScriptRunner::addCommand("bonus-panel", bonusPanelCommand);
 }

@@ -37,7 +37,6 @@ using core::ShareClass;
 using platform::Unicode;
 using platform::Prefs;
 
-constexpr const char* kHintTutorialKey = "hintyd";
 constexpr const char* kHintDiscountKey = "has30hintoffnextlevel";
 constexpr int kClickSound = 0, kWrongSound = 8, kNewBonusSound = 9, kCorrectSound = 5, kFilledSound = 4;
 constexpr float kFillDelay = 0.3f, kHintFillDelay = 0.5f, kLetterStep = 0.02f, kComboWait = 1.0f, kFillTail = 0.2f;
@@ -110,7 +109,6 @@ void GameScene::initGame() { loadfinish = false; }
 void GameScene::hintreport(int, int, int) {}
 void GameScene::jiluJINdu() {}
 void GameScene::nextbtn() {}
-void GameScene::buykeybtn() {}
 void GameScene::buykeySuccess() {}
 void GameScene::afterbuyKey() {}
 void GameScene::relayout() {}
@@ -276,14 +274,14 @@ void GameScene::wrongAttempt_() {
     seam::Skiplevel_isopen();
 }
 
-void GameScene::blockBoard_() {
+void GameScene::blockBoard() {
     sucflag = true;
     ShareClass::zhepanlset(true);
     if (platform::Image* shade = zhepanl.get()) shade->setColor(kBlockingShade);
 }
 
 void GameScene::solved_() {
-    blockBoard_();
+    blockBoard();
     jiluJINdu();
 }
 
@@ -297,7 +295,7 @@ void GameScene::panduan() {
         cancelSwipe_();
         return;
     }
-    const bool guide = !Prefs::hasKey(kHintTutorialKey) && Prefs::getInt(ShareClass::FINISHNUM()) > 1;
+    const bool guide = !Prefs::hasKey(kHintGuide) && Prefs::getInt(ShareClass::FINISHNUM()) > 1;
     Judgement result = Judgement::Handled;
     if (std::find(wordLength.begin(), wordLength.end(), length) == wordLength.end()) {
         if (!seam::huaciYd_syd() && !guide) toast_(tishi::kWrongLength);
@@ -492,8 +490,12 @@ void GameScene::finishw(const std::string& str) {
             continue;
         }
         const std::vector<ValueParent*>& cells = valuearr[i];
-        for (std::size_t j = 0; j < entry.size() && j < cells.size(); ++j)
-            if (entry[j] == word[j] && cells[j]->Vtype == kEmpty) cells[j]->setValue(word[j], kRevealed);
+        for (std::size_t j = 0; j < entry.size() && j < cells.size(); ++j) {
+            if (entry[j] != word[j] || cells[j]->Vtype != kEmpty) continue;
+            cells[j]->setValue(word[j], kRevealed);
+            // A shown letter came from a hint, which paid the cell's star then.
+            cells[j]->hasStar = false;
+        }
     }
     vfnum = restored;
 }
@@ -546,7 +548,7 @@ void GameScene::testbtn() {
         xsTextP* preview = xText.get();
         if (preview) preview->Texttest(vstr[i]);
         vstrF.push_back(vstr[i]);
-        if (vstrF.size() == vstr.size()) blockBoard_();
+        if (vstrF.size() == vstr.size()) blockBoard();
         zhengque(int(i));
         if (preview) preview->str.reset();
         return;

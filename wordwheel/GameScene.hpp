@@ -16,6 +16,7 @@
 #include "wordwheel/point.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     static constexpr int kFilled = 2;
     /// Cell state: the word is being placed.
     static constexpr int kFilling = 3;
+    /// The hint guide's popup name, and the stored key present once a hint was taken.
+    static inline const std::string kHintGuide = "hintyd";
 
     /// Glow on the bonus-word button.
     platform::Ref<platform::GameObject> BonusYing;
@@ -103,7 +106,7 @@ public:
     bool isSkip = false;
     /// The level's wheel letters.
     std::string testkey;
-    /// The letter-count purchase button.
+    /// The letter-count purchase button; its parent holds the button's overlay and price.
     platform::Ref<platform::Button> buykeyobj;
     /// The counter image that flies from the purchase button to each key.
     platform::TemplateRef buykprb;
@@ -199,10 +202,20 @@ public:
     void testbtn();
     /// The timed skip button.
     void OnSkipLevelBtnClick();
+    /// Keeps the finger, the back key and the board's buttons off the board until a level is built.
+    void blockBoard();
     /// Shuffles the wheel slots and flies every key to its new slot (nothing with two fingers down).
     void shuffle();
-    /// Takes a hint (not built yet: logged, nothing happens).
+    /// Takes a hint: the next empty cell in the hint order, for a free hint or the hint price.
     void hintbtn();
+    /// The counts fly from the purchase button to every key; afterbuyKey follows 0.5 s later.
+    void buykeyAction();
+    /// The hint's price, which its label and its payment both read.
+    static int hintPrice();
+    /// The letter counts' price, which their label and their payment both read.
+    static int keyNumPrice();
+    /// Whether the hint guide is the current popup (the guided hint is free).
+    static bool hintGuideCurrent();
     /// Test button (test mode only): judges the first bonus word not yet found.
     void BounsTestbtn();
     /// Test button (test mode only): counts one bonus word with its flight and praise.
@@ -223,10 +236,11 @@ protected:
     void hidePreview_();
     /// The first key's clear, which clears the whole selection.
     void clearSelection_();
-    /// Keeps the finger, the back key and the board's buttons off the board until a level is built.
-    void blockBoard_();
 
 private:
+    std::optional<point> nextHintCell_();
+    bool payOrShop_(int price);
+    static void openShop_();
     platform::Routine fill_(int n, bool isHint);
     std::vector<platform::RoutineHandle> fills_; // the running fills; a cleared board stops them
     platform::Routine skipFill_();

@@ -36,8 +36,6 @@ void huaciYd_Open() { callSeam(seams().huaciYd_Open, "huaciYd_Open", "swipe tuto
 
 void hintyd_yd(int step) { callSeam(seams().hintyd_yd, "hintyd_yd", "hint tutorial not shown", step); }
 
-void Mulhint_fhKuang() { callQuietly(seams().Mulhint_fhKuang); }
-
 void Mulhint_init(bool creature) { callQuietly(seams().Mulhint_init, creature); }
 
 bool Mulhint_isyd() { return askSeam(seams().Mulhint_isyd, false); }
@@ -47,6 +45,8 @@ void FrogAndUFO_WordFinish() { callQuietly(seams().FrogAndUFO_WordFinish); }
 void FrogAndUFO_DontPlay() { callQuietly(seams().FrogAndUFO_DontPlay); }
 
 void FrogAndUFO_report() { callQuietly(seams().FrogAndUFO_report); }
+
+void FrogAndUFO_hint() { callQuietly(seams().FrogAndUFO_hint); }
 
 void NewSkipLevel_isopen() { callSeam(seams().NewSkipLevel_isopen, "NewSkipLevel_isopen", "timed skip popup not shown"); }
 
@@ -68,9 +68,9 @@ void buyKeyYd_startYd() { callSeam(seams().buyKeyYd_startYd, "buyKeyYd_startYd",
 
 bool buyKeyYd_flag() { return askSeam(seams().buyKeyYd_flag, false); }
 
-void NormalTwenty_Open() { callSeam(seams().NormalTwenty_Open, "NormalTwenty_Open", "special pack not offered"); }
+void buyKeyYd_btnbuy() { callSeam(seams().buyKeyYd_btnbuy, "buyKeyYd_btnbuy", "the guided letter counts do not show"); }
 
-void themeHint_size(float size) { callQuietly(seams().themeHint_size, size); }
+void NormalTwenty_Open() { callSeam(seams().NormalTwenty_Open, "NormalTwenty_Open", "special pack not offered"); }
 
 void FlurryMsg_isWordFind(bool on) { callQuietly(seams().FlurryMsg_isWordFind, on); }
 

@@ -31,8 +31,6 @@ struct WordWheelSeams {
     std::function<void()> huaciYd_Open;
     /// Starts the hint tutorial at a step (`yd` of `hintyd`); the guides install it.
     std::function<void(int step)> hintyd_yd;
-    /// Clears the letter hint's selection frame (`fhKuang` of `Mulhint.single`); the letter hint installs it.
-    std::function<void()> Mulhint_fhKuang;
     /// Sets the letter hint up for a level, creature active or not (`init` of `Mulhint.single`); the letter hint installs it.
     std::function<void(bool creature)> Mulhint_init;
     /// The letter hint started its own tutorial (`isyd` of `Mulhint`); the letter hint installs it.
@@ -43,6 +41,8 @@ struct WordWheelSeams {
     std::function<void()> FrogAndUFO_DontPlay;
     /// Reports the coin creature's level (`report` of `FrogAndUFO`); the coin creature installs it.
     std::function<void()> FrogAndUFO_report;
+    /// A hint revealed letters: the coin creature reacts (`hint` of `FrogAndUFO`); the coin creature installs it.
+    std::function<void()> FrogAndUFO_hint;
     /// The word whose definition was just bought (`currentBuyword` of `LevelDictionaryPanel`); the definitions install it.
     std::function<std::string()> LevelDictionaryPanel_currentBuyword;
     /// Opens the timed skip popup (`isopen` of `NewSkipLevel`); the skip offers install it.
@@ -63,10 +63,10 @@ struct WordWheelSeams {
     std::function<void()> buyKeyYd_startYd;
     /// The letter-count purchase guide is running (`flag` of `buyKeyYd`); the purchase guide installs it.
     std::function<bool()> buyKeyYd_flag;
+    /// The guided free letter-count purchase (`btnbuy` of `buyKeyYd.single`); the purchase guide installs it.
+    std::function<void()> buyKeyYd_btnbuy;
     /// Offers the special pack under its own conditions (`Open` of `NormalTwenty`); the offers install it.
     std::function<void()> NormalTwenty_Open;
-    /// The hint-button effect takes the cell size (`size` of `themeHint`); the hint-button effects install it.
-    std::function<void(float size)> themeHint_size;
     /// The normal levels are on screen (`isWordFind` of `FlurryMsg`); the analytics reporter installs it.
     std::function<void(bool on)> FlurryMsg_isWordFind;
     /// Reports a finished letter-wheel level (`OnWordFindPass` of `FlurryMsg`); the analytics reporter installs it.
@@ -119,8 +119,6 @@ bool huaciYd_syd();
 void huaciYd_Open();
 /// Starts the hint tutorial; nothing without the guides (logged once).
 void hintyd_yd(int step);
-/// Clears the letter hint's frame; nothing without it.
-void Mulhint_fhKuang();
 /// Sets the letter hint up; nothing without it.
 void Mulhint_init(bool creature);
 /// Whether the letter hint runs its tutorial; false without it.
@@ -131,6 +129,8 @@ void FrogAndUFO_WordFinish();
 void FrogAndUFO_DontPlay();
 /// Reports the coin creature's level; nothing without it.
 void FrogAndUFO_report();
+/// Lets the coin creature react to a hint; nothing without it.
+void FrogAndUFO_hint();
 /// Opens the timed skip popup; nothing without the skip offers (logged once).
 void NewSkipLevel_isopen();
 /// Reports the timed skip button's state; nothing without the reporters.
@@ -150,10 +150,10 @@ void Frogyd_Open();
 void buyKeyYd_startYd();
 /// Whether the letter-count purchase guide runs; false without it.
 bool buyKeyYd_flag();
+/// The guide's free letter-count purchase; nothing without the guide (logged once).
+void buyKeyYd_btnbuy();
 /// Offers the special pack; nothing without the offers (logged once).
 void NormalTwenty_Open();
-/// Gives the hint-button effect the cell size; nothing without it.
-void themeHint_size(float size);
 /// Tells the analytics reporter whether the normal levels are on screen; nothing without it.
 void FlurryMsg_isWordFind(bool on);
 /// Reports a finished letter-wheel level; nothing without the reporter.

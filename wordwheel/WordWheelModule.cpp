@@ -27,16 +27,21 @@
 #include "wordwheel/guli.hpp"
 #include "wordwheel/guliimage.hpp"
 #include "wordwheel/HintshakeP.hpp"
+#include "wordwheel/hintBtnshake.hpp"
+#include "wordwheel/hintScal.hpp"
 #include "wordwheel/keyBtn.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
+#include "wordwheel/Mulhint.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/sline.hpp"
 #include "wordwheel/Theme_LeafAnim.hpp"
 #include "wordwheel/themebtn.hpp"
+#include "wordwheel/theme_hintshake.hpp"
+#include "wordwheel/themeHint.hpp"
 #include "wordwheel/tishi.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/ValueParent.hpp"
@@ -118,6 +123,11 @@ void registerWordWheelTypes() {
     platform::registerType<Game2Control, gameCtroP>("Game2Control");
     platform::registerType<GameSlect>("GameSlect");
     platform::registerType<HintshakeP>("HintshakeP");
+    platform::registerType<hintBtnshake, HintshakeP>("hintBtnshake");
+    platform::registerType<theme_hintshake, HintshakeP>("theme_hintshake");
+    platform::registerType<hintScal>("hintScal");
+    platform::registerType<Mulhint>("Mulhint");
+    platform::registerType<themeHint>("themeHint");
     platform::registerType<finishparent, core::tanchuang>("finishparent");
     platform::registerType<BoardPieces>("BoardPieces");
     platform::registerType<GUIBezierPath>("GUIBezierPath");

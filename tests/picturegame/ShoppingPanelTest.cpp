@@ -7,6 +7,7 @@
 #include "core/CoinPanel.hpp"
 #include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
+#include "rewards/shangcParent.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Template.hpp"
 #include "platform/engine/Time.hpp"
@@ -278,6 +279,23 @@ TEST_F(ShoppingPanelTest, TheLetterWheelBackKeyClosesTheShopAndRunsTheAfterShopP
     EXPECT_FALSE(dimPanel->activeSelf());
     EXPECT_EQ(prompts, 1);
     EXPECT_FALSE(ShoppingPanel::instance()) << "the template's copy is removed";
+}
+
+TEST_F(ShoppingPanelTest, AScreenThatKeepsTheDimPanelKeepsItsPopupUnderTheShop) {
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "hidden");
+        platform::GameObject* popupUnder = world.makeObject("LevelComplete", dimPanel);
+        rewards::shangcParent::closeZhenpanel() = !keep;
+        openFromTemplate();
+        ShoppingPanel::instance()->ClosePanel();
+        world.stepSeconds(0.4);
+        EXPECT_FALSE(ShoppingPanel::instance()) << "the shop itself closes";
+        EXPECT_EQ(dimPanel->activeSelf(), keep);
+        EXPECT_EQ(popupUnder->activeInHierarchy(), keep);
+        EXPECT_TRUE(rewards::shangcParent::closeZhenpanel()) << "every close asks afresh";
+        core::ShareClass::zhepanlset(false);
+        platform::destroyImmediate(popupUnder);
+    }
 }
 
 TEST_F(ShoppingPanelTest, ClosingThroughThePanelMaskAsksNoPrompt) {

@@ -258,8 +258,8 @@ void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonTest : public BoardButtonsNudgeTest, public ::testing::WithParamInterface<ButtonCase> {
 public:
-    static bool shuffled(const ButtonTest& t) { return !t.soundsPlayed().empty(); }
-    static bool hinted(const ButtonTest& t) { return t.world.logged("GameScene hint"); }
+    /// The board's click: the shuffle and the hint play it first.
+    static bool clicked(const ButtonTest& t) { return !t.soundsPlayed().empty(); }
     static bool bought(const ButtonTest& t) { return t.board->purchases == 1; }
     static bool paused(const ButtonTest& t) { return t.world.logged("Pause click"); }
     static bool nexted(const ButtonTest& t) { return t.board->nexts == 1; }
@@ -278,10 +278,10 @@ TEST_P(ButtonTest, HelpButtonsKeepStillDuringASwipe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ButtonTest,
-    ::testing::Values(ButtonCase{"Shuffle", &GameSlect::shuffle, &ButtonTest::shuffled, true, false},
-                      ButtonCase{"ShuffleSwiping", &GameSlect::shuffle, &ButtonTest::shuffled, true, true},
-                      ButtonCase{"Hint", &GameSlect::hintbtn, &ButtonTest::hinted, true, false},
-                      ButtonCase{"HintSwiping", &GameSlect::hintbtn, &ButtonTest::hinted, true, true},
+    ::testing::Values(ButtonCase{"Shuffle", &GameSlect::shuffle, &ButtonTest::clicked, true, false},
+                      ButtonCase{"ShuffleSwiping", &GameSlect::shuffle, &ButtonTest::clicked, true, true},
+                      ButtonCase{"Hint", &GameSlect::hintbtn, &ButtonTest::clicked, true, false},
+                      ButtonCase{"HintSwiping", &GameSlect::hintbtn, &ButtonTest::clicked, true, true},
                       ButtonCase{"LetterCounts", &GameSlect::Buykeybtn, &ButtonTest::bought, true, false},
                       ButtonCase{"LetterCountsSwiping", &GameSlect::Buykeybtn, &ButtonTest::bought, true, true},
                       ButtonCase{"Pause", &GameSlect::pausebtn, &ButtonTest::paused, false, false},

@@ -40,7 +40,7 @@ const std::vector<std::pair<std::string, std::string>> kLevels{
 };
 
 /// The buttons of the board, by name (wherever the scene holds them).
-const char* const kButtons[] = {"CoinBar", "Pause", "Shuffle", "Hint", "Bonus"};
+const char* const kButtons[] = {"CoinBar", "Pause", "Shuffle", "Hint", "Bonus", "LetterCount"};
 
 struct Shape {
     const char* name;
