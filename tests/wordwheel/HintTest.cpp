@@ -152,7 +152,9 @@ TEST_F(HintTest, WhoPaysForAHint) {
         EXPECT_EQ(Prefs::hasKey(ShareClass::FINISHWORD()), revealed) << "the revealed letter is saved at once";
         EXPECT_EQ(hintReports - reportsBefore, revealed && !c.popupClosed ? 1 : 0) << "only a taken hint is reported";
         EXPECT_EQ(creatureReactions > 0, revealed);
-        if (popup) EXPECT_EQ(popup->closed, c.popupClosed ? 1 : 0);
+        if (popup) {
+            EXPECT_EQ(popup->closed, c.popupClosed ? 1 : 0);
+        }
         creatureReactions = 0;
         if (popup) platform::destroyImmediate(&popup->gameObject());
         core::tanchuang::tcNamelist.clear();
@@ -167,7 +169,9 @@ TEST_F(HintTest, TheLabelsShowThePriceTheWalletPaysOrTheFreeHintsLeft) {
         EXPECT_EQ(reveal->hinttext->gameObject().activeSelf(), priced);
         EXPECT_EQ(reveal->luckh->gameObject().activeSelf(), !priced);
         EXPECT_EQ(reveal->hinttext->text(), std::to_string(GameScene::hintPrice()));
-        if (!priced) EXPECT_EQ(reveal->luckh->text(), "x3");
+        if (!priced) {
+            EXPECT_EQ(reveal->luckh->text(), "x3");
+        }
     }
     Prefs::setInt(Mulhint::kFreeHintsKey, 1);
     hintOnce();
