@@ -1,10 +1,14 @@
 // The letter-wheel board of scene "Game2" at work: one frame while a finger swipes across a
 // seven-letter wheel with twelve answers (keys, preview and the smooth trail following the
-// finger), the set-up of a level (the board cleared into its pools and built again), and the
-// English lists with three hostile levels loaded and the board set up past them.
+// finger), one frame while the bonus-word panel pays a reward (the ten coins in flight and the
+// panel counting the next stage up), the set-up of a level (the board cleared into its pools and
+// built again), and the English lists with three hostile levels loaded and the board set up past
+// them.
 
 #include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
+#include "core/CoinAnim.hpp"
+#include "core/CoinPanel.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/formats/ZipWriter.hpp"
@@ -16,6 +20,7 @@
 #include "platform/ui/UiModule.hpp"
 #include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
@@ -25,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -47,6 +53,9 @@ public:
         wordwheel::ReadPuzzle::levelletter = {"STRANGE", "STRANGE"};
         const std::string words = "ART;EAR;ERA;NET;RAT;SAT;TAN;TAR;TEN;GATE;RANG;STRANGE";
         wordwheel::ReadPuzzle::levelword = {words, words};
+        wordwheel::ReadPuzzle::Dic = {{"STRANGE", "AGE;ANGER;GRANT;RAGE;RANT;SAGE;STAGE;TEAR"}};
+        // The newest level, which has its bonus words.
+        platform::Prefs::setInt(core::ShareClass::FINISHNUM(), 1);
         core::ShareClass::guan = 1;
         platform::SceneManager::load("Game2");
         world.stepSeconds(2.0);
@@ -85,6 +94,59 @@ void FrameWhileSwiping(benchmark::State& state) {
     game.world.step(2);
 }
 BENCHMARK(FrameWhileSwiping)->Unit(benchmark::kMicrosecond);
+
+/// Ten coins of the scene's coin flight in the air from a point to the coin bar, flown as the
+/// coin panel flies them.
+void flyTenCoins(core::CoinPanel& coins, platform::GameObject& from) {
+    for (int k = 0; k < 10; ++k) {
+        platform::GameObject* coin = platform::instantiate(*coins.coinimg, &coins.gameObject());
+        coin->transform().setPosition(from.transform().position());
+        core::CoinAnim* anim = coin->getComponent<core::CoinAnim>();
+        anim->SetPath(from.transform().position(), coins.endPoint->transform().position());
+        anim->SetCanMove();
+    }
+}
+
+// The bonus panel pays the second stage's reward; 1.8 s later, as the collect buttons have faded
+// out and the progress faded in, the panel counts the next stage's 19 words up. Ten coins are
+// then in the air to the coin bar (on "Game2" a payout flies six, so ten are launched for the
+// test); the frames timed are the next half second, all ten coins flying throughout.
+void FrameWithCoinsFlyingAndPanelCounting(benchmark::State& state) {
+    BoardWorld game;
+    wordwheel::Epanl* panel = game.board ? game.board->ep.get() : nullptr;
+    core::CoinPanel* coins = core::CoinPanel::single().get();
+    if (!panel || !coins || !coins->coinimg || !coins->endPoint || !panel->VideocoinPos) {
+        state.SkipWithError("the board has no bonus-word panel or no coin flight");
+        return;
+    }
+    panel->dianji(1);
+    game.world.stepSeconds(0.5);
+    constexpr int kFrames = 30;
+    double counting = 0, flying = 0;
+    const auto coinsInTheAir = [coins] {
+        int n = 0;
+        for (int i = 0; i < coins->gameObject().childCount(); ++i) n += coins->gameObject().child(i)->getComponent<core::CoinAnim>() ? 1 : 0;
+        return n;
+    };
+    for (auto _ : state) {
+        platform::Prefs::setInt(core::ShareClass::COLLECTEDBONUS(), 34);
+        platform::Prefs::setInt(core::ShareClass::BONUSREWARDSTAGE(), 1);
+        panel->RewardCollectBounsReward();
+        game.world.stepSeconds(1.8);
+        flyTenCoins(*coins, *panel->VideocoinPos);
+        const std::string before = panel->BounsjinduText->text();
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFrames; ++frame) platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count() / kFrames);
+        counting += panel->BounsjinduText->text() != before ? 1 : 0;
+        flying += coinsInTheAir();
+        game.world.stepSeconds(2.5);
+    }
+    state.counters["counted"] = counting / double(state.iterations());
+    state.counters["coins"] = flying / double(state.iterations());
+}
+BENCHMARK(FrameWithCoinsFlyingAndPanelCounting)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void SetUpLevel(benchmark::State& state) {
     BoardWorld game;

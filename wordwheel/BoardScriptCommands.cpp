@@ -10,6 +10,8 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/script/ScriptRunner.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Mulhint.hpp"
@@ -344,6 +346,82 @@ platform::Routine expectRevealedCommand(platform::ScriptRunner& r, const platfor
     r.fail("the cells shown faintly are" + (shown.empty() ? std::string(" none") : shown));
 }
 
+// ---- the bonus words ----
+
+// The running board's bonus-word panel; null without one.
+Epanl* bonusPanel() {
+    const GameScene* board = GameScene::single.get();
+    return board ? board->ep.get() : nullptr;
+}
+
+platform::Routine swipeBonusCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: swipe-bonus");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> ready = keysAtRest;
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    const Epanl* panel = bonusPanel();
+    const std::string word = panel ? panel->BounsTest() : std::string();
+    std::vector<Vec2> points;
+    std::string reason = panel ? "no bonus word left to swipe" : "the board has no bonus-word panel";
+    if (!held || word.empty() || !keyPoints(word, points, reason)) {
+        r.fail(held ? reason : "no letter-wheel board ready to play");
+        co_return;
+    }
+    co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+}
+
+// A button of the panel that takes a tap now: shown, faded in and taking taps.
+platform::GameObject* tappable(const platform::Ref<platform::Button>& button) {
+    platform::GameObject* object = button ? &button->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy() || !button->interactable()) return nullptr;
+    return platform::CanvasGroup::alphaAt(*object) > 0.999f ? object : nullptr;
+}
+
+// The panel's control for an action: the bonus button, the place the bonus button's picture
+// stands on while the panel is open (outside the panel), a collect button or the video button.
+platform::GameObject* bonusControl(const Epanl& panel, const std::string& action) {
+    if (action == "open") return panel.gameObject().activeSelf() ? nullptr : panel.ebtn.get();
+    if (action == "close") return panel.gameObject().activeSelf() ? panel.dijbtn.get() : nullptr;
+    if (action == "double") return tappable(panel.VideoBtn);
+    if (platform::GameObject* plain = tappable(panel.collectBounsBtn)) return plain;
+    return tappable(panel.VideocollectBounsBtn);
+}
+
+// Whether the panel has come to rest after an action.
+bool bonusPanelSettled(const Epanl& panel, const std::string& action) {
+    const platform::GameObject* body = panel.valuePanl.get();
+    if (action == "open") return panel.gameObject().activeInHierarchy() && (!body || body->transform().localScale().x > 0.999f);
+    if (action == "close") return !panel.gameObject().activeSelf();
+    return true;
+}
+
+platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    static const std::vector<std::string> kActions{"open", "close", "collect", "double"};
+    if (line.words.size() != 2 || std::find(kActions.begin(), kActions.end(), line.words[1]) == kActions.end()) {
+        r.fail("usage: bonus-panel open|close|collect|double");
+        co_return;
+    }
+    const std::string action = line.words[1];
+    bool held = false;
+    std::function<bool()> ready = [action] { return bonusPanel() && bonusControl(*bonusPanel(), action); };
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    platform::GameObject* control = held ? bonusControl(*bonusPanel(), action) : nullptr;
+    std::optional<Vec2> point = control && locate ? locate(*control) : std::nullopt;
+    if (!point) {
+        r.fail(bonusPanel() ? "nothing on the bonus-word panel to " + action : "the board has no bonus-word panel");
+        co_return;
+    }
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> settled = [action] { return bonusPanel() && bonusPanelSettled(*bonusPanel(), action); };
+    co_await waitFor(std::move(settled), kSolveTimeout, held);
+    if (!held) r.fail("the bonus-word panel did not " + action);
+}
+
 } // namespace
 
 void addBoardScriptCommands() {
@@ -355,6 +433,8 @@ void addBoardScriptCommands() {
     platform::ScriptRunner::addCommand("use-hint", useHintCommand);
     platform::ScriptRunner::addCommand("expect-coins", expectCoinsCommand);
     platform::ScriptRunner::addCommand("expect-revealed", expectRevealedCommand);
+    platform::ScriptRunner::addCommand("swipe-bonus", swipeBonusCommand);
+    platform::ScriptRunner::addCommand("bonus-panel", bonusPanelCommand);
 }
 
 } // namespace wordwheel

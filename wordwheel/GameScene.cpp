@@ -2,6 +2,7 @@
 
 #include "core/CutAnim.hpp"
 #include "core/DotweenAction.hpp"
+#include "core/MissingService.hpp"
 #include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
 #include "core/scjinbi.hpp"
@@ -11,6 +12,8 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/BonusRewardManager.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
@@ -19,6 +22,8 @@
 #include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
+#include "wordwheel/guli.hpp"
+#include "wordwheel/tishi.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel_front/CrossPause.hpp"
@@ -58,8 +63,10 @@ void GameScene::bind(platform::TypeBuilder<GameScene>& t) {
         .field("sucflag", &GameScene::sucflag)
         .field("loadfinish", &GameScene::loadfinish)
         .field("vkarry", &GameScene::vkarry)
+        .field("ep", &GameScene::ep)
         .field("xText", &GameScene::xText)
         .field("title", &GameScene::title)
+        .field("gulisrc", &GameScene::gulisrc)
         .field("vfnum", &GameScene::vfnum)
         .field("spWnum", &GameScene::spWnum)
         .field("AwakeZhePanel", &GameScene::AwakeZhePanel)
@@ -130,14 +137,20 @@ void GameScene::awake() {
     ShareClass::zhepanl(AwakeZhePanel.get());
     if (platform::GameObject* panel = AwakeZhePanel.get()) zhepanl = panel->getComponent<platform::Image>();
     if (!vkarry) vkarry = getComponent<valueKeyarry>();
+    if (!gulisrc) gulisrc = getComponent<guli>();
     wakeinit();
     ShareClass::bonusCollectEvent.add(this, [this] { SetBonusYingActive(); });
-    if (seam::BonusRewardManager_isLastStage()) SetBonusYingActive();
+    // Another language (or restored progress) has other bonus words found and other stages.
+    ShareClass::changeEvent.add(this, [this] {
+        if (Epanl* panel = ep.get()) panel->init();
+    });
+    if (BonusRewardManager::isLastStage()) SetBonusYingActive();
     isSkip = false;
 }
 
 void GameScene::onDestroy() {
     ShareClass::bonusCollectEvent.remove(this);
+    ShareClass::changeEvent.remove(this);
     if (single.get() == this) single.reset();
 }
 
@@ -223,7 +236,7 @@ void GameScene::sucClear() {
     fills_.clear();
     stopRoutine(skip_);
     isSkip = false;
-    seam::Epanl_clear();
+    if (Epanl* panel = ep.get()) panel->clear();
     vstrFLevelDic.clear();
     vstrF.clear();
     valueKeyarry* pool = vkarry.get();
@@ -285,7 +298,7 @@ void GameScene::panduan() {
     const bool guide = !Prefs::hasKey(kHintGuide) && Prefs::getInt(ShareClass::FINISHNUM()) > 1;
     Judgement result = Judgement::Handled;
     if (std::find(wordLength.begin(), wordLength.end(), length) == wordLength.end()) {
-        if (!seam::huaciYd_syd() && !guide) seam::tishi_setText(0);
+        if (!seam::huaciYd_syd() && !guide) toast_(tishi::kWrongLength);
         wrongAttempt_();
         result = Judgement::Wrong;
     } else if (contains(vstrF, word)) {
@@ -314,15 +327,17 @@ void GameScene::panduan() {
 }
 
 int GameScene::judgeBonus_(const std::string& word) {
-    const int type = seam::Epanl_containtype(word);
-    if (type == 1) {
+    Epanl* panel = ep.get();
+    if (!panel) core::reportMissingService("GameScene bonus-word panel", "bonus words are not recognised");
+    const int type = panel ? panel->containtype(word) : Epanl::kNotBonus;
+    if (type == Epanl::kNewBonus) {
         seam::playsound(kNewBonusSound);
         if (xsTextP* preview = xText.get()) preview->Eword();
         invoke("bonguli", float(Unicode::length(word)) * 0.1f + 0.3f);
         HintshakeP::cuowunum = 0;
-    } else if (type == 2) {
+    } else if (type == Epanl::kFoundBefore) {
         seam::playsound(kWrongSound);
-        seam::tishi_setText(2);
+        toast_(tishi::kDuplicateBonus);
         wrongAttempt_();
     } else {
         wrongAttempt_();
@@ -336,7 +351,10 @@ void GameScene::zhengque(int n) {
         return;
     }
     seam::playsound(kCorrectSound);
-    if (!isSkip) seam::guli_guliAction();
+    if (!isSkip) {
+        if (guli* praise = gulisrc.get()) praise->guliAction();
+        else core::reportMissingService("GameScene praise", "correct-word praise not shown");
+    }
     std::vector<platform::Vec3> positions;
     for (ValueParent* cell : valuearr[std::size_t(n)]) {
         positions.push_back(cell->transform().position());
@@ -356,7 +374,15 @@ void GameScene::havewords(const std::string& str) {
     }
 }
 
-void GameScene::bonguli() { seam::guli_bonusguli(); }
+void GameScene::bonguli() {
+    if (guli* praise = gulisrc.get()) praise->bonusguli();
+    else core::reportMissingService("GameScene praise", "bonus-word praise not shown");
+}
+
+void GameScene::toast_(int type) {
+    if (tishi* toast = tishi::single.get()) toast->setText(type);
+    else core::reportMissingService("GameScene word toast", "word toast not shown");
+}
 
 // ---- the fill ----
 

@@ -22,8 +22,10 @@
 
 namespace wordwheel {
 
+class Epanl;
 class GameScene;
 class KeyParent;
+class guli;
 class ValueParent;
 class valueKeyarry;
 class xsTextP;
@@ -80,10 +82,14 @@ public:
     std::vector<int> wordLength;
     /// The key and cell pools.
     platform::Ref<valueKeyarry> vkarry;
+    /// The bonus-word panel.
+    platform::Ref<Epanl> ep;
     /// The preview of the word being swiped.
     platform::Ref<xsTextP> xText;
     /// A title label (unused by the base).
     platform::Ref<platform::Text> title;
+    /// The praise pop-ups (the board's own object's unless set).
+    platform::Ref<guli> gulisrc;
     /// Words whose fill has ended, plus the words restored whole.
     int vfnum = 0;
     /// Index of the special star word, -1 without one.
@@ -210,9 +216,9 @@ public:
     static int keyNumPrice();
     /// Whether the hint guide is the current popup (the guided hint is free).
     static bool hintGuideCurrent();
-    /// Test button: judges the first bonus word not yet found (not built yet: logged).
+    /// Test button (test mode only): judges the first bonus word not yet found.
     void BounsTestbtn();
-    /// Test button: counts one bonus word with its flight and praise (not built yet: logged).
+    /// Test button (test mode only): counts one bonus word with its flight and praise.
     void BonusNumAddOne();
 
     /// Lists the fields and the argument-free and one-argument operations.
@@ -243,6 +249,8 @@ private:
     void release_();
     void solved_();
     int judgeBonus_(const std::string& word);
+    void toast_(int type);
+    bool testButton_(const char* name);
     void wrongAttempt_();
 };
 

@@ -6,17 +6,20 @@
 #include "core/ArcMove.hpp"
 #include "core/MissingService.hpp"
 #include "core/NewCelue.hpp"
+#include "core/ShareClass.hpp"
 #include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Mulhint.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
+#include "wordwheel/xsTextP.hpp"
 
 #include <string>
 
@@ -32,6 +35,8 @@ constexpr int kHintPrice = 15;
 constexpr int kKeyNumPrice = 45;
 /// Seconds from the counts' take-off to the keys showing them.
 constexpr float kCountFlight = 0.5f;
+/// Seconds from a counted test bonus word to its praise.
+constexpr float kBonusPraiseDelay = 0.8f;
 
 using platform::Prefs;
 } // namespace
@@ -149,12 +154,23 @@ void GameScene::buykeyAction() {
 
 // ---- test buttons ----
 
+bool GameScene::testButton_(const char* name) {
+    if (core::ShareClass::TestMode) return true;
+    platform::Log::info(std::string("GameScene: the ") + name + " test button works only in test mode");
+    return false;
+}
+
 void GameScene::BounsTestbtn() {
-    core::reportMissingService("GameScene bonus test", "the bonus test button judges no bonus word");
+    if (!testButton_("bonus")) return;
+    Epanl* panel = ep.get();
+    const std::string word = panel ? panel->BounsTest() : std::string();
+    if (!word.empty()) judgeBonus_(word);
 }
 
 void GameScene::BonusNumAddOne() {
-    core::reportMissingService("GameScene bonus add-one", "the bonus add-one test button counts no bonus word");
+    if (!testButton_("bonus add-one")) return;
+    if (xsTextP* preview = xText.get()) preview->Eword();
+    invoke("bonguli", kBonusPraiseDelay);
 }
 
 } // namespace wordwheel

@@ -3,6 +3,8 @@
 #include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
 #include "core/PlaySound.hpp"
+#include "picturegame/Seams.hpp"
+#include "rewards/Seams.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 namespace wordwheel::seam {
@@ -18,34 +20,11 @@ xsTextP* GameScene_xText() { return askSeam(seams().GameScene_xText, static_cast
 
 bool GameScene_sucflag() { return askSeam(seams().GameScene_sucflag, false); }
 
-void tishi_oncomplete() { callQuietly(seams().tishi_oncomplete); }
-
-void BonusRewardManager_AddFoundBonus() {
-    callSeam(seams().BonusRewardManager_AddFoundBonus, "BonusRewardManager_AddFoundBonus", "bonus word not counted for the bonus stages");
-}
-
 void playsound(int index) {
     if (core::PlaySound* player = core::PlaySound::Psound.get()) player->playsound(index);
 }
 
 bool AD_isADcovering() { return wordwheel_front::seam::AD_isADcovering(); }
-
-bool BonusRewardManager_isLastStage() { return askSeam(seams().BonusRewardManager_isLastStage, false); }
-
-void tishi_setText(int n) { callSeam(seams().tishi_setText, "tishi_setText", "word toast not shown", n); }
-
-void guli_guliAction() { callSeam(seams().guli_guliAction, "guli_guliAction", "correct-word praise not shown"); }
-
-void guli_bonusguli() { callSeam(seams().guli_bonusguli, "guli_bonusguli", "bonus-word praise not shown"); }
-
-int Epanl_containtype(const std::string& word) {
-    if (!seams().Epanl_containtype) core::reportMissingService("Epanl_containtype", "bonus words are not recognised");
-    return askSeam(seams().Epanl_containtype, 0, word);
-}
-
-void Epanl_init() { callQuietly(seams().Epanl_init); }
-
-void Epanl_clear() { callQuietly(seams().Epanl_clear); }
 
 void Skiplevel_isopen() { callQuietly(seams().Skiplevel_isopen); }
 
@@ -112,5 +91,31 @@ bool AdManager_interAdIsLoaded() { return askSeam(core::pictureSeams().AdManager
 void AdManager_ShowInterAd() { callQuietly(core::pictureSeams().AdManager_ShowInterAd); }
 
 void finishparent_Open() { callSeam(seams().finishparent_Open, "finishparent_Open", "level-complete step not shown"); }
+
+void StasticsReporter_reportVideo(int action) { callQuietly(seams().StasticsReporter_reportVideo, action); }
+
+void StasticsReporter_ReportNewRewardVideoEntryBonusWordReport(int code) {
+    callQuietly(seams().StasticsReporter_ReportNewRewardVideoEntryBonusWordReport, code);
+}
+
+bool AdManager_exists() { return picturegame::seam::AdManager_exists(); }
+
+bool AdManager_rewardedAdIsLoaded() { return picturegame::seam::AdManager_rewardedAdIsLoaded(); }
+
+void AdManager_UserChoseToWatchAd(platform::GameObject* asking) { picturegame::seam::AdManager_UserChoseToWatchAd(asking); }
+
+bool AD_Hascash(bool span) { return askSeam(rewards::seams().AD_Hascash, false, span); }
+
+void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler) {
+    callQuietly(seams().rewardListener_addOnFinishWithReward, owner, std::move(handler));
+}
+
+void rewardListener_removeOnFinishWithReward(const void* owner) { callQuietly(seams().rewardListener_removeOnFinishWithReward, owner); }
+
+void rewardListener_addOnDismiss(const void* owner, std::function<void()> handler) {
+    callQuietly(seams().rewardListener_addOnDismiss, owner, std::move(handler));
+}
+
+void rewardListener_removeOnDismiss(const void* owner) { callQuietly(seams().rewardListener_removeOnDismiss, owner); }
 
 } // namespace wordwheel::seam

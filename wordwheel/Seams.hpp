@@ -21,24 +21,6 @@ struct WordWheelSeams {
     std::function<xsTextP*()> GameScene_xText;
     /// Whether the running board's level is solved (`sucflag` of `GameScene.single`); the board base installs it.
     std::function<bool()> GameScene_sucflag;
-    /// Ends a word toast that is still showing (`oncomplete` of `tishi.single`); the word toasts install it.
-    std::function<void()> tishi_oncomplete;
-    /// Counts a found bonus word for the bonus stages (`AddFoundBonus` of `BonusRewardManager`); the bonus stages install it.
-    std::function<void()> BonusRewardManager_AddFoundBonus;
-    /// A bonus stage reward is waiting (`isLastStage` of `BonusRewardManager`); the bonus stages install it.
-    std::function<bool()> BonusRewardManager_isLastStage;
-    /// Shows toast n (`setText` of `tishi.single`); the word toasts install it.
-    std::function<void(int n)> tishi_setText;
-    /// The praise of a correct word (`guliAction` of the board's `guli`); the praise pop-ups install it.
-    std::function<void()> guli_guliAction;
-    /// The praise of a new bonus word (`bonusguli` of the board's `guli`); the praise pop-ups install it.
-    std::function<void()> guli_bonusguli;
-    /// 1 new bonus word, 2 bonus word found before, 0 neither (`containtype` of `Epanl`); the bonus-word panel installs it.
-    std::function<int(const std::string& word)> Epanl_containtype;
-    /// Prepares the bonus-word panel for a level (`init` of `Epanl`); the panel installs it.
-    std::function<void()> Epanl_init;
-    /// Empties the bonus-word panel at level end (`clear` of `Epanl`); the panel installs it.
-    std::function<void()> Epanl_clear;
     /// The skip offer checks the wrong-attempt count (`isopen` of `Skiplevel`); the skip offers install it.
     std::function<void()> Skiplevel_isopen;
     /// The skip offer learns the level's size (`init` of `Skiplevel`); the skip offers install it.
@@ -99,6 +81,18 @@ struct WordWheelSeams {
     std::function<void()> StasticsReporter_levelComplete;
     /// Reports a hint used on a normal level (`reportLevelHint` of `StasticsReporter`); the reporters install it.
     std::function<void()> StasticsReporter_reportLevelHint;
+    /// Reports a rewarded-video step (`reportVideo` of `StasticsReporter`: 0 offer tapped, 1 watched, 2 clicked); the reporters install it.
+    std::function<void(int action)> StasticsReporter_reportVideo;
+    /// Reports the bonus-word collect of the video entry test (`ReportNewRewardVideoEntryBonusWordReport` of `StasticsReporter`); the reporters install it.
+    std::function<void(int code)> StasticsReporter_ReportNewRewardVideoEntryBonusWordReport;
+    /// Adds an owner's handler to `OnFinishWithReward` of the ad client's rewarded listener (raised on the ad service's thread); the ad services install it.
+    std::function<void(const void* owner, std::function<void()> handler)> rewardListener_addOnFinishWithReward;
+    /// Removes an owner's handlers from `OnFinishWithReward`, returning once none runs; the ad services install it.
+    std::function<void(const void* owner)> rewardListener_removeOnFinishWithReward;
+    /// Adds an owner's handler to `OnDismiss` of the ad client's rewarded listener (raised on the ad service's thread); the ad services install it.
+    std::function<void(const void* owner, std::function<void()> handler)> rewardListener_addOnDismiss;
+    /// Removes an owner's handlers from `OnDismiss`, returning once none runs; the ad services install it.
+    std::function<void(const void* owner)> rewardListener_removeOnDismiss;
 };
 
 /// The installed seams (reset with the other statics).
@@ -111,28 +105,10 @@ namespace seam {
 xsTextP* GameScene_xText();
 /// Whether the running board's level is solved; false without a board.
 bool GameScene_sucflag();
-/// Ends a still-showing word toast; nothing without the toasts.
-void tishi_oncomplete();
-/// Counts a found bonus word; nothing without the bonus stages (logged once).
-void BonusRewardManager_AddFoundBonus();
 /// Plays a letter-wheel sound effect by index on the scene's sound player.
 void playsound(int index);
 /// Whether the letter-wheel ad controller's cover screen is up; false without it.
 bool AD_isADcovering();
-/// A bonus stage reward is waiting; false without the bonus stages.
-bool BonusRewardManager_isLastStage();
-/// Shows a word toast; nothing without the toasts (logged once).
-void tishi_setText(int n);
-/// The correct-word praise; nothing without the praise pop-ups (logged once).
-void guli_guliAction();
-/// The bonus-word praise; nothing without the praise pop-ups (logged once).
-void guli_bonusguli();
-/// How the bonus-word panel knows a word; 0 (not a bonus word) without it (logged once).
-int Epanl_containtype(const std::string& word);
-/// Prepares the bonus-word panel; nothing without it.
-void Epanl_init();
-/// Empties the bonus-word panel; nothing without it.
-void Epanl_clear();
 /// Lets the skip offer check itself; nothing without it.
 void Skiplevel_isopen();
 /// Tells the skip offer the level's size; nothing without it.
@@ -198,6 +174,26 @@ bool AdManager_interAdIsLoaded();
 void AdManager_ShowInterAd();
 /// Opens the level-complete popup; nothing without it (logged once).
 void finishparent_Open();
+/// Reports a rewarded-video step; nothing without the reporters.
+void StasticsReporter_reportVideo(int action);
+/// Reports the video entry test's bonus-word collect; nothing without the reporters.
+void StasticsReporter_ReportNewRewardVideoEntryBonusWordReport(int code);
+/// Whether the picture family's ad facade exists; without it the desktop is the development host.
+bool AdManager_exists();
+/// Whether the ad facade has a rewarded video loaded; false without it.
+bool AdManager_rewardedAdIsLoaded();
+/// Asks the ad facade for a rewarded video for the asking panel; nothing plays without it (logged once).
+void AdManager_UserChoseToWatchAd(platform::GameObject* asking);
+/// Whether the letter-wheel ad controller has a video within today's limit (span false); false without it.
+bool AD_Hascash(bool span);
+/// Adds a rewarded-listener handler for `OnFinishWithReward`; nothing without the ad services.
+void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler);
+/// Removes an owner's `OnFinishWithReward` handlers.
+void rewardListener_removeOnFinishWithReward(const void* owner);
+/// Adds a rewarded-listener handler for `OnDismiss`; nothing without the ad services.
+void rewardListener_addOnDismiss(const void* owner, std::function<void()> handler);
+/// Removes an owner's `OnDismiss` handlers.
+void rewardListener_removeOnDismiss(const void* owner);
 
 } // namespace seam
 } // namespace wordwheel

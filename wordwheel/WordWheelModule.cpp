@@ -14,6 +14,9 @@
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
+#include "wordwheel/Epanl.hpp"
+#include "wordwheel/Etextps.hpp"
+#include "wordwheel/Evaluepanl.hpp"
 #include "wordwheel/GameMatch.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/Game2Control.hpp"
@@ -21,6 +24,8 @@
 #include "wordwheel/GameSlect.hpp"
 #include "wordwheel/finishparent.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
+#include "wordwheel/guli.hpp"
+#include "wordwheel/guliimage.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/hintBtnshake.hpp"
 #include "wordwheel/hintScal.hpp"
@@ -35,8 +40,9 @@
 #include "wordwheel/sline.hpp"
 #include "wordwheel/Theme_LeafAnim.hpp"
 #include "wordwheel/themebtn.hpp"
-#include "wordwheel/themeHint.hpp"
 #include "wordwheel/theme_hintshake.hpp"
+#include "wordwheel/themeHint.hpp"
+#include "wordwheel/tishi.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/Vthemes.hpp"
@@ -59,6 +65,8 @@ void installReporterSeams() {
     s.FlurryMsg_OnHintbtnUsed = &services::FlurryMsg::OnHintbtnUsed;
     s.FlurryMsg_OnNumbtnUsed = &services::FlurryMsg::OnNumbtnUsed;
     s.TestFlurry_Report_WordFind_LevelPass = &services::TestFlurry::Report_WordFind_LevelPass;
+    s.StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
+    s.StasticsReporter_ReportNewRewardVideoEntryBonusWordReport = &services::StasticsReporter::ReportNewRewardVideoEntryBonusWordReport;
 }
 
 } // namespace
@@ -126,6 +134,12 @@ void registerWordWheelTypes() {
     platform::registerType<sline>("sline");
     platform::registerType<Xline>("Xline");
     platform::registerType<lines>("lines");
+    platform::registerType<tishi>("tishi");
+    platform::registerType<guliimage>("guliimage");
+    platform::registerType<guli>("guli");
+    platform::registerType<Etextps>("Etextps");
+    platform::registerType<Epanl, core::tanchuang>("Epanl");
+    platform::registerType<Evaluepanl>("Evaluepanl");
 }
 
 } // namespace wordwheel

@@ -10,6 +10,7 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/HintshakeP.hpp"
@@ -258,7 +259,7 @@ void gameCtroP::keyReady(int R) {
 void gameCtroP::GameReady() {
     HintshakeP::clear();
     sucflag = false;
-    seam::Epanl_init();
+    if (Epanl* panel = ep.get()) panel->init();
     Vsize = Generalfunction::instance().initValue(valuearr);
     spWnum = -1;
     if (!frogActive()) {

@@ -29,7 +29,8 @@ std::set<std::string> expectedNames(int n) {
     std::set<std::string> names{"game-finishtitle0-" + id, "game-finishtitle1-" + id, "game-guanFinish-" + id,
                                 "game-pagefinish-" + id,   "shop-best-" + id,         "shop-most-" + id,
                                 "shop-special-" + id,      "special-title-" + id,     "ADS-" + id + "-0",
-                                "ADS-" + id + "-1",        "shouye-play" + id + "-0", "shouye-play" + id + "-1"};
+                                "ADS-" + id + "-1",        "shouye-play" + id + "-0", "shouye-play" + id + "-1",
+                                "Game-bonus-" + id};
     for (int i = 1; i <= 6; ++i) names.insert("jiangli" + std::to_string(i) + "-" + id);
     return names;
 }

@@ -4,12 +4,14 @@
 
 #include "BoardTest.hpp"
 
+#include "core/LanguageService.hpp"
 #include "core/ShareClass.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
@@ -55,9 +57,11 @@ protected:
         board->xText = preview;
         canvas->setActive(true);
         GameScene::single = board;
-        seams().tishi_setText = [this](int n) { toasts.push_back(n); };
         seams().hintyd_yd = [this](int) { ++hintTutorials; };
-        seams().Epanl_containtype = [this](const std::string& w) { return bonus.contains(w) ? bonus[w] : 0; };
+        toast = makeToast();
+        bonusPanel = world.makeObject("Epanl");
+        bonusPanel->setActive(false);
+        board->ep = bonusPanel->addComponent<Epanl>();
         wordwheel_front::FrontSeams::get().tanchuang_CreatPopupForName = [this](const std::string& name, float, bool) {
             popups.push_back(name);
         };
@@ -96,9 +100,14 @@ protected:
     valueKeyarry* pool = nullptr;
     xtthems* preview = nullptr;
     RecordingBoard* board = nullptr;
-    std::vector<int> toasts;
+    /// The text toast n shows.
+    std::string toastText(int n) const {
+        return core::LanguageService::Instance().GetStringByKey(toast->str[std::size_t(n)], "");
+    }
+
+    tishi* toast = nullptr;
+    GameObject* bonusPanel = nullptr;
     std::vector<std::string> popups;
-    std::map<std::string, int> bonus;
     int hintTutorials = 0;
 };
 
@@ -127,24 +136,24 @@ TEST_F(BoardBaseTest, TheWordCheckSortsEverySwipe) {
         std::string word;
         int bonusType;
         int wrongAfter; // starting from 3
-        std::vector<int> toasts;
+        int toast;      // -1: none
         bool shakes;
     };
-    for (const Case& c : {Case{"one letter", {}, "C", 0, 3, {}, false},
-                          Case{"no word of that length", {}, "ACTSC", 0, 4, {0}, true},
-                          Case{"found again", {"CAT"}, "CAT", 0, 4, {}, false},
-                          Case{"a new answer", {}, "ACT", 0, 0, {}, false},
-                          Case{"a new bonus word", {}, "SAT", 1, 0, {}, false},
-                          Case{"a bonus word again", {}, "SAT", 2, 4, {2}, false},
-                          Case{"neither", {}, "TAC", 0, 4, {}, true}}) {
+    for (const Case& c : {Case{"one letter", {}, "C", 0, 3, -1, false},
+                          Case{"no word of that length", {}, "ACTSC", 0, 4, 0, true},
+                          Case{"found again", {"CAT"}, "CAT", 0, 4, -1, false},
+                          Case{"a new answer", {}, "ACT", 0, 0, -1, false},
+                          Case{"a new bonus word", {}, "SAT", 1, 0, -1, false},
+                          Case{"a bonus word again", {}, "SAT", 2, 4, 2, false},
+                          Case{"neither", {}, "TAC", 0, 4, -1, true}}) {
         SCOPED_TRACE(c.what);
         for (const std::string& w : c.before) board->vstrF.push_back(w);
-        bonus = {{"SAT", c.bonusType}};
+        board->ep->Ew = c.bonusType == 0 ? std::vector<std::string>{} : std::vector<std::string>{"SAT"};
+        board->ep->EwF = c.bonusType == 2 ? std::vector<std::string>{"SAT"} : std::vector<std::string>{};
         HintshakeP::cuowunum = 3;
-        toasts.clear();
         judge(c.word);
         EXPECT_EQ(HintshakeP::cuowunum, c.wrongAfter);
-        EXPECT_EQ(toasts, c.toasts);
+        EXPECT_EQ(shownToast(), c.toast < 0 ? "" : toastText(c.toast));
         EXPECT_EQ(preview->str.has_value(), c.shakes) << "the shake clears the word only when it ends";
         board->vstrF.clear();
         world.stepSeconds(2);
@@ -162,14 +171,24 @@ TEST_F(BoardBaseTest, AWrongWordStartsTheHintTutorialWhenItIsDue) {
         if (c.hinted) Prefs::setInt("hintyd", 1);
         else Prefs::deleteKey("hintyd");
         hintTutorials = 0;
-        toasts.clear();
         judge("TAC");
         EXPECT_EQ(hintTutorials, c.tutorial ? 1 : 0) << c.finished;
         EXPECT_EQ(preview->str.has_value(), !c.tutorial) << "the tutorial replaces the shake";
         judge("ACTSC");
-        EXPECT_EQ(toasts.empty(), c.tutorial) << "no length toast while the tutorial is due";
+        EXPECT_EQ(shownToast().empty(), c.tutorial) << "no length toast while the tutorial is due";
         world.stepSeconds(1);
     }
+}
+
+TEST_F(BoardBaseTest, TheBonusTestButtonJudgesTheFirstBonusWordLeftInTestModeOnly) {
+    board->ep->Ew = {"SAT", "TAS"};
+    board->ep->EwF = {"SAT"};
+    board->BounsTestbtn();
+    EXPECT_EQ(board->ep->EwF, std::vector<std::string>{"SAT"});
+    ShareClass::TestMode = true;
+    board->BounsTestbtn();
+    EXPECT_EQ(board->ep->EwF, (std::vector<std::string>{"SAT", "TAS"}));
+    EXPECT_EQ(Prefs::getInt(ShareClass::COLLECTEDBONUS()), 1) << "counted as a swiped bonus word";
 }
 
 TEST_F(BoardBaseTest, TheLastFillClearsTheLevelsBonusWordsAndOutsideTheDailyTheHintDiscount) {

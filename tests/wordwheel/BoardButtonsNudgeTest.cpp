@@ -4,11 +4,7 @@
 
 #include "BoardTest.hpp"
 
-#include "core/PlaySound.hpp"
 #include "core/ShareClass.hpp"
-#include "platform/audio/AudioClip.hpp"
-#include "platform/audio/AudioRecorder.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
@@ -122,36 +118,7 @@ protected:
         return targets;
     }
 
-    /// A sound player whose effect i is a distinct clip, with the effects switched on.
-    void makeSoundPlayer() {
-        static const char* const kClips[] = {"click", "already", "bonus", "coin", "correct", "hint",
-                                             "shuffle", "wrong", "letter", "letterland", "levelcomplete", "praise0"};
-        GameObject* object = world.makeObject("PlaySound");
-        auto* source = object->addComponent<platform::AudioSource>();
-        source->setPlayOnAwake(false);
-        player = object->addComponent<core::PlaySound>();
-        player->AS = source;
-        player->soundtype.clear();
-        for (const char* clip : kClips) player->soundtype.push_back(platform::AudioClip::load(std::string("Audio/") + clip));
-        platform::Prefs::setInt("Sound", 1);
-        world.step();
-    }
-
-    /// The effects played so far, as sound indexes of the player.
-    std::vector<int> soundsPlayed() const {
-        std::vector<int> indexes;
-        for (const platform::AudioEvent& e : recorder.events()) {
-            if (e.kind != platform::AudioEventKind::OneShot) continue;
-            const auto& clips = player->soundtype;
-            const auto it = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c && c->name() == e.clip; });
-            indexes.push_back(it == clips.end() ? -1 : int(it - clips.begin()));
-        }
-        return indexes;
-    }
-
     RecordingBoard* board = nullptr;
-    core::PlaySound* player = nullptr;
-    platform::AudioRecorder recorder;
 };
 
 // ---- wrong attempts ----
@@ -336,8 +303,8 @@ TEST_F(BoardButtonsNudgeTest, TheBonusTestButtonsReachTheBoard) {
     auto* buttons = world.makeObject("Buttons")->addComponent<GameSlect>();
     buttons->BounsTestbtn();
     buttons->BounsAddOneTest();
-    EXPECT_TRUE(world.logged("GameScene bonus test"));
-    EXPECT_TRUE(world.logged("GameScene bonus add-one"));
+    EXPECT_TRUE(world.logged("bonus test button works only in test mode"));
+    EXPECT_TRUE(world.logged("bonus add-one test button works only in test mode"));
     EXPECT_FALSE(world.logged("no running board"));
 }
 

@@ -103,6 +103,8 @@ protected:
     void open(const Shape& shape, int level) {
         platform::Screen::setSize(shape.width, shape.height);
         ShareClass::guan = level;
+        // The newest level, which shows the bonus button.
+        platform::Prefs::setInt(ShareClass::FINISHNUM(), level);
         platform::SceneManager::load("Game2");
         world.stepSeconds(2.5);
         board = dynamic_cast<Game2Control*>(GameScene::single.get());

@@ -522,6 +522,8 @@ SheetWriter boardSheet() {
     s.add("cell-frame", 96, 96, cellFrame);
     s.add("star-marker", 40, 40, starMarker);
     s.add("preview-strip", 120, 100, previewStrip);
+    s.add("bar-back", 600, 48, [](cairo_t* cr, double w, double h) { raisedBox(cr, 2, 2, w - 4, h - 6, (h - 6) / 2, Colour::hex(0xE8CFA4)); });
+    s.add("bar-fill", 600, 48, [](cairo_t* cr, double w, double h) { raisedBox(cr, 2, 2, w - 4, h - 6, (h - 6) / 2, kOrange); });
     return s;
 }
 
@@ -613,6 +615,7 @@ SheetWriter languageSheet(int n, const Texts& texts, const Fonts& fonts) {
     s.add("ADS-" + id + "-1", 240, 80, noAdsBadge(font, fonts.latin, text("noAds"), false));
     s.add("shouye-play" + id + "-0", 300, 110, playButton(font, text("play"), false));
     s.add("shouye-play" + id + "-1", 300, 110, playButton(font, text("play"), true));
+    s.add("Game-bonus-" + id, 420, 110, words(font, text("bonus"), styleOf(Colour::hex(0xFFFFFF), kRed.shade(-0.45), 64)));
     return s;
 }
 
@@ -665,8 +668,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     platform::Resources::setRoot(resources);
     platform::Settings::load();
     const Texts texts = readTexts(textsFile);
-    if (texts.size() != 15) {
-        std::cerr << "artgen: " << textsFile << " must hold the fifteen picture texts\n";
+    if (texts.size() != 16) {
+        std::cerr << "artgen: " << textsFile << " must hold the sixteen picture texts\n";
         return 1;
     }
     const Fonts fonts;
