@@ -6,14 +6,10 @@
 # panel that is released below it leaves it open. The script checks both outcomes.
 #   bonus_panel_window_test.sh GAME SCRIPT
 set -euo pipefail
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
-fi
+# shellcheck source=in_window.sh
+. "$(dirname "$0")/in_window.sh"
 game=$1
 script=$2
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-unset SDL_VIDEODRIVER
 rm -f bonus-panel.png bonus-panel-again.png
 
 "$game" --data-dir "$data" --config-server http://127.0.0.1:9 --script "$script" &
