@@ -87,8 +87,8 @@ Mix_Chunk* decodeSamples(const std::string& name, Bytes bytes) {
         Log::warning("audio: \"" + name + "\" is not a sound the mixer can read: " + Mix_GetError());
         return nullptr;
     }
-    // The mixer converts in a buffer sized for the worst case of every conversion step (about
-    // thirty times the samples for the game's 11 kHz mono sounds) and keeps all of it.
+    // The mixer converts in a buffer sized for the worst case of every conversion step (three to
+    // four times the converted samples for the game's 11 kHz mono sounds) and keeps all of it.
     if (chunk->allocated && chunk->alen > 0)
         if (auto* trimmed = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = trimmed;
     return chunk;
