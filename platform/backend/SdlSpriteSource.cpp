@@ -5,7 +5,6 @@
 #include "platform/engine/Log.hpp"
 #include "platform/ui/TextureFactory.hpp"
 
-#include <algorithm>
 #include <vector>
 
 namespace platform {
