@@ -3,6 +3,7 @@
 #include "platform/assets/ResourceFolder.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
+#include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/backend/HeadlessBackend.hpp"
 #include "platform/backend/SdlBackend.hpp"
@@ -106,6 +107,9 @@ bool Runtime::start(const RuntimeOptions& options) {
     registerUiTypes();
     installUiHooks();
     registerAudioTypes();
+    // A run that shows frames opens the sound system beside its start-up (probing for a device can
+    // take a tenth of a second); tests open it when they first play, on the driver they chose.
+    if (options.backend != BackendKind::None) AudioDevice::openInBackground();
     WebRequests::installHooks();
     Engine::addHook(FramePhase::Tweens, &Tweens::update);
     ScriptRunner::setScreenLocator(screenCentre);

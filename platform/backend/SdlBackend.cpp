@@ -5,15 +5,34 @@
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Screen.hpp"
 
-#include <utility>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
 
+// Whether the machine has a GPU that OpenGL can draw with: a DRM render node.
+bool hasRenderNode() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
 SDL_Renderer* makeRenderer(SDL_Window* window) {
-    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
-    Log::info(std::string("backend: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    // Without a GPU, OpenGL is emulated by a rasteriser that compiles shaders and runs a thread per
+    // core: some 60 MB and more CPU than SDL's own 2D renderer, which draws what the screenshots
+    // draw. A renderer named in SDL_RENDER_DRIVER is still taken.
+    if (hasRenderNode() || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
+        Log::info(std::string("backend: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    } else {
+        Log::info("backend: no GPU render node; drawing in software");
+    }
+    // The window's own pixels, not an OpenGL texture standing in for them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
