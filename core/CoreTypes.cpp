@@ -23,6 +23,7 @@
 #include "core/CoinPanel.hpp"
 #include "core/CutAnim.hpp"
 #include "core/GameCommon.hpp"
+#include "core/GameData.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/LanguageService.hpp"
 #include "core/LanguageText.hpp"
@@ -56,6 +57,7 @@ void registerCoreTypes() {
     platform::registerType<tanchuang>("tanchuang");
     platform::registerType<LanguageText>("LanguageText");
     platform::registerType<GameCommon>("GameCommon");
+    platform::registerType<GameData>("GameData");
     platform::registerType<CoinPanel>("CoinPanel");
     platform::registerType<CoinAnim>("CoinAnim");
     platform::registerType<coinefect>("coinefect");

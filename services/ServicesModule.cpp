@@ -1,11 +1,13 @@
 #include "services/ServicesModule.hpp"
 
+#include "core/GameData.hpp"
 #include "services/DoNotDestroy.hpp"
 #include "services/FPSLimiter.hpp"
 #include "services/FiebaseInit.hpp"
 #include "services/ModeTest.hpp"
 #include "services/jiluActivetime.hpp"
 #include "services/reportBuy.hpp"
+#include "services/Seams.hpp"
 
 #include "platform/engine/TypeRegistry.hpp"
 
@@ -20,6 +22,8 @@ void registerServiceTypes() {
     platform::registerType<reportBuy>("reportBuy");
 }
 
-void installServiceHooks() {}
+void installServiceHooks() {
+    seams().GameData_isModeMultiEmoji = [] { return core::GameData::isModeMultiEmoji; };
+}
 
 } // namespace services
