@@ -28,6 +28,7 @@
 #include "core/LanguageService.hpp"
 #include "core/LanguageText.hpp"
 #include "core/MySprite.hpp"
+#include "core/PanelMask.hpp"
 #include "core/PlaySound.hpp"
 #include "core/PreLoading.hpp"
 #include "core/ShareClass.hpp"
@@ -38,6 +39,7 @@
 #include "core/multiLangHandler.hpp"
 #include "core/tanchuang.hpp"
 #include "core/tuisong.hpp"
+#include "core/UIAnim.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
 namespace core {
@@ -78,6 +80,8 @@ void registerCoreTypes() {
     platform::registerType<CanvasScale>("CanvasScale");
     platform::registerType<mianbsz>("mianbsz");
     platform::registerType<UnderLine>("UnderLine");
+    platform::registerType<PanelMask>("PanelMask");
+    platform::registerType<UIAnim>("UIAnim");
 }
 
 void installCoreHooks() {
