@@ -1,6 +1,7 @@
 #include "platform/backend/SdlSpriteSource.hpp"
 
 #include "platform/assets/Resources.hpp"
+#include "platform/backend/SdlTextureFactory.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/ui/TextureFactory.hpp"
 
@@ -8,26 +9,6 @@
 #include <vector>
 
 namespace platform {
-namespace {
-
-constexpr int kCheckerCell = 8;
-
-std::vector<std::uint8_t> checkerPixels(int side) {
-    std::vector<std::uint8_t> rgba(std::size_t(side) * std::size_t(side) * 4);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const bool magenta = ((x / kCheckerCell) + (y / kCheckerCell)) % 2 == 0;
-            std::uint8_t* p = &rgba[(std::size_t(y) * std::size_t(side) + std::size_t(x)) * 4];
-            p[0] = magenta ? 255 : 0;
-            p[1] = 0;
-            p[2] = magenta ? 255 : 0;
-            p[3] = 255;
-        }
-    }
-    return rgba;
-}
-
-} // namespace
 
 SpriteRef SdlSpriteSource::load(std::string_view path) {
     const std::optional<std::string> key = Resources::normalize(path);
@@ -45,7 +26,7 @@ SpriteRef SdlSpriteSource::load(std::string_view path) {
 
 SpriteRef SdlSpriteSource::placeholder() {
     if (placeholder_) return placeholder_;
-    const std::vector<std::uint8_t> pixels = checkerPixels(kPlaceholderSide);
+    const std::vector<std::uint8_t> pixels = SdlTextureFactory::checkerPixels(kPlaceholderSide, kPlaceholderSide);
     std::shared_ptr<Texture> texture = TextureFactory::current().fromPixels(kPlaceholderSide, kPlaceholderSide, pixels);
     placeholder_ = Sprite::fromTexture(std::move(texture), "placeholder");
     return placeholder_;
@@ -79,8 +60,9 @@ const SdlSpriteSource::LoadedSheet& SdlSpriteSource::sheet(const std::string& na
     const std::string base = "Sprites/" + name;
     if (Resources::exists(base + ".json")) {
         loaded.sheet = SpriteSheet::parse(Resources::loadText(base + ".json"), base);
-        const std::vector<std::uint8_t> bytes = Resources::loadBytes(base + ".png");
-        if (!bytes.empty()) loaded.texture = TextureFactory::current().fromEncoded(bytes, base);
+        // A sheet is read when first drawn: a headless run that takes no picture never decodes one.
+        std::vector<std::uint8_t> bytes = Resources::loadBytes(base + ".png");
+        if (!bytes.empty()) loaded.texture = TextureFactory::current().fromEncodedWhenDrawn(std::move(bytes), base);
         if (!loaded.texture) Log::warning("backend: the sprite sheet \"" + base + "\" has no readable image");
     }
     return sheets_.emplace(name, std::move(loaded)).first->second;

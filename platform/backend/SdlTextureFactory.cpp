@@ -90,6 +90,12 @@ std::shared_ptr<Texture> SdlTextureFactory::fromPixels(int width, int height, st
                      " texture (" + std::to_string(needed) + " wanted)");
         return nullptr;
     }
+    SdlHandle<SDL_Surface> surface = surfaceOf(width, height, rgba);
+    if (!surface) return nullptr;
+    return std::make_shared<SdlTexture>(std::move(surface));
+}
+
+SdlHandle<SDL_Surface> SdlTextureFactory::surfaceOf(int width, int height, std::span<const std::uint8_t> rgba) {
     SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Log::error(std::string("backend: cannot make a texture: ") + SDL_GetError());
@@ -97,25 +103,36 @@ std::shared_ptr<Texture> SdlTextureFactory::fromPixels(int width, int height, st
     }
     if (rgba.empty()) SDL_FillRect(surface.get(), nullptr, 0);
     else copyRows(*surface, rgba);
-    return std::make_shared<SdlTexture>(std::move(surface));
+    return surface;
 }
 
-std::shared_ptr<Texture> SdlTextureFactory::fromEncoded(std::span<const std::uint8_t> bytes, std::string_view name) {
+namespace {
+
+/// Whether a PNG or WebP header announces a side over the limit (logged).
+bool announcesTooMuch(std::span<const std::uint8_t> bytes, std::string_view name) {
+    const auto size = announcedSize(bytes);
+    if (!size || (size->first <= std::uint32_t(SdlTextureFactory::kMaxSide) &&
+                  size->second <= std::uint32_t(SdlTextureFactory::kMaxSide)))
+        return false;
+    Log::warning("backend: the image \"" + std::string(name) + "\" announces " + std::to_string(size->first) + "x" +
+                 std::to_string(size->second) + " pixels, over the " + std::to_string(SdlTextureFactory::kMaxSide) +
+                 " pixel limit");
+    return true;
+}
+
+} // namespace
+
+SdlHandle<SDL_Surface> SdlTextureFactory::decode(std::span<const std::uint8_t> bytes, std::string_view name) {
     ensureImageDecoders();
-    if (const auto size = announcedSize(bytes);
-        size && (size->first > std::uint32_t(kMaxSide) || size->second > std::uint32_t(kMaxSide))) {
-        Log::warning("backend: the image \"" + std::string(name) + "\" announces " + std::to_string(size->first) + "x" +
-                     std::to_string(size->second) + " pixels, over the " + std::to_string(kMaxSide) + " pixel limit");
-        return nullptr;
-    }
+    if (announcesTooMuch(bytes, name)) return nullptr;
     SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    const Decoder decode = stream ? knownDecoder(stream) : nullptr;
-    if (!decode) {
+    const Decoder decoder = stream ? knownDecoder(stream) : nullptr;
+    if (!decoder) {
         if (stream) SDL_RWclose(stream);
         Log::warning("backend: the image \"" + std::string(name) + "\" cannot be read: not a PNG, WebP or JPEG file");
         return nullptr;
     }
-    SdlHandle<SDL_Surface> decoded(decode(stream));
+    SdlHandle<SDL_Surface> decoded(decoder(stream));
     SDL_RWclose(stream);
     if (!decoded) {
         Log::warning("backend: the image \"" + std::string(name) + "\" cannot be read: " + IMG_GetError());
@@ -127,11 +144,37 @@ std::shared_ptr<Texture> SdlTextureFactory::fromEncoded(std::span<const std::uin
         return nullptr;
     }
     SdlHandle<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        Log::warning("backend: the image \"" + std::string(name) + "\" cannot be converted: " + SDL_GetError());
-        return nullptr;
-    }
+    if (!rgba) Log::warning("backend: the image \"" + std::string(name) + "\" cannot be converted: " + SDL_GetError());
+    return rgba;
+}
+
+std::shared_ptr<Texture> SdlTextureFactory::fromEncoded(std::span<const std::uint8_t> bytes, std::string_view name) {
+    SdlHandle<SDL_Surface> rgba = decode(bytes, name);
+    if (!rgba) return nullptr;
     return std::make_shared<SdlTexture>(std::move(rgba));
+}
+
+std::shared_ptr<Texture> SdlTextureFactory::fromEncodedWhenDrawn(std::vector<std::uint8_t> bytes, std::string_view name) {
+    const auto size = announcedSize(bytes);
+    if (!size || size->first < 1 || size->second < 1) return fromEncoded(bytes, name);
+    if (announcesTooMuch(bytes, name)) return nullptr;
+    return std::make_shared<SdlTexture>(int(size->first), int(size->second), std::move(bytes), std::string(name));
+}
+
+std::vector<std::uint8_t> SdlTextureFactory::checkerPixels(int width, int height) {
+    constexpr int kCheckerCell = 8;
+    std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool magenta = ((x / kCheckerCell) + (y / kCheckerCell)) % 2 == 0;
+            std::uint8_t* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return rgba;
 }
 
 void SdlTextureFactory::install() { TextureFactory::install(std::make_shared<SdlTextureFactory>()); }

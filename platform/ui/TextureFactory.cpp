@@ -82,6 +82,10 @@ std::shared_ptr<Texture> TextureFactory::fromEncoded(std::span<const std::uint8_
     return std::make_shared<Texture>(size->width, size->height);
 }
 
+std::shared_ptr<Texture> TextureFactory::fromEncodedWhenDrawn(std::vector<std::uint8_t> bytes, std::string_view name) {
+    return fromEncoded(bytes, name);
+}
+
 TextureFactory& TextureFactory::current() {
     auto& installed = staticState<FactoryState>().installed;
     return installed ? *installed : headless();

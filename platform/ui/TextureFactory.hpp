@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,9 @@ public:
     /// A texture from encoded image bytes (PNG, WebP...); null with a log line when they cannot be
     /// read. The headless factory reads the size of PNG and WebP headers only.
     virtual std::shared_ptr<Texture> fromEncoded(std::span<const std::uint8_t> bytes, std::string_view name);
+    /// A texture from encoded bytes whose pixels may be read only when it is first drawn (a sprite
+    /// sheet a headless run never draws costs no decoding); this factory reads them at once.
+    virtual std::shared_ptr<Texture> fromEncodedWhenDrawn(std::vector<std::uint8_t> bytes, std::string_view name);
 
     /// The factory in use.
     static TextureFactory& current();

@@ -110,6 +110,32 @@ TEST_F(TextureTest, UnreadableOrHugeImagesAreRefused) {
     EXPECT_FALSE(factory.fromEncoded(truncated, "half"));
 }
 
+TEST_F(TextureTest, ASheetsBytesAreReadWhenItIsFirstDrawn) {
+    const auto texture = factory.fromEncodedWhenDrawn(encodePng(5, 3, {10, 20, 30, 255}), "sheet");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 5);
+    EXPECT_EQ(texture->height(), 3);
+    EXPECT_FALSE(dynamic_cast<const SdlTexture&>(*texture).decoded()) << "nothing read before it is drawn";
+    EXPECT_EQ(pixelAt(*texture, 4, 2), (Rgba{10, 20, 30, 255}));
+    EXPECT_TRUE(dynamic_cast<const SdlTexture&>(*texture).decoded());
+}
+
+TEST_F(TextureTest, ASheetThatReadsBadlyWhenDrawnShowsTheCheckerAndOneTooLargeIsRefusedAtOnce) {
+    Bytes truncated = encodePng(16, 16, {0, 0, 0, 255});
+    truncated.resize(truncated.size() / 2);
+    const auto texture = factory.fromEncodedWhenDrawn(truncated, "half");
+    ASSERT_TRUE(texture) << "its header promises a 16x16 picture";
+    EXPECT_EQ(pixelAt(*texture, 0, 0), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(pixelAt(*texture, 8, 0), (Rgba{0, 0, 0, 255}));
+    EXPECT_TRUE(world.logged("the image \"half\" does not read as its header says"));
+
+    Bytes huge = encodePng(2, 2, {0, 0, 0, 255});
+    const std::uint8_t width100000[] = {0x00, 0x01, 0x86, 0xA0};
+    std::copy(std::begin(width100000), std::end(width100000), huge.begin() + 16);
+    EXPECT_FALSE(factory.fromEncodedWhenDrawn(huge, "huge"));
+    EXPECT_FALSE(factory.fromEncodedWhenDrawn(Bytes{1, 2, 3, 4, 5}, "noise")) << "no header: read at once, and refused";
+}
+
 class SpriteSourceTest : public WorldTest {
 protected:
     SpriteSourceTest() {
