@@ -28,11 +28,17 @@
 #include "core/LanguageService.hpp"
 #include "core/LanguageText.hpp"
 #include "core/MySprite.hpp"
+#include "core/NoConnect.hpp"
 #include "core/PanelMask.hpp"
 #include "core/PlaySound.hpp"
 #include "core/PreLoading.hpp"
+#include "core/Quit.hpp"
+#include "core/Rate.hpp"
+#include "core/Setting.hpp"
+#include "core/SettingSwitch.hpp"
 #include "core/ShareClass.hpp"
 #include "core/Splash.hpp"
+#include "core/ToggleGroupManager.hpp"
 #include "core/TransitionCtrl.hpp"
 #include "core/coinefect.hpp"
 #include "core/multiLangHanderSprite.hpp"
@@ -82,6 +88,13 @@ void registerCoreTypes() {
     platform::registerType<UnderLine>("UnderLine");
     platform::registerType<PanelMask>("PanelMask");
     platform::registerType<UIAnim>("UIAnim");
+    platform::registerType<Rate>("Rate");
+    platform::registerType<Setting>("Setting");
+    platform::registerType<SettingMusicBtn, SettingSwitch>("SettingMusicBtn");
+    platform::registerType<SettingSFXbtn, SettingSwitch>("SettingSFXbtn");
+    platform::registerType<Quit>("Quit");
+    platform::registerType<ToggleGroupManager>("ToggleGroupManager");
+    platform::registerType<NoConnect>("NoConnect");
 }
 
 void installCoreHooks() {

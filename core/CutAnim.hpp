@@ -81,6 +81,8 @@ public:
     void LoadScene(const std::string& name, float delay);
     /// Goes back to the scene left by the last change.
     void LoadLastScene();
+    /// Changes scene behind the overlay; without an overlay the scene loads at once (logged once).
+    static void Load(const std::string& name);
     /// Shows the input blocker.
     void StartLoadScene();
     /// Lets the held scene activate.

@@ -56,6 +56,23 @@ void PanelMask::ClosePanel(bool isdestroy) {
         ->onComplete([this, closing, isdestroy] { finishClose(closing, isdestroy); });
 }
 
+void PanelMask::closeCurrent() {
+    if (PanelMask* mask = instance()) mask->ClosePanel(false);
+}
+
+void PanelMask::closeThrough(platform::GameObject& panel, bool isdestroy, bool allowNow) {
+    PanelMask* mask = instance();
+    if (!mask) {
+        platform::Log::warning("PanelMask: no popup mask in this scene; \"" + panel.name() + "\" goes without its shrink");
+        if (isdestroy) platform::destroy(&panel);
+        else panel.setActive(false);
+        return;
+    }
+    mask->SetTarget(&panel);
+    if (allowNow) mask->interact = true;
+    mask->ClosePanel(isdestroy);
+}
+
 void PanelMask::finishClose(platform::Ref<platform::GameObject> closed, bool isdestroy) {
     if (GameCommon* common = GameCommon::single().get()) common->pause = false;
     if (platform::GameObject* panel = closed.get()) {

@@ -52,6 +52,12 @@ public:
     /// Whether ClosePanel would act now.
     bool canClose() const;
 
+    /// Closes the scene's mask's current panel, when the scene has a mask.
+    static void closeCurrent();
+    /// Makes the panel the target and closes it (with `allowNow` even while closes are held, for
+    /// a panel that closes itself); without a mask in the scene the panel goes at once, logged.
+    static void closeThrough(platform::GameObject& panel, bool isdestroy, bool allowNow);
+
     /// Declares the fields and methods files use.
     static void bind(platform::TypeBuilder<PanelMask>& t);
 

@@ -76,4 +76,11 @@ void UIAnim::GetHint(GameObject*, GameObject& button, GameObject*, bool active) 
     });
 }
 
+void UIAnim::Punch(const platform::Ref<GameObject>& button, float share, float seconds, float elasticity, float delay) {
+    GameObject* target = button.get();
+    if (!target) return;
+    const platform::Vec3 punchBy = target->transform().localScale() * share;
+    platform::Tweens::punchScale(*target, punchBy, seconds, 1, elasticity)->setDelay(delay);
+}
+
 } // namespace core

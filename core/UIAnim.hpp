@@ -50,6 +50,10 @@ public:
     static void GetHint(platform::GameObject* coinpanel, platform::GameObject& button, platform::GameObject* coinimg,
                         bool active);
 
+    /// After a delay, knocks the button's scale by a share of itself with one swing back.
+    static void Punch(const platform::Ref<platform::GameObject>& button, float share, float seconds, float elasticity,
+                      float delay);
+
     /// Declares the type (it has no fields).
     static void bind(platform::TypeBuilder<UIAnim>& t);
 

@@ -102,8 +102,6 @@ void UIAnim_PanelIn(platform::GameObject& panel, int scale) {
 
 } // namespace seam
 
-void playClick() {
-    if (core::AudioManager* audio = core::AudioManager::instance()) audio->PlayClick();
-}
+void playClick() { core::AudioManager::Click(); }
 
 } // namespace picturegame
