@@ -32,12 +32,14 @@
 #include "core/PanelMask.hpp"
 #include "core/PlaySound.hpp"
 #include "core/PreLoading.hpp"
+#include "core/PictureSeams.hpp"
 #include "core/Quit.hpp"
 #include "core/Rate.hpp"
 #include "core/Setting.hpp"
 #include "core/SettingSwitch.hpp"
 #include "core/ShareClass.hpp"
 #include "core/Splash.hpp"
+#include "core/StartGame.hpp"
 #include "core/ToggleGroupManager.hpp"
 #include "core/TransitionCtrl.hpp"
 #include "core/coinefect.hpp"
@@ -89,6 +91,7 @@ void registerCoreTypes() {
     platform::registerType<PanelMask>("PanelMask");
     platform::registerType<UIAnim>("UIAnim");
     platform::registerType<Rate>("Rate");
+    platform::registerType<StartGame>("StartGame");
     platform::registerType<Setting>("Setting");
     platform::registerType<SettingMusicBtn, SettingSwitch>("SettingMusicBtn");
     platform::registerType<SettingSFXbtn, SettingSwitch>("SettingSFXbtn");
@@ -100,6 +103,12 @@ void registerCoreTypes() {
 void installCoreHooks() {
     LanguageService::installHooks();
     ShareClass::hooks.reloadSprites = [] { MySprite::initLangue(); };
+    pictureSeams().StartGame_ShowCoinPanel = [] {
+        if (StartGame* home = StartGame::instance()) home->ShowCoinPanel();
+    };
+    pictureSeams().StartGame_HideCoinPanel = [] {
+        if (StartGame* home = StartGame::instance()) home->HideCoinPanel();
+    };
 }
 
 } // namespace core

@@ -1,13 +1,16 @@
 #include "services/ServicesModule.hpp"
 
 #include "core/GameData.hpp"
+#include "core/PictureSeams.hpp"
 #include "services/DoNotDestroy.hpp"
 #include "services/FPSLimiter.hpp"
 #include "services/FiebaseInit.hpp"
+#include "services/FlurryMsg.hpp"
 #include "services/ModeTest.hpp"
 #include "services/jiluActivetime.hpp"
 #include "services/reportBuy.hpp"
 #include "services/Seams.hpp"
+#include "services/TestFlurry.hpp"
 
 #include "platform/engine/TypeRegistry.hpp"
 
@@ -24,6 +27,8 @@ void registerServiceTypes() {
 
 void installServiceHooks() {
     seams().GameData_isModeMultiEmoji = [] { return core::GameData::isModeMultiEmoji; };
+    core::pictureSeams().FlurryMsg_OnClickEnter = &FlurryMsg::OnClickEnter;
+    core::pictureSeams().TestFlurry_Report_MiniGame_Click = &TestFlurry::Report_MiniGame_Click;
 }
 
 } // namespace services
