@@ -25,20 +25,31 @@
 #include "core/CoinPanel.hpp"
 #include "core/CutAnim.hpp"
 #include "core/GameCommon.hpp"
+#include "core/GameData.hpp"
 #include "core/LanguageManager.hpp"
 #include "core/LanguageService.hpp"
 #include "core/LanguageText.hpp"
 #include "core/MySprite.hpp"
+#include "core/NoConnect.hpp"
+#include "core/PanelMask.hpp"
 #include "core/PlaySound.hpp"
 #include "core/PreLoading.hpp"
+#include "core/PictureSeams.hpp"
+#include "core/Quit.hpp"
+#include "core/Rate.hpp"
+#include "core/Setting.hpp"
+#include "core/SettingSwitch.hpp"
 #include "core/ShareClass.hpp"
 #include "core/Splash.hpp"
+#include "core/StartGame.hpp"
+#include "core/ToggleGroupManager.hpp"
 #include "core/TransitionCtrl.hpp"
 #include "core/coinefect.hpp"
 #include "core/multiLangHanderSprite.hpp"
 #include "core/multiLangHandler.hpp"
 #include "core/tanchuang.hpp"
 #include "core/tuisong.hpp"
+#include "core/UIAnim.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
 namespace core {
@@ -58,6 +69,7 @@ void registerCoreTypes() {
     platform::registerType<tanchuang>("tanchuang");
     platform::registerType<LanguageText>("LanguageText");
     platform::registerType<GameCommon>("GameCommon");
+    platform::registerType<GameData>("GameData");
     platform::registerType<CoinPanel>("CoinPanel");
     platform::registerType<CoinAnim>("CoinAnim");
     platform::registerType<scjinbi>("scjinbi");
@@ -80,11 +92,27 @@ void registerCoreTypes() {
     platform::registerType<CanvasScale>("CanvasScale");
     platform::registerType<mianbsz>("mianbsz");
     platform::registerType<UnderLine>("UnderLine");
+    platform::registerType<PanelMask>("PanelMask");
+    platform::registerType<UIAnim>("UIAnim");
+    platform::registerType<Rate>("Rate");
+    platform::registerType<StartGame>("StartGame");
+    platform::registerType<Setting>("Setting");
+    platform::registerType<SettingMusicBtn, SettingSwitch>("SettingMusicBtn");
+    platform::registerType<SettingSFXbtn, SettingSwitch>("SettingSFXbtn");
+    platform::registerType<Quit>("Quit");
+    platform::registerType<ToggleGroupManager>("ToggleGroupManager");
+    platform::registerType<NoConnect>("NoConnect");
 }
 
 void installCoreHooks() {
     LanguageService::installHooks();
     ShareClass::hooks.reloadSprites = [] { MySprite::initLangue(); };
+    pictureSeams().StartGame_ShowCoinPanel = [] {
+        if (StartGame* home = StartGame::instance()) home->ShowCoinPanel();
+    };
+    pictureSeams().StartGame_HideCoinPanel = [] {
+        if (StartGame* home = StartGame::instance()) home->HideCoinPanel();
+    };
 }
 
 } // namespace core

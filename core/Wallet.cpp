@@ -13,6 +13,12 @@ using platform::Prefs;
 
 int Wallet::balance() { return std::max(Prefs::getInt(kKey), 0); }
 
+bool Wallet::exists() { return Prefs::hasKey(kKey); }
+
+void Wallet::open() {
+    if (!exists()) Prefs::setInt(kKey, 0);
+}
+
 bool Wallet::covers(int price) { return balance() >= price; }
 
 void Wallet::store(long long value) {

@@ -18,6 +18,10 @@ public:
 
     /// The stored balance, read afresh: 0 while none is stored, and 0 for a damaged negative value.
     static int balance();
+    /// Whether a wallet is stored at all; none means a first launch.
+    static bool exists();
+    /// Stores the empty wallet of a first launch; a stored balance stays as it is.
+    static void open();
     /// Whether the stored balance covers a price.
     static bool covers(int price);
     /// Adds coins at once, stopping at the int maximum; a negative gain is refused (logged). The new balance.

@@ -84,14 +84,12 @@ void StartGame_ShowCoinPanel() { callQuietly(core::pictureSeams().StartGame_Show
 
 void StartGame_HideCoinPanel() { callQuietly(core::pictureSeams().StartGame_HideCoinPanel); }
 
-void UIAnim_PanelIn(platform::GameObject& panel, int kind) {
-    callSeam(mine().UIAnim_PanelIn, "UIAnim_PanelIn", "the reward popup shows without its panel-in animation", panel, kind);
+void UIAnim_PanelIn(platform::GameObject& panel, int scale) {
+    callSeam(mine().UIAnim_PanelIn, "UIAnim_PanelIn", "the reward popup shows without its panel-in animation", panel, scale);
 }
 
 } // namespace seam
 
-void playClick() {
-    if (core::AudioManager* audio = core::AudioManager::instance()) audio->PlayClick();
-}
+void playClick() { core::AudioManager::Click(); }
 
 } // namespace picturegame

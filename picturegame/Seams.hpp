@@ -1,7 +1,8 @@
 #pragma once
 // What the picture family's shop and watch-a-video icon call of services that come later: the
-// picture family's ad facade and reporters, its panel mask, panel animation, level controller and
-// after-shop prompt, and the letter-wheel board. Each owner installs its member when it is built;
+// picture family's ad facade and reporters, its level controller and after-shop prompt, and the
+// letter-wheel board; and of the core's panel mask and pop-ins, which this folder's install
+// points its members at. Each owner installs its member when it is built;
 // tests install fakes. Until then every call goes through the seam:: functions
 // below, which give the safe answer, and a dropped action the player would see is logged once.
 // The level controller's presence, win check and wallet copy and the coin bars of the package and
@@ -32,9 +33,9 @@ struct PictureGameSeams {
     std::function<void(int source)> FlurryMsg_OnRewardedAdDailyTest;
     /// FlurryMsg.isWordFind: the letter-wheel game is the one being played; the reporters install it.
     std::function<bool()> FlurryMsg_isWordFind;
-    /// PanelMask exists in the scene (the picture family's popup mask); the mask installs it.
+    /// PanelMask exists in the scene (the picture family's popup mask); this folder's install points it at the core's mask.
     std::function<bool()> PanelMask_exists;
-    /// PanelMask.ClosePanel(flag): closes the mask's current panel; the mask installs it.
+    /// PanelMask.ClosePanel(flag): closes the mask's current panel; this folder's install points it at the core's mask.
     std::function<void(bool flag)> PanelMask_ClosePanel;
     /// Freepanl.isRate(): the after-shop prompt (a rating prompt or the free-video offer); the prompt installs it.
     std::function<void()> Freepanl_isRate;
@@ -46,8 +47,8 @@ struct PictureGameSeams {
     std::function<int()> GameControl_package;
     /// GameControl.SetPause(flag): pauses or resumes the picture level; the controller installs it.
     std::function<void(bool flag)> GameControl_SetPause;
-    /// UIAnim.PanelIn(panel, kind): the shared panel-in animation; the panel animations install it.
-    std::function<void(platform::GameObject& panel, int kind)> UIAnim_PanelIn;
+    /// UIAnim.PanelIn(panel, scale): the pop-in to a scale; this folder's install points it at the core's pop-ins.
+    std::function<void(platform::GameObject& panel, int scale)> UIAnim_PanelIn;
 
     /// The seams in use (reset with the other statics).
     static PictureGameSeams& get();
@@ -98,7 +99,7 @@ void StartGame_ShowCoinPanel();
 /// Lowers the home screen's coin bar when a home screen exists.
 void StartGame_HideCoinPanel();
 /// Runs the shared panel-in animation; without it the panel just shows (logged once).
-void UIAnim_PanelIn(platform::GameObject& panel, int kind);
+void UIAnim_PanelIn(platform::GameObject& panel, int scale);
 
 } // namespace seam
 

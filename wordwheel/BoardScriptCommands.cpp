@@ -1,5 +1,6 @@
 #include "wordwheel/BoardScriptCommands.hpp"
 
+#include "core/CutAnim.hpp"
 #include "core/ShareClass.hpp"
 #include "core/Wallet.hpp"
 #include "core/scjinbi.hpp"
@@ -80,7 +81,8 @@ platform::Routine waitFor(std::function<bool()> condition, double seconds, bool&
 
 bool keysAtRest() {
     const GameScene* board = GameScene::single.get();
-    if (!board || board->sucflag || board->keylist.empty()) return false;
+    // Until the scene curtain's blocker goes, a touch lands on it, not on the board.
+    if (!board || board->sucflag || board->keylist.empty() || core::CutAnim::blocking()) return false;
     // A key waiting for its intro flight sits unscaled in the centre; it is ready once it has landed.
     return std::all_of(board->keylist.begin(), board->keylist.end(), [](const platform::Ref<KeyParent>& key) {
         const KeyParent* k = key.get();
@@ -406,7 +408,9 @@ platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::S
     }
     const std::string action = line.words[1];
     bool held = false;
-    std::function<bool()> ready = [action] { return bonusPanel() && bonusControl(*bonusPanel(), action); };
+    std::function<bool()> ready = [action] {
+        return !core::CutAnim::blocking() && bonusPanel() && bonusControl(*bonusPanel(), action);
+    };
     co_await waitFor(std::move(ready), kSolveTimeout, held);
     const auto& locate = platform::ScriptRunner::screenLocator();
     platform::GameObject* control = held ? bonusControl(*bonusPanel(), action) : nullptr;

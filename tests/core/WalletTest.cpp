@@ -71,6 +71,12 @@ TEST_F(WalletTest, ANegativeGainIsRefusedAndNothingAtAllLeavesNoKey) {
     Wallet::pay(0, "nothing");
     // A missing wallet marks a first launch; a change of nothing must not create it.
     EXPECT_FALSE(Prefs::hasKey(Wallet::kKey));
+    Wallet::open();
+    EXPECT_TRUE(Wallet::exists()) << "a first launch opens the empty wallet";
+    EXPECT_EQ(Prefs::getInt(Wallet::kKey, -1), 0);
+    Wallet::gain(7);
+    Wallet::open();
+    EXPECT_EQ(Wallet::balance(), 7) << "opening again keeps the balance";
 }
 
 TEST_F(WalletTest, AChangeSurvivesARestart) {

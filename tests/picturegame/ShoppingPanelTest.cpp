@@ -5,6 +5,8 @@
 #include "picturegame/ShoppingPanel.hpp"
 
 #include "core/CoinPanel.hpp"
+#include "core/PanelMask.hpp"
+#include "core/UIAnim.hpp"
 #include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
 #include "rewards/shangcParent.hpp"
@@ -311,6 +313,25 @@ TEST_F(ShoppingPanelTest, ClosingThroughThePanelMaskAsksNoPrompt) {
     EXPECT_EQ(maskCloses, std::vector<bool>{false});
     EXPECT_EQ(prompts, 0);
     EXPECT_EQ(shop.backtype, 0);
+}
+
+TEST_F(ShoppingPanelTest, TheScenesMaskAndPopInsServeTheShop) {
+    platform::GameObject* maskObject = world.makeObject("PanelMask", canvas);
+    maskObject->addComponent<core::PanelMask>();
+    maskObject->setActive(false);
+    ShoppingPanel& shop = placeInScene();
+    shop.gameObject().setActive(false);
+    core::UIAnim::PanelIn(shop.gameObject(), *maskObject);
+    world.stepSeconds(0.3);
+    EXPECT_TRUE(seam::PanelMask_exists());
+    buttonOf(part("Close")).press();
+    world.stepSeconds(0.3);
+    EXPECT_FALSE(shop.gameObject().activeSelf()) << "hidden through the mask, kept for the next time";
+    EXPECT_FALSE(maskObject->activeSelf());
+    seam::UIAnim_PanelIn(shop.gameObject(), 1);
+    world.stepSeconds(0.3);
+    EXPECT_TRUE(shop.gameObject().activeSelf());
+    EXPECT_NEAR(shop.transform().localScale().x, 1, 1e-3f);
 }
 
 TEST_F(ShoppingPanelTest, ShowingPausesThePictureLevelAndHidingLowersTheCoinBars) {

@@ -1,13 +1,13 @@
 // Stored version texts read as the decimal numbers the A/B gates compare: the leading
 // major.minor in the invariant culture, nothing for a text that does not start with a number.
 
-#include "services/VersionNumber.hpp"
+#include "core/VersionNumber.hpp"
 
 #include <gmock/gmock.h>
 
 #include <optional>
 
-namespace services::test {
+namespace core::test {
 namespace {
 
 TEST(VersionNumberTest, AVersionReadsItsLeadingMajorMinor) {
@@ -33,4 +33,4 @@ TEST(VersionNumberTest, AVersionReadsItsLeadingMajorMinor) {
 }
 
 } // namespace
-} // namespace services::test
+} // namespace core::test

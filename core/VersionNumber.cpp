@@ -1,8 +1,8 @@
-#include "services/VersionNumber.hpp"
+#include "core/VersionNumber.hpp"
 
 #include <charconv>
 
-namespace services {
+namespace core {
 namespace {
 
 /// More digits than any app version has; a longer major part is not a version.
@@ -44,4 +44,4 @@ double VersionNumber::value() const {
     return number;
 }
 
-} // namespace services
+} // namespace core

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace services {
+namespace core {
 
 /// A version read as a decimal number in the invariant culture: its leading major.minor, so
 /// "1.6.2" reads 1.6 and "2" reads 2. A text that does not start with a digit (after blanks) has
@@ -27,4 +27,4 @@ private:
     std::string fraction_;
 };
 
-} // namespace services
+} // namespace core
