@@ -70,7 +70,8 @@ std::optional<std::u32string> without(std::u32string letters, const std::u32stri
     return letters;
 }
 
-/// The decoded picture's size, or nullopt when the file is missing or no WebP; decoded once a path.
+/// The decoded picture's size, or nullopt when the file is missing or no WebP; decoded once a path
+/// and check (the level XML of both English groups name the same pictures).
 class PictureSizes {
 public:
     std::optional<std::pair<int, int>> of(const std::filesystem::path& file) {
@@ -84,6 +85,9 @@ public:
                 size = std::make_pair(image->width, image->height);
         return sizes_[file.string()] = size;
     }
+
+    /// Forgets every picture, so that a new check reads the files afresh.
+    void clear() { sizes_.clear(); }
 
 private:
     std::map<std::string, std::optional<std::pair<int, int>>> sizes_;
@@ -157,7 +161,10 @@ void PictureCheck::checkLevel(const PictureLevel& level, int number, PictureLang
         if (!Unicode::isValid(field) || hasControl(field)) problems.push_back(pictureProblem(kText, where, "a field is not UTF-8 text"));
         if (blocked(language, field)) problems.push_back(pictureProblem(kBlocklist, where, "\"" + field + "\" holds a blocked word"));
     }
-    if (const auto problem = wordProblem(level.word, language)) problems.push_back(where + " " + *problem);
+    if (const auto problem = wordProblem(level.word, language)) {
+        const std::size_t rule = problem->find("] ") + 2;
+        problems.push_back(problem->substr(0, rule) + where + " " + problem->substr(rule));
+    }
     const std::u32string keys = Unicode::toUtf32(level.key), answer = lettersOf(level.word), allowed = alphabet(language);
     const auto spare = without(keys, answer);
     const bool alphabetic = std::all_of(keys.begin(), keys.end(), [&](char32_t c) { return allowed.find(c) != std::u32string::npos; });
@@ -280,6 +287,7 @@ void PictureCheck::checkPicWords(const std::filesystem::path& resources, const s
 
 std::vector<std::string> PictureCheck::check(const std::filesystem::path& resources, const std::filesystem::path& rendered) const {
     std::vector<std::string> problems;
+    pictureSizes().clear();
     checkLevels(resources, rendered, PicturePaths::kEnglish, PictureLanguage::English, spec_.englishLevels, problems);
     checkLevels(resources, rendered, PicturePaths::kEnglishText, PictureLanguage::English, spec_.englishLevels, problems);
     checkLevels(resources, rendered, PicturePaths::kSpanish, PictureLanguage::Spanish, spec_.spanishLevels, problems);
