@@ -16,6 +16,17 @@ using platform::Unicode;
 /// Words a collocation may hold besides its pictured nouns ("bird of paradise").
 const std::set<std::string, std::less<>> kLinkingWords = {"a", "an", "and", "at", "for", "in", "of", "on", "the", "to", "with"};
 
+/// Colours, which never name people: "black man" is no picture puzzle.
+const std::set<std::string, std::less<>> kColours = {"black", "white", "red", "yellow", "brown", "green", "blue"};
+const std::set<std::string, std::less<>> kPeople = {"man", "woman", "boy", "girl", "lady", "baby", "son", "daughter"};
+
+/// Whether a colour stands before a person in the words.
+bool coloursPeople(const std::vector<std::string>& words) {
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (kColours.count(words[i - 1]) && kPeople.count(words[i])) return true;
+    return false;
+}
+
 /// The longest answer of the picture game's board, in letters.
 constexpr std::size_t kMaxLetters = 14;
 
@@ -95,10 +106,10 @@ bool RebusFinder::blocked(PictureLanguage language, const std::vector<std::strin
     });
 }
 
-bool RebusFinder::blocked(PictureLanguage language, const std::vector<RebusPart>& parts) const {
+std::vector<std::string> RebusFinder::wordsOf(const std::vector<RebusPart>& parts) {
     std::vector<std::string> words;
     for (const RebusPart& part : parts) words.push_back(part.word);
-    return blocked(language, words);
+    return words;
 }
 
 std::vector<Rebus> RebusFinder::english(const std::vector<std::string>& words, const std::set<std::string>& common,
@@ -111,7 +122,8 @@ std::vector<Rebus> RebusFinder::english(const std::vector<std::string>& words, c
             continue;
         for (const std::size_t count : {2, 3})
             for (auto& parts : splits(PictureLanguage::English, word, count, 2)) {
-                if (blocked(PictureLanguage::English, parts)) continue;
+                const std::vector<std::string> partWords = wordsOf(parts);
+                if (blocked(PictureLanguage::English, partWords) || coloursPeople(partWords)) continue;
                 const int rank = wordnet.commonness(word) + (common.count(word) ? 1000 : 0);
                 const int partRank = partsRank(parts, wordnet);
                 found.push_back({{word}, std::move(parts), {rank, partRank}});
@@ -121,7 +133,9 @@ std::vector<Rebus> RebusFinder::english(const std::vector<std::string>& words, c
     for (const std::string& lemma : wordnet.nounLemmas()) {
         if (lemma.find('_') == std::string::npos || wordnet.definitions(lemma).empty()) continue;
         const std::vector<std::string> phrase = splitAt(lemma, '_');
-        if (!std::all_of(phrase.begin(), phrase.end(), isLowerAscii) || blocked(PictureLanguage::English, phrase)) continue;
+        if (!std::all_of(phrase.begin(), phrase.end(), isLowerAscii) || blocked(PictureLanguage::English, phrase) ||
+            coloursPeople(phrase))
+            continue;
         std::vector<RebusPart> parts;
         bool pictured = true;
         for (const std::string& word : phrase) {
@@ -150,7 +164,7 @@ std::vector<Rebus> RebusFinder::spanish(const std::vector<std::string>& words, c
     for (const std::string& word : words) {
         if (word.ends_with("mente") || Unicode::toLower(word) != word || blocked(PictureLanguage::Spanish, {word})) continue;
         for (auto& parts : splits(PictureLanguage::Spanish, word, 2, 3)) {
-            if (parts[0].emoji == parts[1].emoji || blocked(PictureLanguage::Spanish, parts)) continue;
+            if (parts[0].emoji == parts[1].emoji || blocked(PictureLanguage::Spanish, wordsOf(parts))) continue;
             const int partRank = rankOf(parts[0].word) + rankOf(parts[1].word);
             found.push_back({{word}, std::move(parts), {rankOf(word), partRank}});
         }

@@ -66,7 +66,7 @@ public:
 
 private:
     bool blocked(PictureLanguage language, const std::vector<std::string>& words) const;
-    bool blocked(PictureLanguage language, const std::vector<RebusPart>& parts) const;
+    static std::vector<std::string> wordsOf(const std::vector<RebusPart>& parts);
 
     const EmojiTable& table_;
     const Blocklist& blocklist_;
