@@ -20,6 +20,14 @@ const std::set<std::string, std::less<>> kLinkingWords = {"a", "an", "and", "at"
 const std::set<std::string, std::less<>> kColours = {"black", "white", "red", "yellow", "brown", "green", "blue"};
 const std::set<std::string, std::less<>> kPeople = {"man", "woman", "boy", "girl", "lady", "baby", "son", "daughter"};
 
+/// Whether one emoji would show twice (BATHTUB: the bath is also the tub).
+bool repeats(const std::vector<RebusPart>& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            if (parts[i].emoji == parts[j].emoji) return true;
+    return false;
+}
+
 /// Whether a colour stands before a person in the words.
 bool coloursPeople(const std::vector<std::string>& words) {
     for (std::size_t i = 1; i < words.size(); ++i)
@@ -123,7 +131,7 @@ std::vector<Rebus> RebusFinder::english(const std::vector<std::string>& words, c
         for (const std::size_t count : {2, 3})
             for (auto& parts : splits(PictureLanguage::English, word, count, 2)) {
                 const std::vector<std::string> partWords = wordsOf(parts);
-                if (blocked(PictureLanguage::English, partWords) || coloursPeople(partWords)) continue;
+                if (repeats(parts) || blocked(PictureLanguage::English, partWords) || coloursPeople(partWords)) continue;
                 const int rank = wordnet.commonness(word) + (common.count(word) ? 1000 : 0);
                 const int partRank = partsRank(parts, wordnet);
                 found.push_back({{word}, std::move(parts), {rank, partRank}});
@@ -144,7 +152,7 @@ std::vector<Rebus> RebusFinder::english(const std::vector<std::string>& words, c
             pictured = pictured && emoji;
             if (emoji) parts.push_back({emoji, word});
         }
-        if (!pictured || parts.size() < 2 || parts.size() > 4 || kLinkingWords.count(phrase.front()) ||
+        if (!pictured || parts.size() < 2 || parts.size() > 4 || repeats(parts) || kLinkingWords.count(phrase.front()) ||
             kLinkingWords.count(phrase.back()))
             continue;
         const int partRank = partsRank(parts, wordnet);
@@ -164,7 +172,7 @@ std::vector<Rebus> RebusFinder::spanish(const std::vector<std::string>& words, c
     for (const std::string& word : words) {
         if (word.ends_with("mente") || Unicode::toLower(word) != word || blocked(PictureLanguage::Spanish, {word})) continue;
         for (auto& parts : splits(PictureLanguage::Spanish, word, 2, 3)) {
-            if (parts[0].emoji == parts[1].emoji || blocked(PictureLanguage::Spanish, wordsOf(parts))) continue;
+            if (repeats(parts) || blocked(PictureLanguage::Spanish, wordsOf(parts))) continue;
             const int partRank = rankOf(parts[0].word) + rankOf(parts[1].word);
             found.push_back({{word}, std::move(parts), {rankOf(word), partRank}});
         }
