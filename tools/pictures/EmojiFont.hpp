@@ -2,21 +2,17 @@
 // The colour emoji font as the picture renderer uses it: its one bitmap strike, and an emoji's
 // code points shaped into exactly one glyph.
 
-#include <cstdint>
+#include "platform/formats/ImageDecoder.hpp"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tools::pictures {
 
-/// Premultiplied RGBA pixels, rows top to bottom.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+/// Pixels as the image decoder gives them, but with premultiplied alpha while they are drawn.
+using Pixels = platform::Image;
 
 /// A colour bitmap font (CBDT) opened with FreeType and shaped with HarfBuzz. Not thread-safe:
 /// give each thread its own.
