@@ -1,13 +1,17 @@
-// The picture content's validator: a small sound content passes, and each rule, broken once,
-// is reported under its name.
+// The picture content's tools: the validator (a small sound content passes, and each rule,
+// broken once, is reported under its name), the emoji table's reader, the cuts of a word into
+// nouns and the keys of an answer.
 
 #include "tools/content/EmojiTable.hpp"
 #include "tools/content/PictureCheck.hpp"
 #include "tools/content/PictureContent.hpp"
+#include "tools/content/RebusFinder.hpp"
 #include "tools/content/WordBank.hpp"
 #include "tools/pictures/PictureRenderer.hpp"
 
 #include "tests/support/TestWorld.hpp"
+
+#include "platform/formats/Unicode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,66 @@ TEST_F(PictureCheckTest, TheWordRulesNameTheFirstRuleAWordBreaks) {
         EXPECT_EQ(problem ? problem->substr(1, problem->find(']') - 1) : std::string(), rule);
     }
     EXPECT_TRUE(PictureCheck::wordProblem("ÑANDÚ", PictureLanguage::English)) << "English keys have no Ñ";
+}
+
+} // namespace
+} // namespace tools::test
+
+namespace tools::test {
+namespace {
+
+TEST(EmojiTableTest, AMalformedRowIsRefusedWithItsLine) {
+    const std::string good = "2600 FE0F\tsun\tsun\tsol\tIt shines\n1F33C\tflower\tflower,daisy\tflor\tA bloom\n";
+    ASSERT_TRUE(EmojiTable::parse(good, "table"));
+    const std::pair<const char*, std::string> cases[] = {
+        {"a code point that is no hex", "26X0\tsun2\tsun2\tsol2\tClue\n"},
+        {"a surrogate", "D800\tsun2\tsun2\tsol2\tClue\n"},
+        {"four columns", "2600\tsun2\tsun2\tsol2\n"},
+        {"an unsafe stem", "2600\t../sun\tsun2\tsol2\tClue\n"},
+        {"a stem twice", "2600\tsun\tsun2\tsol2\tClue\n"},
+        {"a noun for two emoji", "2601\tcloud\tdaisy\tnube\tClue\n"},
+        {"an upper-case noun", "2601\tcloud\tCloud\tnube\tClue\n"},
+        {"no Spanish noun", "2601\tcloud\tcloud\t\tClue\n"},
+        {"a clue over 30 characters", "2601\tcloud\tcloud\tnube\t" + std::string(31, 'x') + "\n"},
+    };
+    for (const auto& [what, row] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(EmojiTable::parse(good + row, "table"));
+    }
+    const auto table = EmojiTable::parse(good, "table");
+    EXPECT_EQ(table->byNoun(PictureLanguage::English, "daisy"), table->byStem("flower"));
+    EXPECT_EQ(table->byStem("flower")->text, "\U0001F33C");
+}
+
+TEST(RebusFinderTest, WordsCutIntoNounsInEveryWay) {
+    const auto table = EmojiTable::parse("1F697\tcar\tcar\tcoche\tA car\n1F439\tpet\tpet\tmascota\tA pet\n"
+                                         "1F3A8\tcarp\tcarp\tcarpa\tA carp\n1F356\tet\tet\tet\tAn et\n",
+                                         "table");
+    const Blocklist none;
+    const RebusFinder finder(*table, none);
+    const auto cuts = finder.splits(PictureLanguage::English, "carpet", 2, 2);
+    ASSERT_EQ(cuts.size(), 2u);
+    EXPECT_EQ(cuts[0][0].word + "+" + cuts[0][1].word, "car+pet");
+    EXPECT_EQ(cuts[1][0].word + "+" + cuts[1][1].word, "carp+et");
+    EXPECT_EQ(finder.splits(PictureLanguage::English, "carpet", 2, 3).size(), 1u) << "parts of 3 letters at least";
+    EXPECT_TRUE(finder.splits(PictureLanguage::English, "carpets", 2, 2).empty());
+}
+
+TEST(PictureKeysTest, TheKeysHoldTheAnswerAndTheFirstLevelsInOrder) {
+    const std::u32string alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string first = PictureContent::keysFor("SUN FLOWER", alphabet, true, 7);
+    EXPECT_EQ(platform::Unicode::length(first), 18u);
+    EXPECT_TRUE(first.starts_with("SUNFLOWER"));
+    const std::string later = PictureContent::keysFor("JUGO DE MANZANA", alphabet, false, 7);
+    EXPECT_FALSE(PictureCheck::wordProblem("JUGO DE MANZANA", PictureLanguage::Spanish));
+    std::u32string keys = platform::Unicode::toUtf32(later);
+    for (char32_t c : std::u32string(U"JUGODEMANZANA")) {
+        const auto at = keys.find(c);
+        ASSERT_NE(at, std::u32string::npos);
+        keys.erase(at, 1);
+    }
+    EXPECT_EQ(keys.size(), 5u);
+    EXPECT_EQ(later, PictureContent::keysFor("JUGO DE MANZANA", alphabet, false, 7)) << "the same seed, the same keys";
 }
 
 } // namespace
