@@ -84,9 +84,9 @@ protected:
         writeFile(resources / "PicWord.txt", words);
         writeFile(resources / "Sprite/DualImages.json", PictureContent::dualImagesJson(content.picWords));
         for (const std::string& file : content.removed) fs::remove(world.dataDir() / file);
-        const PictureSpec spec{2, 2, 2, 1, 1, 4, 2};
+        const PictureTargets targets{2, 2, 2, 1, 1, 4, 2};
         const auto synonyms = [](std::string_view a, std::string_view b) { return (a == "n29") != (b == "n29") && (a == "n2" || b == "n2"); };
-        return PictureCheck(table, synonyms, blocklist, spec).check(resources, rendered);
+        return PictureCheck(table, synonyms, blocklist, targets).check(resources, rendered);
     }
 
     EmojiTable table = fixtureTable();

@@ -114,8 +114,8 @@ std::string pictureProblem(std::string_view rule, const std::string& where, cons
     return "[" + std::string(rule) + "] " + where + ": " + what;
 }
 
-PictureCheck::PictureCheck(const EmojiTable& table, Synonyms synonyms, const Blocklist& blocklist, PictureSpec spec)
-    : table_(table), synonyms_(std::move(synonyms)), blocklist_(blocklist), spec_(spec) {}
+PictureCheck::PictureCheck(const EmojiTable& table, Synonyms synonyms, const Blocklist& blocklist, PictureTargets targets)
+    : table_(table), synonyms_(std::move(synonyms)), blocklist_(blocklist), targets_(targets) {}
 
 std::u32string PictureCheck::alphabet(PictureLanguage language) {
     const std::u32string latin = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -180,7 +180,7 @@ void PictureCheck::checkLevel(const PictureLevel& level, int number, PictureLang
     }
     const std::filesystem::path picture = rendered / PicturePaths::kLevelPictures / (level.id + ".webp");
     const auto size = isIdText(level.id) ? pictureSizes().of(picture) : std::nullopt;
-    if (!size || *size != std::make_pair(spec_.pictureWidth, spec_.pictureHeight))
+    if (!size || *size != std::make_pair(targets_.pictureWidth, targets_.pictureHeight))
         problems.push_back(pictureProblem(kPicture, where, "the picture \"" + level.id + "\" is unsafe, missing, undecodable or of another size"));
 }
 
@@ -213,7 +213,7 @@ void PictureCheck::checkEmojiLevels(const std::filesystem::path& resources, cons
     const auto isStrings = [](const Json& list) {
         return list.is_array() && std::all_of(list.begin(), list.end(), [](const Json& item) { return item.is_string(); });
     };
-    for (int number = 1; number <= spec_.emojiLevels; ++number) {
+    for (int number = 1; number <= targets_.emojiLevels; ++number) {
         const std::string where = std::string(PicturePaths::kEmojiLevel) + std::to_string(number) + ".json";
         const Json level = Json::parse(readFile(resources / where), nullptr, false);
         if (!level.is_object() || !level.value("question", Json()).is_string() || !isStrings(level.value("optionlist", Json())) ||
@@ -267,8 +267,8 @@ void PictureCheck::checkPicWords(const std::filesystem::path& resources, const s
         return word.size() >= 2 && word.size() <= PicturePaths::kMaxPicWord && distinct.size() >= 2 &&
                std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     });
-    if (words.size() < spec_.picWords || !sound || std::find(words.begin(), words.end(), PicturePaths::kGuideWord) == words.end())
-        problems.push_back(pictureProblem(kPicWords, source, "needs " + std::to_string(spec_.picWords) +
+    if (words.size() < targets_.picWords || !sound || std::find(words.begin(), words.end(), PicturePaths::kGuideWord) == words.end())
+        problems.push_back(pictureProblem(kPicWords, source, "needs " + std::to_string(targets_.picWords) +
                                                                  " words of 2 to 10 letters A to Z, two of them different, COWBOY among them"));
     const std::string listSource = std::string(PicturePaths::kDualImages) + ".json";
     const Json list = Json::parse(readFile(resources / listSource), nullptr, false);
@@ -288,10 +288,10 @@ void PictureCheck::checkPicWords(const std::filesystem::path& resources, const s
 std::vector<std::string> PictureCheck::check(const std::filesystem::path& resources, const std::filesystem::path& rendered) const {
     std::vector<std::string> problems;
     pictureSizes().clear();
-    checkLevels(resources, rendered, PicturePaths::kEnglish, PictureLanguage::English, spec_.englishLevels, problems);
-    checkLevels(resources, rendered, PicturePaths::kEnglishText, PictureLanguage::English, spec_.englishLevels, problems);
-    checkLevels(resources, rendered, PicturePaths::kSpanish, PictureLanguage::Spanish, spec_.spanishLevels, problems);
-    checkLevels(resources, rendered, PicturePaths::kQuiz, PictureLanguage::English, spec_.quizLevels, problems);
+    checkLevels(resources, rendered, PicturePaths::kEnglish, PictureLanguage::English, targets_.englishLevels, problems);
+    checkLevels(resources, rendered, PicturePaths::kEnglishText, PictureLanguage::English, targets_.englishLevels, problems);
+    checkLevels(resources, rendered, PicturePaths::kSpanish, PictureLanguage::Spanish, targets_.spanishLevels, problems);
+    checkLevels(resources, rendered, PicturePaths::kQuiz, PictureLanguage::English, targets_.quizLevels, problems);
     checkEmojiLevels(resources, rendered, problems);
     checkPicWords(resources, rendered, problems);
     return problems;

@@ -17,8 +17,8 @@ namespace tools {
 
 class Blocklist;
 
-/// How much content the validator asks for, and the size of a level picture.
-struct PictureSpec {
+/// How much content the validator asks for (its targets), and the size of a level picture.
+struct PictureTargets {
     int englishLevels = 500;
     int spanishLevels = 200;
     int quizLevels = 100;
@@ -42,8 +42,8 @@ public:
                                       kAnswer = "answer", kDistractors = "distractors", kPicWords = "picwords",
                                       kHalves = "halves";
 
-    /// A validator over the table, the synonym test and the blocklist, holding the content to the spec.
-    PictureCheck(const EmojiTable& table, Synonyms synonyms, const Blocklist& blocklist, PictureSpec spec = {});
+    /// A validator over the table, the synonym test and the blocklist, holding the content to the targets.
+    PictureCheck(const EmojiTable& table, Synonyms synonyms, const Blocklist& blocklist, PictureTargets targets = {});
 
     /// Every problem of the content under the resource folder, whose pictures are in `rendered`.
     std::vector<std::string> check(const std::filesystem::path& resources, const std::filesystem::path& rendered) const;
@@ -67,7 +67,7 @@ private:
     const EmojiTable& table_;
     Synonyms synonyms_;
     const Blocklist& blocklist_;
-    PictureSpec spec_;
+    PictureTargets targets_;
 };
 
 /// The problem line of a rule: "[rule] where: what".
