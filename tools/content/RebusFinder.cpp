@@ -180,7 +180,11 @@ std::vector<Rebus> RebusFinder::spanish(const std::vector<std::string>& words, c
     // Phrases from the English noun pairs: apple juice, JUGO DE MANZANA.
     const std::set<std::string> listed(words.begin(), words.end());
     for (const Rebus& pair : english) {
-        if (pair.words.size() != 2 || pair.parts.size() != 2 || wordnet.isAdjective(pair.words[0])) continue;
+        // The Spanish nouns translate an emoji's first English noun, not its other senses (the
+        // grape's "vine" is no "uva").
+        const bool firstNouns = pair.parts.size() == 2 && pair.parts[0].word == pair.parts[0].emoji->english.front() &&
+                                pair.parts[1].word == pair.parts[1].emoji->english.front();
+        if (pair.words.size() != 2 || !firstNouns || wordnet.isAdjective(pair.words[0])) continue;
         const Emoji* head = pair.parts[1].emoji;
         const Emoji* modifier = pair.parts[0].emoji;
         const std::vector<std::string> phrase = {head->spanish.front(), "de", modifier->spanish.front()};

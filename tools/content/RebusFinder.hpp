@@ -59,8 +59,8 @@ public:
     std::vector<Rebus> english(const std::vector<std::string>& words, const std::set<std::string>& common,
                                const WordNet& wordnet) const;
     /// Spanish answers: words of the list that cut into two nouns, and "<noun> de <noun>" phrases
-    /// made of the English noun pairs whose first word is no adjective (the head noun first, as
-    /// Spanish writes it); the ranks are the Spanish source's counts and the English pair's.
+    /// made of the English noun pairs of the emoji's first nouns whose first word is no adjective
+    /// (the head noun first, as Spanish writes it); the ranks are the Spanish source's counts and the English pair's.
     std::vector<Rebus> spanish(const std::vector<std::string>& words, const std::unordered_map<std::string, int>& ranks,
                                const std::vector<Rebus>& english, const WordNet& wordnet) const;
 
