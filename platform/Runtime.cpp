@@ -65,7 +65,8 @@ bool useResources(const std::filesystem::path& asked) {
             Log::error("the resource folder " + asked.string() + " is not a folder");
             return false;
         }
-        Resources::setRoot(std::filesystem::absolute(asked));
+        // The rendered pictures stay those found beside the binary.
+        Resources::setRoot(std::filesystem::absolute(asked), Resources::renderedRoot());
     } else if (Resources::root().empty()) {
         Log::error("no resource folder beside the game: looked in " + placesLooked() + "; pass --resources DIR");
         return false;

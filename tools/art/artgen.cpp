@@ -1,12 +1,15 @@
 // Draws the game's pictures: the shared sprite sheets (the launch home's among them), one text
 // sheet and sprite list per language, the letter-wheel home's scene list, the key leaf's growth
-// list, and one key picture per letter the game shows.
+// list, one key picture per letter the game shows, and the picture game's glyphs under their
+// table names.
 // Usage: artgen <resources folder> <texts.tsv>
 
 #include "tools/art/ArtLetters.hpp"
 #include "tools/art/Painter.hpp"
 #include "tools/art/SheetWriter.hpp"
 #include "tools/art/TextShaper.hpp"
+
+#include "picturegame/PictureLevelRules.hpp"
 
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
@@ -974,6 +977,14 @@ bool writeKeys(const std::filesystem::path& resources, const Fonts& fonts) {
         const TextStyle& style = shown == letter ? letterStyle : markStyle;
         ok &= writeKey(resources / "Keys" / (letter + ".png"),
                        [&](cairo_t* cr) { font.draw(cr, shown, 8, 8, kKeySide - 16, kKeySide - 16, style); });
+    }
+    // The picture game's tiles name a letter's glyph by its table name ("Keys/A0" for Á); A to Z
+    // are their own names and are drawn above.
+    for (const auto& [letter, name] : picturegame::PictureLevelRules::glyphTable()) {
+        const std::string shown = utf8(letter);
+        if (shown == name) continue;
+        ok &= writeKey(resources / "Keys" / (std::string(name) + ".png"),
+                       [&](cairo_t* cr) { fonts.latin.draw(cr, shown, 8, 8, kKeySide - 16, kKeySide - 16, letterStyle); });
     }
     const Colour circles[] = {kRed, kOrange, kGold, kLeaf, kGreen, Colour::hex(0x3CC0C0), kBlue,
                               Colour::hex(0x6A6FE0), Colour::hex(0xB066D8), Colour::hex(0xE866A0)};
