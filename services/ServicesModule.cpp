@@ -1,5 +1,7 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/AdLab.hpp"
+#include "services/AdScriptCommands.hpp"
 #include "services/DebugOverlays.hpp"
 #include "services/DoNotDestroy.hpp"
 #include "services/ErrorDisplay.hpp"
@@ -35,10 +37,12 @@ void registerServiceTypes() {
     platform::registerType<cheluetest>("cheluetest");
     platform::registerType<testobj>("testobj");
     platform::registerType<testCurve>("test");
+    platform::registerType<AdLab>("AdLab");
 }
 
 void installServiceHooks() {
     core::ShareClass::hooks.testLog = [](const std::string& line) { testEvent::Gaevent(line); };
+    addAdScriptCommands();
 }
 
 } // namespace services

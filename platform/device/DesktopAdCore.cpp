@@ -182,6 +182,9 @@ void DesktopAdCore::tick(double now) {
         shown = view();
     }
     wake_.notify_all();
+    // What fell due this frame is delivered within it, so a fixed-step run sees every callback in
+    // the same frame each time. The SDK thread never waits for the main thread.
+    drain();
     if (window_) screen_.update(shown);
 }
 

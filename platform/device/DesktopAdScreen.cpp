@@ -85,7 +85,7 @@ void DesktopAdScreen::open(bool video) {
     GameObject* closeButton = makePart("Close", root, kCloseMin, kCloseMax);
     fill(closeButton, kCloseColour);
     label(makePart("Label", closeButton, {0, 0}, {1, 1}), "Close", fontSize(0.028f), kDarkText);
-    if (video) countdown_ = label(makePart("Countdown", root, {0.04f, 0.90f}, {0.40f, 0.97f}), "", fontSize(0.035f), kLightText);
+    if (video) countdown_ = label(makePart("Countdown", root, {0.04f, 0.90f}, {0.64f, 0.97f}), "", fontSize(0.032f), kLightText);
     placeholder_ = root;
     shownSeconds_ = -1;
     pressed_ = false;
