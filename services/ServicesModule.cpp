@@ -1,5 +1,7 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/AdChoices.hpp"
+#include "services/AdHandler.hpp"
 #include "services/AdLab.hpp"
 #include "services/AdScriptCommands.hpp"
 #include "services/DebugOverlays.hpp"
@@ -16,6 +18,7 @@
 #include "services/testCurve.hpp"
 #include "services/testEvent.hpp"
 #include "services/testobj.hpp"
+#include "services/UniNativeAdObject.hpp"
 
 #include "core/ShareClass.hpp"
 #include "platform/engine/TypeRegistry.hpp"
@@ -38,6 +41,9 @@ void registerServiceTypes() {
     platform::registerType<testobj>("testobj");
     platform::registerType<testCurve>("test");
     platform::registerType<AdLab>("AdLab");
+    platform::registerType<UniNativeAdObject>("UniNativeAdObject");
+    platform::registerType<AdChoices>("AdChoices");
+    platform::registerType<AdHandler>("AdHandler");
 }
 
 void installServiceHooks() {
