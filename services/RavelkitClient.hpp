@@ -105,6 +105,8 @@ private:
     bool blocking(SdkCall call);
     std::shared_ptr<HandOver> postPolled(SdkCall call);
     platform::Routine polled(std::shared_ptr<HandOver> record, std::function<void(bool)> handler);
+    platform::Routine interstitialPolled(SdkCall call, std::function<void(bool)> handler);
+    platform::Routine rewardPolled(SdkCall call, std::function<void(bool)> handler);
     void postSdk(std::function<void(platform::AdChannel&)> work);
 
     std::shared_ptr<RavelkitShared> shared_;

@@ -94,10 +94,8 @@ bool RavelkitClient::IsInterstitialLoaded(int placement) {
 
 platform::Routine RavelkitClient::IsInterstitialLoadedCo(int placement, std::function<void(bool)> handler) {
     (void)placement;
-    std::shared_ptr<HandOver> record = std::make_shared<HandOver>();
-    if (interstitialRefused()) record->finished = true;
-    else record = postPolled([](platform::AdChannel&, platform::AdInterstitial* interstitial) { return interstitial->isLoaded(); });
-    co_await polled(record, handler);
+    return interstitialPolled([](platform::AdChannel&, platform::AdInterstitial* interstitial) { return interstitial->isLoaded(); },
+                              std::move(handler));
 }
 
 bool RavelkitClient::ShowInterstitial(int placement) {
@@ -106,9 +104,15 @@ bool RavelkitClient::ShowInterstitial(int placement) {
 }
 
 platform::Routine RavelkitClient::ShowInterstitialCo(int placement, std::function<void(bool)> handler) {
+    return interstitialPolled([placement](platform::AdChannel& sdk, platform::AdInterstitial*) { return sdk.showInterAd("inter", placement); },
+                              std::move(handler));
+}
+
+// The interstitial's polled forms: refused ("initial error") while interad is none.
+platform::Routine RavelkitClient::interstitialPolled(SdkCall call, std::function<void(bool)> handler) {
     std::shared_ptr<HandOver> record = std::make_shared<HandOver>();
     if (interstitialRefused()) record->finished = true;
-    else record = postPolled([placement](platform::AdChannel& sdk, platform::AdInterstitial*) { return sdk.showInterAd("inter", placement); });
+    else record = postPolled(std::move(call));
     co_await polled(record, handler);
 }
 
@@ -123,12 +127,7 @@ bool RavelkitClient::IsRewardLoaded() {
 }
 
 platform::Routine RavelkitClient::IsRewardLoadedCo(std::function<void(bool)> handler) {
-    if (!shared_->adCreatingFinished) {
-        if (handler) handler(false);
-        co_return;
-    }
-    std::shared_ptr<HandOver> record = postPolled([](platform::AdChannel& sdk, platform::AdInterstitial*) { return sdk.isRewardAdLoaded(); });
-    co_await polled(record, handler);
+    return rewardPolled([](platform::AdChannel& sdk, platform::AdInterstitial*) { return sdk.isRewardAdLoaded(); }, std::move(handler));
 }
 
 bool RavelkitClient::ShowRewardAd() {
@@ -137,11 +136,16 @@ bool RavelkitClient::ShowRewardAd() {
 }
 
 platform::Routine RavelkitClient::ShowRewardAdCo(std::function<void(bool)> handler) {
+    return rewardPolled([](platform::AdChannel& sdk, platform::AdInterstitial*) { return sdk.showReward(); }, std::move(handler));
+}
+
+// The rewarded video's polled forms: false at once, without a call, until creation has finished.
+platform::Routine RavelkitClient::rewardPolled(SdkCall call, std::function<void(bool)> handler) {
     if (!shared_->adCreatingFinished) {
         if (handler) handler(false);
         co_return;
     }
-    std::shared_ptr<HandOver> record = postPolled([](platform::AdChannel& sdk, platform::AdInterstitial*) { return sdk.showReward(); });
+    std::shared_ptr<HandOver> record = postPolled(std::move(call));
     co_await polled(record, handler);
 }
 

@@ -13,44 +13,48 @@ namespace {
 using Core = std::shared_ptr<DesktopAdCore>;
 using Channel = std::shared_ptr<AdChannelState>;
 
-class DesktopConfigCenter final : public AdConfigCenter {
+// What every object of a channel holds: the network and the channel.
+struct ChannelBound {
+    ChannelBound(Core core, Channel channel) : core_(std::move(core)), channel_(std::move(channel)) {}
+    Core core_;
+    Channel channel_;
+};
+
+// The callbacks of a listener that hears loads, shows, clicks and dismisses.
+template <class Listener>
+AdCallbacks showCallbacks(const std::shared_ptr<Listener>& listener) {
+    AdCallbacks callbacks;
+    if (!listener) return callbacks;
+    callbacks.loaded = [listener] { listener->onSuccess(); };
+    callbacks.failed = [listener] { listener->onFailure(); };
+    callbacks.shown = [listener](const std::string& source, const std::string& id) { listener->onShow(source, id); };
+    callbacks.clicked = [listener] { listener->onClick(); };
+    callbacks.dismissed = [listener] { listener->onDismiss(); };
+    return callbacks;
+}
+
+class DesktopConfigCenter final : public AdConfigCenter, ChannelBound {
 public:
-    DesktopConfigCenter(Core core, Channel channel) : core_(std::move(core)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     // The remote configuration arrives a moment after the listener is handed over.
     void setOnConfigCenterUpdateListener(std::shared_ptr<ConfigCenterUpdateListener> listener) override {
         if (!listener) return;
         core_->callLater(channel_, DesktopAdCore::kConfigSeconds, [listener] { listener->onConfigCenterUpdated(); });
     }
-
-private:
-    Core core_;
-    Channel channel_;
 };
 
-class DesktopInterstitial final : public AdInterstitial {
+class DesktopInterstitial final : public AdInterstitial, ChannelBound {
 public:
-    DesktopInterstitial(Core core, Channel channel) : core_(std::move(core)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     void load(std::shared_ptr<InterstitialAdListener> listener) override {
-        AdCallbacks callbacks;
-        if (listener) {
-            callbacks.loaded = [listener] { listener->onSuccess(); };
-            callbacks.failed = [listener] { listener->onFailure(); };
-            callbacks.shown = [listener](const std::string& source, const std::string& id) { listener->onShow(source, id); };
-            callbacks.clicked = [listener] { listener->onClick(); };
-            callbacks.dismissed = [listener] { listener->onDismiss(); };
-        }
-        core_->load(channel_, AdKind::Interstitial, std::move(callbacks));
+        core_->load(channel_, AdKind::Interstitial, showCallbacks(listener));
     }
     bool isLoaded() override { return core_->isLoaded(channel_, AdKind::Interstitial); }
-
-private:
-    Core core_;
-    Channel channel_;
 };
 
-class DesktopAdView final : public AdViewClient {
+class DesktopAdView final : public AdViewClient, ChannelBound {
 public:
-    DesktopAdView(Core core, Channel channel) : core_(std::move(core)), channel_(std::move(channel)) {
+    DesktopAdView(Core core, Channel channel) : ChannelBound(std::move(core), std::move(channel)) {
         core_->setBanner(channel_, true, std::nullopt, std::nullopt);
     }
     void setPosition(int position) override { core_->setBanner(channel_, std::nullopt, std::nullopt, position); }
@@ -65,10 +69,6 @@ public:
     }
     void setVisibility(bool visible) override { core_->setBanner(channel_, std::nullopt, visible, std::nullopt); }
     void destroy() override { core_->setBanner(channel_, false, std::nullopt, std::nullopt); }
-
-private:
-    Core core_;
-    Channel channel_;
 };
 
 class DesktopNativeView final : public NativeAdView {
@@ -87,10 +87,10 @@ public:
     std::shared_ptr<NativeAdView> populate() override { return std::make_shared<DesktopNativeView>(); }
 };
 
-class DesktopNativeAd final : public AdNativeAd {
+class DesktopNativeAd final : public AdNativeAd, ChannelBound {
 public:
     DesktopNativeAd(Core core, Channel channel, std::string server)
-        : core_(std::move(core)), channel_(std::move(channel)), server_(std::move(server)) {}
+        : ChannelBound(std::move(core), std::move(channel)), server_(std::move(server)) {}
     void load(std::shared_ptr<UniNativeAdListener> listener) override {
         AdCallbacks callbacks;
         if (listener) {
@@ -111,15 +111,13 @@ public:
     std::shared_ptr<NativeAdPopulateHelper> createPopulateHelper() override { return std::make_shared<DesktopPopulateHelper>(); }
 
 private:
-    Core core_;
-    Channel channel_;
     std::string server_; // the game's server, read on the main thread when the channel opened
 };
 
-class DesktopChannel final : public AdChannel {
+class DesktopChannel final : public AdChannel, ChannelBound {
 public:
     DesktopChannel(Core core, Channel channel, std::string server)
-        : core_(std::move(core)), channel_(std::move(channel)), configCenter_(core_, channel_), server_(std::move(server)) {}
+        : ChannelBound(std::move(core), std::move(channel)), configCenter_(core_, channel_), server_(std::move(server)) {}
     ~DesktopChannel() override { close(); }
 
     void close() override { core_->closeChannel(channel_); }
@@ -154,15 +152,8 @@ public:
     void onOritationChange(int) override {}
     bool showInterAd(std::string_view, int) override { return core_->show(channel_, AdKind::Interstitial); }
     void loadRewardAd(std::shared_ptr<RewardedAdListener> listener) override {
-        AdCallbacks callbacks;
-        if (listener) {
-            callbacks.loaded = [listener] { listener->onSuccess(); };
-            callbacks.failed = [listener] { listener->onFailure(); };
-            callbacks.shown = [listener](const std::string& source, const std::string& id) { listener->onShow(source, id); };
-            callbacks.clicked = [listener] { listener->onClick(); };
-            callbacks.rewarded = [listener] { listener->onFinishWithReward(); };
-            callbacks.dismissed = [listener] { listener->onDismiss(); };
-        }
+        AdCallbacks callbacks = showCallbacks(listener);
+        if (listener) callbacks.rewarded = [listener] { listener->onFinishWithReward(); };
         core_->load(channel_, AdKind::Reward, std::move(callbacks));
     }
     bool isRewardAdLoaded() override { return core_->isLoaded(channel_, AdKind::Reward); }
@@ -172,8 +163,6 @@ public:
     void onDestroy(const Activity&) override {}
 
 private:
-    Core core_;
-    Channel channel_;
     DesktopConfigCenter configCenter_;
     std::string server_; // the game's server, for the native ad's links
 };

@@ -107,6 +107,15 @@ struct FakeAdSdk::State {
         for (auto& callback : callbacks) schedule(channel, 0, std::move(callback));
         return true;
     }
+    // Runs the callback after the scripted delay, or never when none is scripted.
+    void scheduleScripted(const Channel& channel, std::optional<double> State::*delay, std::function<void()> callback) {
+        std::optional<double> seconds;
+        {
+            std::lock_guard lock(mutex);
+            seconds = this->*delay;
+        }
+        if (seconds) schedule(channel, *seconds, std::move(callback));
+    }
     FakeAdOutcome currentOutcome() const {
         std::lock_guard lock(mutex);
         return outcome;
@@ -116,6 +125,13 @@ struct FakeAdSdk::State {
 namespace {
 
 using State = std::shared_ptr<FakeAdSdk::State>;
+
+// What every object of a channel holds: the fake's state and the channel.
+struct ChannelBound {
+    ChannelBound(State state, Channel channel) : state_(std::move(state)), channel_(std::move(channel)) {}
+    State state_;
+    Channel channel_;
+};
 
 // The callbacks of a shown ad in the order the scripted outcome gives them.
 std::vector<std::function<void()>> outcomeCallbacks(FakeAdOutcome outcome, std::function<void()> shown,
@@ -132,27 +148,18 @@ std::vector<std::function<void()>> outcomeCallbacks(FakeAdOutcome outcome, std::
     return {};
 }
 
-class FakeConfigCenter final : public AdConfigCenter {
+class FakeConfigCenter final : public AdConfigCenter, ChannelBound {
 public:
-    FakeConfigCenter(State state, Channel channel) : state_(std::move(state)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     void setOnConfigCenterUpdateListener(std::shared_ptr<ConfigCenterUpdateListener> listener) override {
         state_->record(channel_, "setOnConfigCenterUpdateListener", {present(listener.get())});
-        std::optional<double> delay;
-        {
-            std::lock_guard lock(state_->mutex);
-            delay = state_->configDelay;
-        }
-        if (delay && listener) state_->schedule(channel_, *delay, [listener] { listener->onConfigCenterUpdated(); });
+        if (listener) state_->scheduleScripted(channel_, &FakeAdSdk::State::configDelay, [listener] { listener->onConfigCenterUpdated(); });
     }
-
-private:
-    State state_;
-    Channel channel_;
 };
 
-class FakeInterstitial final : public AdInterstitial {
+class FakeInterstitial final : public AdInterstitial, ChannelBound {
 public:
-    FakeInterstitial(State state, Channel channel) : state_(std::move(state)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     void load(std::shared_ptr<InterstitialAdListener> listener) override {
         state_->record(channel_, "interstitial.load", {present(listener.get())});
         listener_ = listener;
@@ -164,15 +171,11 @@ public:
     }
     // The listener of the last load hears the interstitial's show.
     std::shared_ptr<InterstitialAdListener> listener_;
-
-private:
-    State state_;
-    Channel channel_;
 };
 
-class FakeAdView final : public AdViewClient {
+class FakeAdView final : public AdViewClient, ChannelBound {
 public:
-    FakeAdView(State state, Channel channel) : state_(std::move(state)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     void setPosition(int position) override { state_->record(channel_, "adview.setPosition", {std::to_string(position)}); }
     void load(std::shared_ptr<AdViewListener> listener) override {
         state_->record(channel_, "adview.load", {present(listener.get())});
@@ -180,26 +183,18 @@ public:
     }
     void setVisibility(bool visible) override { state_->record(channel_, "adview.setVisibility", {visible ? "true" : "false"}); }
     void destroy() override { state_->record(channel_, "adview.destroy"); }
-
-private:
-    State state_;
-    Channel channel_;
 };
 
-class FakeNativeView final : public NativeAdView {
+class FakeNativeView final : public NativeAdView, ChannelBound {
 public:
-    FakeNativeView(State state, Channel channel) : state_(std::move(state)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     void setVisibility(bool visible) override { state_->record(channel_, "nativeview.setVisibility", {visible ? "true" : "false"}); }
     void removeAndDestroy() override { state_->record(channel_, "nativeview.removeAndDestroy"); }
-
-private:
-    State state_;
-    Channel channel_;
 };
 
-class FakePopulateHelper final : public NativeAdPopulateHelper {
+class FakePopulateHelper final : public NativeAdPopulateHelper, ChannelBound {
 public:
-    FakePopulateHelper(State state, Channel channel) : state_(std::move(state)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     void setRootView(AdRect rect) override { state_->record(channel_, "populate.setRootView", {rectText(rect)}); }
     void setMediaView(AdRect rect) override { state_->record(channel_, "populate.setMediaView", {rectText(rect)}); }
     void setIconView(AdRect rect) override { state_->record(channel_, "populate.setIconView", {rectText(rect)}); }
@@ -209,15 +204,11 @@ public:
         state_->record(channel_, "populate.populate");
         return std::make_shared<FakeNativeView>(state_, channel_);
     }
-
-private:
-    State state_;
-    Channel channel_;
 };
 
-class FakeNativeAd final : public AdNativeAd {
+class FakeNativeAd final : public AdNativeAd, ChannelBound {
 public:
-    FakeNativeAd(State state, Channel channel) : state_(std::move(state)), channel_(std::move(channel)) {}
+    using ChannelBound::ChannelBound;
     void load(std::shared_ptr<UniNativeAdListener> listener) override {
         state_->record(channel_, "native.load", {present(listener.get())});
         if (listener)
@@ -232,16 +223,11 @@ public:
         state_->record(channel_, "native.createPopulateHelper");
         return std::make_shared<FakePopulateHelper>(state_, channel_);
     }
-
-private:
-    State state_;
-    Channel channel_;
 };
 
-class FakeChannel final : public AdChannel {
+class FakeChannel final : public AdChannel, ChannelBound {
 public:
-    FakeChannel(State state, Channel channel)
-        : state_(std::move(state)), channel_(std::move(channel)), configCenter_(state_, channel_) {}
+    FakeChannel(State state, Channel channel) : ChannelBound(std::move(state), std::move(channel)), configCenter_(state_, channel_) {}
     ~FakeChannel() override { close(); }
 
     void close() override {
@@ -270,12 +256,7 @@ public:
     void applyData(bool on) override { state_->record(channel_, "applyData", {on ? "true" : "false"}); }
     void setMediationInitListener(std::shared_ptr<MediationInitializeListener> listener) override {
         state_->record(channel_, "setMediationInitListener", {present(listener.get())});
-        std::optional<double> delay;
-        {
-            std::lock_guard lock(state_->mutex);
-            delay = state_->mediationDelay;
-        }
-        if (delay && listener) state_->schedule(channel_, *delay, [listener] { listener->onMediationInitialized(); });
+        if (listener) state_->scheduleScripted(channel_, &FakeAdSdk::State::mediationDelay, [listener] { listener->onMediationInitialized(); });
     }
     void onCreate(const Activity&) override { state_->record(channel_, "onCreate", {"activity"}); }
     std::shared_ptr<AdInterstitial> getInterstitialAd(std::string_view name) override {
@@ -331,8 +312,6 @@ public:
     void onDestroy(const Activity&) override { state_->record(channel_, "onDestroy", {"activity"}); }
 
 private:
-    State state_;
-    Channel channel_;
     FakeConfigCenter configCenter_;
     std::shared_ptr<FakeInterstitial> interstitial_;
     std::shared_ptr<RewardedAdListener> rewardListener_;

@@ -14,6 +14,7 @@
 #include "platform/net/WebRequests.hpp"
 #include "platform/ui/Canvas.hpp"
 
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -155,9 +156,10 @@ protected:
         server.serve("choices", std::move(bytes));
         choices->imageUrl = server.url("/files/choices");
         choices->LoadAdChoicesImage();
-        for (int i = 0; i < 300 && choices->isActiveAndEnabled() && choices->canvasGroup->alpha() == 0; ++i) {
+        // The loopback answer arrives in real time: frames a millisecond apart, ten seconds at most.
+        for (int i = 0; i < 10000 && choices->canvasGroup->alpha() == 0 && !world.logged("choices picture"); ++i) {
             world.step();
-            if (world.logged("choices picture")) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return choices->canvasGroup->alpha() == 1;
     }

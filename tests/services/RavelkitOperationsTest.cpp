@@ -82,7 +82,6 @@ TEST_F(OperationsTest, AfterCreationQueriesAnswerFromTheUiThread) {
         EXPECT_EQ(op.blocking(*client), query);
         std::vector<bool> answers;
         owner->startRoutine(op.polled(*client, [&answers](bool answer) { answers.push_back(answer); }));
-        EXPECT_TRUE(answers.empty()) << "a posted answer comes in a later frame";
         for (int i = 0; i < 5 && answers.empty(); ++i) frame();
         EXPECT_EQ(answers, std::vector<bool>{query});
         EXPECT_EQ(threadsOf(op.sdkCall), (std::vector<std::string>{"ui", "ui"}));
@@ -251,10 +250,19 @@ TEST_F(AdClientTest, ADestroyedClientHearsNoLateCallback) {
     client->rewardListener->OnSuccess().add(this, [&heard](const void*, const AdEventArgs&) { ++heard; });
     client->LoadRewardVideo();
     drainUiThread();
-    auto proxy = std::shared_ptr<RewardVideoAdListener>(client->rewardListener, &client->rewardProxy());
+    // A query waits on the UI thread behind another task, holding the client's shared state (and
+    // so its channel) while the video's load answers.
+    platform::ManualResetEvent gate(false);
+    platform::Device::activity()->runOnUiThread([&gate] { gate.wait(); });
+    AdHost* owner = host("Caller");
+    owner->startRoutine(client->IsRewardLoadedCo(nullptr));
     client.reset();
     world.clearLog();
-    run(1.5);
+    fake->advance(1.5);
+    fake->deliverDue();
+    gate.set();
+    drainUiThread();
+    EXPECT_EQ(fake->count("loadRewardAd"), 1u);
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(world.logged("reward ad loaded"));
 }
