@@ -8,11 +8,11 @@ namespace platform {
 
 ManualResetEvent::ManualResetEvent(bool initiallySet) : set_(initiallySet) {}
 
+// Notified under the lock: a waiter that sees the flag may destroy the event as soon as it
+// returns, and it cannot return before the lock is let go.
 void ManualResetEvent::set() {
-    {
-        std::lock_guard lock(mutex_);
-        set_ = true;
-    }
+    std::lock_guard lock(mutex_);
+    set_ = true;
     changed_.notify_all();
 }
 

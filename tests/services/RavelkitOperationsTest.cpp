@@ -103,8 +103,11 @@ TEST_F(OperationsTest, APolledAnswerOutlivesItsRoutine) {
     loadBoth();
     AdHost* owner = host("Caller");
     bool heard = false;
+    platform::ManualResetEvent gate(false); // keeps the UI thread from answering in the first step
+    platform::Device::activity()->runOnUiThread([&gate] { gate.wait(); });
     owner->startRoutine(client->IsRewardLoadedCo([&heard](bool) { heard = true; }));
     platform::destroyImmediate(&owner->gameObject()); // the routine stops before the UI thread answers
+    gate.set();
     drainUiThread();
     frame();
     EXPECT_FALSE(heard);
