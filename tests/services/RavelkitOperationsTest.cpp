@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.hpp"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace services::test {
@@ -189,6 +190,66 @@ TEST_F(OperationsTest, AnEarlyCloseRaisesOnlyTheDismiss) {
     run(0.1);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(dismisses, 1);
+}
+
+// Whatever order the SDK calls back in, the proxies pass it on as it came: the controllers, not
+// the client, cope with a dismiss before the reward, no dismiss or no callbacks at all.
+TEST_F(OperationsTest, TheProxiesPassOnTheSdksOrderAsItComes) {
+    struct Case {
+        platform::FakeAdOutcome outcome;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {platform::FakeAdOutcome::Watch, {"show", "reward", "dismiss"}},
+        {platform::FakeAdOutcome::Click, {"show", "click", "reward", "dismiss"}},
+        {platform::FakeAdOutcome::DismissFirst, {"show", "dismiss", "reward"}},
+        {platform::FakeAdOutcome::NoDismiss, {"show", "reward"}},
+        {platform::FakeAdOutcome::NoCallbacks, {}},
+    };
+    startClient(true);
+    std::vector<std::string> heard;
+    std::mutex heardMutex;
+    auto note = [&](const char* what) {
+        return [&, what](const void*, const AdEventArgs&) {
+            std::lock_guard lock(heardMutex);
+            heard.push_back(what);
+        };
+    };
+    client->rewardProxy().OnShow().add(this, note("show"));
+    client->rewardListener->OnClick().add(this, note("click"));
+    client->rewardListener->OnFinishWithReward().add(this, note("reward"));
+    client->rewardListener->OnDismiss().add(this, note("dismiss"));
+    for (const Case& c : cases) {
+        heard.clear();
+        fake->setOutcome(c.outcome);
+        client->LoadRewardVideo();
+        run(0.1);
+        ASSERT_TRUE(client->ShowRewardAd());
+        run(0.1);
+        EXPECT_EQ(heard, c.heard) << int(c.outcome);
+    }
+}
+
+// The final time-out may force the flags while creation still waits on the UI thread: the
+// interstitial stays refused until creation has published it, then goes through.
+TEST_F(AdClientTest, TheFinalTimeOutMidCreationKeepsTheInterstitialRefusedUntilItIsPublished) {
+    platform::ManualResetEvent gate(false);
+    platform::Device::activity()->runOnUiThread([&gate] { gate.wait(); });
+    int ready = 0;
+    auto client = start("Owner", &ready);
+    for (int i = 0; i < 200; ++i) world.step(); // past the 3 s final time-out, creation still queued
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(client->adCreatingFinished()) << "forced";
+    EXPECT_TRUE(world.logged("final timeout for wait initialAdManager"));
+    world.clearLog();
+    EXPECT_FALSE(client->IsInterstitialLoaded(0));
+    EXPECT_TRUE(world.logged("initial error"));
+    gate.set();
+    drainUiThread();
+    ASSERT_NE(client->interad(), nullptr);
+    client->LoadInterstitial();
+    run(0.1);
+    EXPECT_TRUE(client->IsInterstitialLoaded(0));
 }
 
 TEST_F(OperationsTest, AnEventWithoutHandlersOnlyLogs) {
