@@ -65,7 +65,8 @@ bool inside(Vec2 p, Vec2 min, Vec2 max) { return p.x >= min.x && p.x <= max.x &&
 } // namespace
 
 DesktopAdScreen::~DesktopAdScreen() {
-    if (placeholder_) Input::setGrab({});
+    close();
+    hideBanner();
 }
 
 DesktopAdScreen::Answer DesktopAdScreen::zoneAt(Vec2 position) {
