@@ -1,5 +1,9 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/AdChoices.hpp"
+#include "services/AdHandler.hpp"
+#include "services/AdLab.hpp"
+#include "services/AdScriptCommands.hpp"
 #include "services/cheluetest.hpp"
 #include "services/cheshiEvent.hpp"
 #include "services/DebugOverlays.hpp"
@@ -17,6 +21,7 @@
 #include "services/testEvent.hpp"
 #include "services/TestFlurry.hpp"
 #include "services/testobj.hpp"
+#include "services/UniNativeAdObject.hpp"
 
 #include "core/GameData.hpp"
 #include "core/PictureSeams.hpp"
@@ -40,6 +45,10 @@ void registerServiceTypes() {
     platform::registerType<cheluetest>("cheluetest");
     platform::registerType<testobj>("testobj");
     platform::registerType<testCurve>("test");
+    platform::registerType<AdLab>("AdLab");
+    platform::registerType<UniNativeAdObject>("UniNativeAdObject");
+    platform::registerType<AdChoices>("AdChoices");
+    platform::registerType<AdHandler>("AdHandler");
 }
 
 void installServiceHooks() {
@@ -47,6 +56,7 @@ void installServiceHooks() {
     seams().GameData_isModeMultiEmoji = [] { return core::GameData::isModeMultiEmoji; };
     core::pictureSeams().FlurryMsg_OnClickEnter = &FlurryMsg::OnClickEnter;
     core::pictureSeams().TestFlurry_Report_MiniGame_Click = &TestFlurry::Report_MiniGame_Click;
+    addAdScriptCommands();
 }
 
 } // namespace services
