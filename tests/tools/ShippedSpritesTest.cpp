@@ -1,6 +1,6 @@
 // The pictures the game ships: every language's sprite list names exactly the pictures its
-// callers ask for, every listed frame exists inside its sheet's image, and every letter the
-// levels and help words show has its key picture.
+// callers ask for, every listed frame exists inside its sheet's image (the word tree's list has
+// its nineteen stages), and every letter the levels and help words show has its key picture.
 
 #include "core/ShareClass.hpp"
 
@@ -75,6 +75,9 @@ TEST(ShippedSprites, EveryLanguageListHoldsExactlyTheNamesItsCallersAskFor) {
 TEST(ShippedSprites, TheSceneListsNameFramesThatExist) {
     EXPECT_TRUE(checkedFrames("theme_shou").contains("background"));
     EXPECT_GT(checkedFrames("KeyLeaf").size(), 1u) << "the key leaf grows over several frames";
+    std::set<std::string> stages;
+    for (int stage = 1; stage <= 19; ++stage) stages.insert((stage < 10 ? "shu0" : "shu") + std::to_string(stage));
+    EXPECT_EQ(checkedFrames("shu"), stages) << "one picture for each stage of the word tree";
 }
 
 std::set<char32_t> lettersOf(const std::string& text) {
