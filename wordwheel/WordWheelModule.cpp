@@ -30,6 +30,7 @@
 #include "wordwheel/hintBtnshake.hpp"
 #include "wordwheel/hintScal.hpp"
 #include "wordwheel/keyBtn.hpp"
+#include "wordwheel/jindu.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
@@ -38,6 +39,8 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/sline.hpp"
+#include "wordwheel/suye.hpp"
+#include "wordwheel/suyeM.hpp"
 #include "wordwheel/Theme_LeafAnim.hpp"
 #include "wordwheel/themebtn.hpp"
 #include "wordwheel/theme_hintshake.hpp"
@@ -49,6 +52,7 @@
 #include "wordwheel/Xline.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel/xtthems.hpp"
+#include "rewards/Seams.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 namespace wordwheel {
@@ -67,6 +71,12 @@ void installReporterSeams() {
     s.TestFlurry_Report_WordFind_LevelPass = &services::TestFlurry::Report_WordFind_LevelPass;
     s.StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
     s.StasticsReporter_ReportNewRewardVideoEntryBonusWordReport = &services::StasticsReporter::ReportNewRewardVideoEntryBonusWordReport;
+}
+
+/// What the rewards ask of the word tree.
+void installRewardSeams() {
+    rewards::RewardsSeams& s = rewards::seams();
+    s.suye_getTreeNum = [] { return suye::getTreeNum(); };
 }
 
 } // namespace
@@ -102,6 +112,7 @@ void installWordWheelHooks() {
     core::counterSeams().KeyParent_swiping = [] { return !KeyParent::keys.empty(); };
     services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
     installReporterSeams();
+    installRewardSeams();
     addBoardScriptCommands();
 }
 
@@ -129,6 +140,9 @@ void registerWordWheelTypes() {
     platform::registerType<Mulhint>("Mulhint");
     platform::registerType<themeHint>("themeHint");
     platform::registerType<finishparent, core::tanchuang>("finishparent");
+    platform::registerType<suye>("suye");
+    platform::registerType<suyeM, suye>("suyeM");
+    platform::registerType<jindu>("jindu");
     platform::registerType<BoardPieces>("BoardPieces");
     platform::registerType<GUIBezierPath>("GUIBezierPath");
     platform::registerType<sline>("sline");
