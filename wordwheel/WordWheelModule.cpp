@@ -23,6 +23,7 @@
 #include "wordwheel/gameCtroP.hpp"
 #include "wordwheel/GameSlect.hpp"
 #include "wordwheel/finishparent.hpp"
+#include "wordwheel/finishxuanz.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/guli.hpp"
 #include "wordwheel/guliimage.hpp"
@@ -43,6 +44,7 @@
 #include "wordwheel/suyeM.hpp"
 #include "wordwheel/Theme_LeafAnim.hpp"
 #include "wordwheel/themebtn.hpp"
+#include "wordwheel/theme_finishpanl.hpp"
 #include "wordwheel/theme_hintshake.hpp"
 #include "wordwheel/themeHint.hpp"
 #include "wordwheel/tishi.hpp"
@@ -71,12 +73,17 @@ void installReporterSeams() {
     s.TestFlurry_Report_WordFind_LevelPass = &services::TestFlurry::Report_WordFind_LevelPass;
     s.StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
     s.StasticsReporter_ReportNewRewardVideoEntryBonusWordReport = &services::StasticsReporter::ReportNewRewardVideoEntryBonusWordReport;
+    s.StasticsReporter_ReportNewRewardVideoEntryLevelPassReport = &services::StasticsReporter::ReportNewRewardVideoEntryLevelPassReport;
+    s.StasticsReporter_PassModeReport = &services::StasticsReporter::PassModeReport;
 }
 
-/// What the rewards ask of the word tree.
+/// What the rewards ask of the word tree and the level-complete popup.
 void installRewardSeams() {
     rewards::RewardsSeams& s = rewards::seams();
     s.suye_getTreeNum = [] { return suye::getTreeNum(); };
+    s.finishparent_ShowDownFinishPs = [] {
+        if (finishparent* popup = finishparent::Instance.get()) popup->ShowDownFinishPs();
+    };
 }
 
 } // namespace
@@ -140,6 +147,8 @@ void registerWordWheelTypes() {
     platform::registerType<Mulhint>("Mulhint");
     platform::registerType<themeHint>("themeHint");
     platform::registerType<finishparent, core::tanchuang>("finishparent");
+    platform::registerType<theme_finishpanl, finishparent>("theme_finishpanl");
+    platform::registerType<finishxuanz>("finishxuanz");
     platform::registerType<suye>("suye");
     platform::registerType<suyeM, suye>("suyeM");
     platform::registerType<jindu>("jindu");

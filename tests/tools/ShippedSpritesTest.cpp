@@ -80,6 +80,28 @@ TEST(ShippedSprites, TheSceneListsNameFramesThatExist) {
     EXPECT_EQ(checkedFrames("shu"), stages) << "one picture for each stage of the word tree";
 }
 
+/// Every "Sprites/..." path a JSON file names, wherever it stands.
+void spritePaths(const Json& node, std::set<std::string>& paths) {
+    if (node.is_string() && node.get<std::string>().starts_with("Sprites/")) paths.insert(node.get<std::string>());
+    if (node.is_structured())
+        for (const Json& child : node) spritePaths(child, paths);
+}
+
+TEST(ShippedSprites, TheLevelCompletePopupsPicturesExist) {
+    const Json popup = Json::parse(Resources::loadText("Prefabs/theme/Theme_finishpanl"), nullptr, false);
+    std::set<std::string> paths;
+    spritePaths(popup, paths);
+    EXPECT_GT(paths.size(), 10u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto split = platform::SpriteSheet::splitPath(path);
+        ASSERT_TRUE(split);
+        const std::string sheetPath = "Sprites/" + split->first;
+        const auto sheet = platform::SpriteSheet::parse(Resources::loadText(sheetPath + ".json"), sheetPath);
+        EXPECT_TRUE(sheet && sheet->find(split->second));
+    }
+}
+
 std::set<char32_t> lettersOf(const std::string& text) {
     std::set<char32_t> out;
     for (char32_t c : platform::Unicode::toUtf32(text))

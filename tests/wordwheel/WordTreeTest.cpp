@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "wordwheel/finishparent.hpp"
 #include "wordwheel/jindu.hpp"
 #include "wordwheel/suye.hpp"
 #include "wordwheel/suyeM.hpp"
@@ -81,6 +82,24 @@ TEST_F(WordTreeTest, TheLeavesAndTheStageFollowTheFinishedCount) {
         EXPECT_EQ(suye::lznum(), c.stageSize);
         EXPECT_EQ(suye::pictureName(suye::GetGrownum()), c.picture);
     }
+}
+
+TEST_F(WordTreeTest, EveryLevelEarnsTheStepOfTheTotalItAdds) {
+    auto* popup = world.makeObject("Popup")->addComponent<finishparent>();
+    for (int g = 0; g <= 6000; ++g) {
+        ShareClass::guan = g;
+        popup->initNum();
+        finished(g + 1);
+        const int after = suye::getTreeNum();
+        finished(g);
+        ASSERT_EQ(popup->suyadd, after - suye::getTreeNum()) << "level index " << g;
+    }
+    ShareClass::guan = 9;
+    popup->initNum();
+    EXPECT_EQ(popup->suyadd, 2);
+    ShareClass::guan = 10;
+    popup->initNum();
+    EXPECT_EQ(popup->suyadd, 3);
 }
 
 TEST_F(WordTreeTest, ADamagedCountGivesNoLeavesBelowZeroAndNoneBeyondTheIntRange) {
