@@ -447,24 +447,10 @@ void Epanl::bonusVideoDismiss() {
 
 void Epanl::listen_() {
     if (ShareClass::isDayGame || !isMoreVideoTestUser) return;
-    const platform::Ref<Epanl> alive(this);
-    // The ad service reports on its own thread; the panel's work runs on the main thread.
-    seam::rewardListener_addOnFinishWithReward(this, [alive] {
-        platform::Engine::post([alive] {
-            if (alive) alive->bonusVideoSuccess();
-        });
-    });
-    seam::rewardListener_addOnDismiss(this, [alive] {
-        platform::Engine::post([alive] {
-            if (alive) alive->bonusVideoDismiss();
-        });
-    });
+    seam::listenToRewardedVideo(this, &Epanl::bonusVideoSuccess, &Epanl::bonusVideoDismiss);
 }
 
-void Epanl::stopListening_() {
-    seam::rewardListener_removeOnFinishWithReward(this);
-    seam::rewardListener_removeOnDismiss(this);
-}
+void Epanl::stopListening_() { seam::stopListeningToRewardedVideo(this); }
 
 void Epanl::pay_(int coins, GameObject* from) { core::scjinbi::scatterGain(coins, from, 0); }
 

@@ -134,4 +134,9 @@ void rewardListener_addOnDismiss(const void* owner, std::function<void()> handle
 
 void rewardListener_removeOnDismiss(const void* owner) { callQuietly(seams().rewardListener_removeOnDismiss, owner); }
 
+void stopListeningToRewardedVideo(const void* owner) {
+    rewardListener_removeOnFinishWithReward(owner);
+    rewardListener_removeOnDismiss(owner);
+}
+
 } // namespace wordwheel::seam

@@ -2,6 +2,8 @@
 // What the letter-wheel board pieces call of classes that come later. Each member is empty until
 // its owner installs it; the calls below give the safe fallback while it is empty.
 
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Object.hpp"
 #include "platform/engine/Statics.hpp"
 #include "platform/engine/Template.hpp"
 
@@ -212,6 +214,25 @@ void rewardListener_removeOnFinishWithReward(const void* owner);
 void rewardListener_addOnDismiss(const void* owner, std::function<void()> handler);
 /// Removes an owner's `OnDismiss` handlers.
 void rewardListener_removeOnDismiss(const void* owner);
+
+/// Listens for an owner to the rewarded listener's reward and close. The ad service reports on
+/// its own thread: each event's work is posted to the main thread, in arrival order, and runs
+/// only while the owner lives.
+template <class T>
+void listenToRewardedVideo(T* owner, void (T::*onReward)(), void (T::*onDismiss)()) {
+    const platform::Ref<T> alive(owner);
+    const auto later = [alive](void (T::*work)()) {
+        return [alive, work] {
+            platform::Engine::post([alive, work] {
+                if (T* live = alive.get()) (live->*work)();
+            });
+        };
+    };
+    rewardListener_addOnFinishWithReward(owner, later(onReward));
+    rewardListener_addOnDismiss(owner, later(onDismiss));
+}
+/// Stops an owner's listening to the reward and the close; no handler of it runs afterwards.
+void stopListeningToRewardedVideo(const void* owner);
 
 } // namespace seam
 } // namespace wordwheel

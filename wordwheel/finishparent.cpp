@@ -8,7 +8,6 @@
 #include "core/ShareClass.hpp"
 #include "core/chelue.hpp"
 #include "core/scjinbi.hpp"
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -39,7 +38,7 @@ constexpr float kDimAlpha = 100.0f / 255.0f;
 constexpr float kFillDelay = 0.5f, kChapterFillDelay = 1.2f, kFillSeconds = 0.4f, kGiftAfterFill = 0.8f;
 constexpr float kSquashStep = 0.2f, kBarFade = 0.3f, kCoinLabelWait = 1.2f, kCoinLabelFade = 1.0f, kCoinLabelRise = 30;
 constexpr float kAfterOpenedBox = 2.1f, kAfterClosedBox = 0.6f, kGiftFlightAfter = 0.3f;
-constexpr float kGrowthFade = 2, kGrowthBack = 2.6f, kQuickFade = 0.1f;
+constexpr float kGrowthBack = 2.6f;
 constexpr float kAttentionScale = 1.08f, kAttentionSeconds = 0.5f;
 constexpr int kDoubleExtraCoins = 5;
 constexpr int kDoubleStartType = 3, kHintOffStartType = 2;
@@ -490,25 +489,11 @@ void finishparent::watchVideoGet15Reward() {
     panel->AddCoin(from, kPlainVideoCoins, nullptr, 0, true);
 }
 
-void finishparent::listen_() {
-    const platform::Ref<finishparent> alive(this);
-    // The ad service reports on its own thread; the popup's work runs on the main thread, in order.
-    seam::rewardListener_addOnFinishWithReward(this, [alive] {
-        platform::Engine::post([alive] {
-            if (alive) alive->watchVideoGet15Reward();
-        });
-    });
-    seam::rewardListener_addOnDismiss(this, [alive] {
-        platform::Engine::post([alive] {
-            if (alive) alive->plainVideoPending_ = false;
-        });
-    });
-}
+void finishparent::plainVideoDismissed_() { plainVideoPending_ = false; }
 
-void finishparent::stopListening_() {
-    seam::rewardListener_removeOnFinishWithReward(this);
-    seam::rewardListener_removeOnDismiss(this);
-}
+void finishparent::listen_() { seam::listenToRewardedVideo(this, &finishparent::watchVideoGet15Reward, &finishparent::plainVideoDismissed_); }
+
+void finishparent::stopListening_() { seam::stopListeningToRewardedVideo(this); }
 
 // ---- definitions and effects ----
 

@@ -196,6 +196,7 @@ private:
     void spend_(const platform::Ref<platform::Button>& button);
     platform::GameObject* doubleCoinStart_();
     bool prepareVideo_(const char* what);
+    void plainVideoDismissed_();
     void listen_();
     void stopListening_();
 
