@@ -160,26 +160,27 @@ struct TimelineCase {
     const char* buttons;
     double nextAt;
     const char* leaves; // "" when none show
-    const char* chapter; // "" when the chapter panel does not show
+    const char* chapterBefore; // the chapter panel a second in; "" when it does not show
+    const char* chapter;
     bool gift;
     bool grows;
 };
 
 const TimelineCase kTimelines[] = {
     {"first completion", 0, 1, true, 0, Controller::Missing, 0, "game-finishtitle0-0", "Next", "NextAndHintOff", 2.9, "+2",
-     "Chapter 1 / 5", false, true},
+     "Chapter 0 / 5", "Chapter 1 / 5", false, true},
     {"first completion on the next turn", 1, 2, true, 0, Controller::WithVideo, 1, "game-finishtitle0-0", "Next",
-     "NextAndDouble", 2.9, "+2", "Chapter 2 / 5", false, false},
-    {"replay", 3, 10, false, 0, Controller::Missing, 0, "game-finishtitle0-0", "Next", "NextAlone", 0.8, "", "", false, false},
+     "NextAndDouble", 2.9, "+2", "Chapter 1 / 5", "Chapter 2 / 5", false, false},
+    {"replay", 3, 10, false, 0, Controller::Missing, 0, "game-finishtitle0-0", "Next", "NextAlone", 0.8, "", "", "", false, false},
     {"chapter end", 4, 5, true, 0, Controller::Missing, 0, "game-finishtitle1-0", "Chapter", "NextAndDouble", 3.9, "+2",
-     "Chapter 5 / 5", true, false},
+     "Chapter 4 / 5", "Chapter 5 / 5", true, false},
     {"replay of a chapter end", 4, 20, false, 0, Controller::Missing, 0, "game-finishtitle0-0", "Next", "NextAlone", 3.6, "",
-     "", false, false},
+     "", "", false, false},
     {"no video", 10, 11, true, 0, Controller::WithoutVideo, 0, "game-finishtitle0-0", "Next", "NextAlone", 1.1, "+3",
-     "Chapter 1 / 10", false, false},
+     "Chapter 0 / 10", "Chapter 1 / 10", false, false},
     // Last: its Next leaves the board for the letter-wheel home.
     {"language's last level", 4, 5, true, 5, Controller::Missing, 0, "game-finishtitle0-0", "Next", "NextAndHintOff", 2.9, "+2",
-     "Chapter 5 / 5", false, false},
+     "Chapter 4 / 5", "Chapter 5 / 5", false, false},
 };
 
 TEST_F(LevelCompletePopupTest, TheAppearSequenceShowsWhatTheLevelEarned) {
@@ -202,6 +203,9 @@ TEST_F(LevelCompletePopupTest, TheAppearSequenceShowsWhatTheLevelEarned) {
             EXPECT_EQ(popup->suyenumText->text(), c.leaves);
         }
         EXPECT_EQ(core::Wallet::balance(), c.gift ? popup->lastPageGetcoins : 0) << "the gift is stored as the chapter shows";
+        if (*c.chapterBefore) {
+            EXPECT_EQ(popup->chapterText->text(), c.chapterBefore) << "the bar fills later";
+        }
         EXPECT_NEAR(nextTime(*popup), c.nextAt, 0.05);
         for (const platform::Ref<GameObject>* group : {&popup->nextbtn, &popup->nextbtnAndRewardbtn, &popup->nextbtnAndHintOffbtn})
             EXPECT_EQ(scaleOf(*group), (*group)->name() == c.buttons ? 1 : 0) << (*group)->name();
