@@ -2,13 +2,15 @@
 // seven-letter wheel with twelve answers (keys, preview and the smooth trail following the
 // finger), one frame while the bonus-word panel pays a reward (the ten coins in flight and the
 // panel counting the next stage up), the set-up of a level (the board cleared into its pools and
-// built again), and the English lists with three hostile levels loaded and the board set up past
-// them.
+// built again), the English lists with three hostile levels loaded and the board set up past
+// them, and the level-complete popup at a chapter's end: opening it, and a frame of its appear
+// sequence.
 
 #include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
 #include "core/CoinAnim.hpp"
 #include "core/CoinPanel.hpp"
+#include "core/Wallet.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/formats/ZipWriter.hpp"
@@ -27,6 +29,8 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/WordWheelModule.hpp"
 #include "wordwheel/ZipCompress.hpp"
+#include "wordwheel/finishparent.hpp"
+#include "wordwheel/ReadChapter.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -220,5 +224,79 @@ void LoadAndSetUpPastRefusedLevels(benchmark::State& state) {
     state.counters["levels"] = double(wordwheel::ReadPuzzle::levelletter.size());
 }
 BENCHMARK(LoadAndSetUpPastRefusedLevels)->Unit(benchmark::kMillisecond);
+
+/// Opens the level-complete popup of level 5 finished for the first time, which ends the first chapter.
+void openChapterEnd() {
+    using core::ShareClass;
+    ShareClass::guan = 4;
+    platform::Prefs::setInt(ShareClass::FINISHNUM(), 5);
+    wordwheel::ReadChapter::packNow(4);
+    ++ShareClass::Pack;
+    wordwheel::finishparent::levelCflag = true;
+    wordwheel::finishparent::pageFflag = true;
+    wordwheel::finishparent::Open();
+}
+
+/// Takes the open popup away at once, as if it had closed.
+bool closePopup() {
+    wordwheel::finishparent* popup = wordwheel::finishparent::Instance.get();
+    if (!popup) return false;
+    popup->gameObject().setActive(false);
+    platform::destroyImmediate(&popup->gameObject());
+    core::ShareClass::zhepanlset(false);
+    return true;
+}
+
+// The popup made from its template under the dim panel, and its first frame (its start: titles,
+// leaves, the appear sequence begun).
+void OpenLevelCompletePopup(benchmark::State& state) {
+    BoardWorld game;
+    for (auto _ : state) {
+        openChapterEnd();
+        platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+        state.PauseTiming();
+        const bool opened = closePopup();
+        game.world.step();
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("the level-complete popup did not open");
+            return;
+        }
+    }
+}
+BENCHMARK(OpenLevelCompletePopup)->Unit(benchmark::kMicrosecond);
+
+// Every frame of the appear sequence's first six seconds at a chapter's end: the pop-ins, the bar
+// filling, the box squashing and opening, the gift's label rising and its coins flying, the buttons
+// popping in. The time is a frame's average; the worst frame is a counter, and the one frame that
+// stores the gift another, since the store writes its file at the end of that frame.
+void FrameOfLevelCompleteAppear(benchmark::State& state) {
+    BoardWorld game;
+    constexpr int kFrames = 360;
+    double worst = 0, storing = 0;
+    for (auto _ : state) {
+        openChapterEnd();
+        platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+        std::chrono::duration<double> spent{};
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const int before = core::Wallet::balance();
+            const auto start = std::chrono::steady_clock::now();
+            platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+            const std::chrono::duration<double> one = std::chrono::steady_clock::now() - start;
+            spent += one;
+            double& record = before != core::Wallet::balance() ? storing : worst;
+            record = std::max(record, one.count());
+        }
+        state.SetIterationTime(spent.count() / kFrames);
+        if (!closePopup()) {
+            state.SkipWithError("the level-complete popup did not open");
+            return;
+        }
+        game.world.step();
+    }
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["storing_ms"] = storing * 1000;
+}
+BENCHMARK(FrameOfLevelCompleteAppear)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -210,10 +210,7 @@ void ShoppingPanel::callback() {
     // Read before hiding: hiding a shop made from its template destroys it.
     const bool askAfterShop = backtype == 1;
     gameObject().setActive(false);
-    // A screen that opened the shop over its own popup keeps the dim panel, and so the popup.
-    bool& hideDimPanel = rewards::shangcParent::closeZhenpanel();
-    if (hideDimPanel) core::ShareClass::zhepanlset(false);
-    hideDimPanel = true;
+    rewards::shangcParent::shopClosed();
     if (askAfterShop) seam::Freepanl_isRate();
 }
 

@@ -47,6 +47,8 @@ struct RewardsSeams {
     std::function<void(int action)> StasticsReporter_reportVideo;
     /// StasticsReporter.reportDailyContinuousLogin(): reports a seven-day box opening and raises "serialday4_7" by 1; the analytics reporter installs it.
     std::function<void()> StasticsReporter_reportDailyContinuousLogin;
+    /// finishparent.Instance.ShowDownFinishPs(): a shop closed over the level-complete popup brings its effects back; the popup installs it.
+    std::function<void()> finishparent_ShowDownFinishPs;
     /// suye.getTreeNum(): leaves collected; the word tree installs it.
     std::function<int()> suye_getTreeNum;
     /// SpriteListAsset (path, Init): the sprites of a sprite list in list order; the sprite-list loader installs it.

@@ -1,8 +1,10 @@
 #include "rewards/shangcParent.hpp"
 
+#include "core/ShareClass.hpp"
 #include "core/scjinbi.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "rewards/Seams.hpp"
 
 namespace rewards {
 namespace {
@@ -23,6 +25,14 @@ void shangcParent::shangcbtn(int) {
 }
 
 bool& shangcParent::closeZhenpanel() { return state().closeZhenpanel; }
+
+void shangcParent::shopClosed() {
+    // A screen that opened the shop over its own popup keeps the dim panel, and so the popup.
+    bool& hideDimPanel = state().closeZhenpanel;
+    if (hideDimPanel) core::ShareClass::zhepanlset(false);
+    else callQuietly(seams().finishparent_ShowDownFinishPs);
+    hideDimPanel = true;
+}
 
 int& shangcParent::SpecialOfferTotalTime() { return state().SpecialOfferTotalTime; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The letter-wheel coin shop (popup "Shangc"). So far its opener, which opens the coin bar's shop
-// until the letter-wheel shop has screens of its own, and the two statics other screens set:
-// whether the shop's close hides the dim panel, and the special offer's length.
+// until the letter-wheel shop has screens of its own, what its close does under it, and the two
+// statics other screens set: whether the shop's close hides the dim panel, and the special
+// offer's length.
 
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     static void shangcbtn(int unused);
     /// Whether the shop's close hides the dim panel (true at start; each close sets it true again).
     static bool& closeZhenpanel();
+    /// The shop closed: the dim panel goes, or, when the screen under it asked to keep it, the level-complete popup's effects come back.
+    static void shopClosed();
     /// Seconds of the special offer's window (3600 at start; the strategy's time test may change it, even to 0).
     static int& SpecialOfferTotalTime();
 };

@@ -66,7 +66,6 @@ bool parseCount(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
 }
-constexpr double kAppearSettle = 0.5;
 
 // Frames until the condition holds or the time is up; true when it held. Callers pass a named
 // condition: g++ 12 destroys temporaries passed into an awaited call twice.
@@ -108,17 +107,82 @@ std::string boardState() {
     return text;
 }
 
-// The level-complete popup's Next button once the popup has grown to its size.
-platform::GameObject* nextButton() {
-    core::tanchuang* popup = core::tanchuang::nowPopup();
-    if (!dynamic_cast<finishparent*>(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
-    if (popup->transform().localScale().x < 0.999f) return nullptr;
-    return popup->gameObject().findChild("Next");
+// ---- the level-complete popup ----
+
+const std::vector<std::string> kPopupActions{"next", "double", "hintoff", "definitions"};
+
+bool knownPopupAction(const std::string& action) {
+    return std::find(kPopupActions.begin(), kPopupActions.end(), action) != kPopupActions.end();
+}
+
+// The open level-complete popup once its Next may be used; null before.
+finishparent* readyPopup() {
+    finishparent* popup = finishparent::Instance.get();
+    return popup && popup->gameObject().activeInHierarchy() && popup->nextflag ? popup : nullptr;
+}
+
+// Whether a group of the popup's buttons has popped in.
+bool poppedIn(const platform::GameObject* group) {
+    return group && group->activeInHierarchy() && group->transform().localScale().x > 0.999f;
+}
+
+// A video button that takes a tap in a group on show; null otherwise.
+platform::GameObject* videoButton(const platform::Ref<platform::Button>& button) {
+    platform::GameObject* object = button && button->interactable() ? &button->gameObject() : nullptr;
+    return object && poppedIn(object->parent()) ? object : nullptr;
+}
+
+// The popup's button for an action: Next of whichever group is on show, a video button or the
+// definitions button.
+platform::GameObject* popupButton(const finishparent& popup, const std::string& action) {
+    if (action == "double") return videoButton(popup.VedioBtn);
+    if (action == "hintoff") return videoButton(popup.HintOffVedioBtn);
+    if (action == "definitions") {
+        platform::GameObject* button = popup.LevelDictionaryButton.get();
+        return button && button->activeInHierarchy() ? button : nullptr;
+    }
+    for (const platform::Ref<platform::GameObject>* group : {&popup.nextbtn, &popup.nextbtnAndRewardbtn, &popup.nextbtnAndHintOffbtn})
+        if (poppedIn(group->get())) return (*group)->findChild("Next");
+    return nullptr;
+}
+
+// Waits for the level-complete popup, taps its button for the action and waits until the next
+// level is set up, another scene shows or another popup (the definitions pager) is on top.
+// The action is the caller's named local: g++ 12 destroys a temporary argument of an awaited call twice.
+platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& action, int level) {
+    bool held = false;
+    std::function<bool()> ready = [] { return readyPopup() != nullptr; };
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    finishparent* popup = readyPopup();
+    if (!held || !popup) {
+        r.fail("the level-complete popup did not offer Next");
+        co_return;
+    }
+    platform::GameObject* button = popupButton(*popup, action);
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    std::optional<Vec2> point = button && locate ? locate(*button) : std::nullopt;
+    if (!point) {
+        r.fail("the level-complete popup shows no button for \"" + action + "\"");
+        co_return;
+    }
+    const platform::Scene* scene = &platform::SceneManager::activeScene();
+    const platform::Ref<finishparent> shown(popup);
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> movedOn = [level, scene, shown] {
+        const GameScene* now = GameScene::single.get();
+        if (&platform::SceneManager::activeScene() != scene) return true;
+        if (shown && shown->gameObject().activeInHierarchy() && core::tanchuang::nowPopup() != shown.get()) return true;
+        return now && core::ShareClass::guan != level && keysAtRest();
+    };
+    co_await waitFor(std::move(movedOn), kSolveTimeout, held);
+    if (!held) r.fail("after \"" + action + "\" the next level was not set up (" + boardState() + ")");
 }
 
 platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
-    if (line.words.size() != 1) {
-        r.fail("usage: solve-level");
+    const std::string action = line.words.size() == 2 ? line.words[1] : "next";
+    if (line.words.size() > 2 || !knownPopupAction(action)) {
+        r.fail("usage: solve-level [next|double|hintoff|definitions]");
         co_return;
     }
     bool held = false;
@@ -130,7 +194,6 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
         co_return;
     }
     const int level = core::ShareClass::guan;
-    const platform::Scene* scene = &platform::SceneManager::activeScene();
     const std::vector<std::string> words = board->vstr;
     for (const std::string& word : words) {
         if (std::find(board->vstrF.begin(), board->vstrF.end(), word) != board->vstrF.end()) continue;
@@ -142,28 +205,17 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
         }
         co_await platform::ScriptRunner::pointerPath(std::move(points), true);
     }
-    std::function<bool()> popupShown = [] { return nextButton() != nullptr; };
-    co_await waitFor(std::move(popupShown), kSolveTimeout, held);
-    if (!held) {
-        r.fail("the level-complete step did not come");
+    co_await finishLevel(r, action, level);
+}
+
+platform::Routine levelCompleteCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 2 || !knownPopupAction(line.words[1])) {
+        r.fail("usage: level-complete next|double|hintoff|definitions");
         co_return;
     }
-    const auto& locate = platform::ScriptRunner::screenLocator();
-    std::optional<Vec2> next = locate ? locate(*nextButton()) : std::nullopt;
-    if (!next) {
-        r.fail("the Next button is not on the screen");
-        co_return;
-    }
-    // The popup is tapped once its appear animation (0.65 s from opening) has played out.
-    co_await platform::waitSeconds(kAppearSettle);
-    std::vector<Vec2> tap{*next};
-    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
-    std::function<bool()> movedOn = [level, scene] {
-        const GameScene* now = GameScene::single.get();
-        return &platform::SceneManager::activeScene() != scene || (now && core::ShareClass::guan != level && keysAtRest());
-    };
-    co_await waitFor(std::move(movedOn), kSolveTimeout, held);
-    if (!held) r.fail("the next level was not set up (" + boardState() + ")");
+    const std::string action = line.words[1];
+    const int level = core::ShareClass::guan;
+    co_await finishLevel(r, action, level);
 }
 
 // The first answer word of the running board not found yet; empty when none.
@@ -431,6 +483,7 @@ platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::S
 void addBoardScriptCommands() {
     platform::ScriptRunner::addCommand("swipe", swipeCommand);
     platform::ScriptRunner::addCommand("solve-level", solveLevelCommand);
+    platform::ScriptRunner::addCommand("level-complete", levelCompleteCommand);
     platform::ScriptRunner::addCommand("swipe-word", swipeWordCommand);
     platform::ScriptRunner::addCommand("expect-found", expectFoundCommand);
     platform::ScriptRunner::addCommand("expect-progress", expectProgressCommand);

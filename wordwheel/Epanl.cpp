@@ -12,6 +12,7 @@
 #include "wordwheel/BonusRewardManager.hpp"
 #include "wordwheel/Etextps.hpp"
 #include "wordwheel/GameMatch.hpp"
+#include "wordwheel/WidgetSteps.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/TextLines.hpp"
@@ -50,39 +51,6 @@ std::string joined(const std::vector<std::string>& words) {
 std::string plus(int coins) { return "+ " + std::to_string(coins); }
 
 int doubled(int coins) { return int(std::min<std::int64_t>(2 * std::int64_t(coins), std::numeric_limits<int>::max())); }
-
-void show(const platform::Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
-}
-
-void label(const platform::Ref<platform::Text>& text, const std::string& value) {
-    if (platform::Text* t = text.get()) t->setText(value);
-}
-
-void taking(const platform::Ref<platform::Button>& button, bool on) {
-    if (platform::Button* b = button.get()) b->setInteractable(on);
-}
-
-GameObject* objectOf(const platform::Ref<platform::Button>& button) { return button ? &button->gameObject() : nullptr; }
-
-/// The fader of a control: its own group, made when it has none.
-platform::CanvasGroup* groupOf(GameObject* object) {
-    if (!object) return nullptr;
-    platform::CanvasGroup* group = object->getComponent<platform::CanvasGroup>();
-    return group ? group : object->addComponent<platform::CanvasGroup>();
-}
-
-void setAlpha(GameObject* object, float alpha) {
-    if (platform::CanvasGroup* group = groupOf(object)) group->setAlpha(alpha);
-}
-
-/// Fades a control's group; a missing control gets a plain wait of the same length, so the
-/// steps after it still come.
-platform::TweenRef fade(GameObject* object, float alpha, float seconds) {
-    platform::CanvasGroup* group = groupOf(object);
-    if (!group) return Tweens::delayedCall(seconds, [] {});
-    return Tweens::to<float>(group, [group] { return group->alpha(); }, [group](float a) { group->setAlpha(a); }, alpha, seconds);
-}
 
 /// The board canvas's width, the design width until the canvas has been measured.
 float canvasWidth() { return GameMatch::canvasSize.x > 0 ? GameMatch::canvasSize.x : kReferenceWidth; }
@@ -344,8 +312,8 @@ void Epanl::showRewardState_() {
         if (plain) plain->setActive(false);
         return;
     }
-    setAlpha(plain, 1);
-    setAlpha(jinDuObj.get(), 1);
+    setGroupAlpha(plain, 1);
+    setGroupAlpha(jinDuObj.get(), 1);
     isCollectCoins = BonusRewardManager::isLastStage();
     if (isCollectCoins) showWaitingReward_();
     else showProgress_();
@@ -356,7 +324,7 @@ void Epanl::showWaitingReward_() {
     label(cointextJindu, std::to_string(coins));
     label(cointextButton, plus(coins));
     if (videoAvailable_(Sequence::Plain) && isMoreVideoTestUser) {
-        setAlpha(rewardAndVideoGroup.get(), 1);
+        setGroupAlpha(rewardAndVideoGroup.get(), 1);
         offerPair_(coins);
     } else {
         offerPlain_(coins);
@@ -479,24 +447,10 @@ void Epanl::bonusVideoDismiss() {
 
 void Epanl::listen_() {
     if (ShareClass::isDayGame || !isMoreVideoTestUser) return;
-    const platform::Ref<Epanl> alive(this);
-    // The ad service reports on its own thread; the panel's work runs on the main thread.
-    seam::rewardListener_addOnFinishWithReward(this, [alive] {
-        platform::Engine::post([alive] {
-            if (alive) alive->bonusVideoSuccess();
-        });
-    });
-    seam::rewardListener_addOnDismiss(this, [alive] {
-        platform::Engine::post([alive] {
-            if (alive) alive->bonusVideoDismiss();
-        });
-    });
+    seam::listenToRewardedVideo(this, &Epanl::bonusVideoSuccess, &Epanl::bonusVideoDismiss);
 }
 
-void Epanl::stopListening_() {
-    seam::rewardListener_removeOnFinishWithReward(this);
-    seam::rewardListener_removeOnDismiss(this);
-}
+void Epanl::stopListening_() { seam::stopListeningToRewardedVideo(this); }
 
 void Epanl::pay_(int coins, GameObject* from) { core::scjinbi::scatterGain(coins, from, 0); }
 
@@ -504,7 +458,7 @@ void Epanl::pay_(int coins, GameObject* from) { core::scjinbi::scatterGain(coins
 
 void Epanl::afterCollect_(Sequence sequence) {
     GameObject* used = sequence == Sequence::Plain ? objectOf(collectBounsBtn) : rewardAndVideoGroup.get();
-    t = fade(used, 0, kFadeSeconds);
+    t = fadeGroup(used, 0, kFadeSeconds);
     t->setDelay(kCollectWait).onComplete([self = platform::Ref<Epanl>(this), sequence] {
         if (self) self->showNextProgress_(sequence);
     });
@@ -516,10 +470,10 @@ void Epanl::showNextProgress_(Sequence sequence) {
     const float share = stageShare();
     label(cointextJindu, std::to_string(BonusRewardManager::EnableRewordCoinNum()));
     if (platform::Image* bar = jinduBar.get()) bar->setFillAmount(0);
-    setAlpha(jinDuObj.get(), 0);
+    setGroupAlpha(jinDuObj.get(), 0);
     show(jinDuObj, true);
     label(BounsjinduText, progressText(another || share == 1 ? goal : 0, goal));
-    t2 = fade(jinDuObj.get(), 1, kFadeSeconds);
+    t2 = fadeGroup(jinDuObj.get(), 1, kFadeSeconds);
     const float rate = another ? 1 : share;
     if (gameObject().activeInHierarchy()) startRoutine(changeJindu_(rate));
     platform::Image* bar = jinduBar.get();
@@ -527,7 +481,7 @@ void Epanl::showNextProgress_(Sequence sequence) {
     if (rate < 1) return;
     t3->onComplete([self = platform::Ref<Epanl>(this), sequence] {
         if (!self) return;
-        self->t4 = fade(self->jinDuObj.get(), 0, kFadeSeconds);
+        self->t4 = fadeGroup(self->jinDuObj.get(), 0, kFadeSeconds);
         self->t4->setDelay(kFullBarHold).onComplete([self, sequence] {
             if (self) self->offerNext_(sequence);
         });
@@ -537,14 +491,14 @@ void Epanl::showNextProgress_(Sequence sequence) {
 void Epanl::offerNext_(Sequence sequence) {
     const int coins = BonusRewardManager::EnableRewordCoinNum();
     if (videoAvailable_(sequence) && isMoreVideoTestUser) {
-        if (sequence == Sequence::Plain) setAlpha(rewardAndVideoGroup.get(), 0);
+        if (sequence == Sequence::Plain) setGroupAlpha(rewardAndVideoGroup.get(), 0);
         offerPair_(coins);
-        t5 = fade(rewardAndVideoGroup.get(), 1, kFadeSeconds);
+        t5 = fadeGroup(rewardAndVideoGroup.get(), 1, kFadeSeconds);
         return;
     }
-    setAlpha(objectOf(collectBounsBtn), 0);
+    setGroupAlpha(objectOf(collectBounsBtn), 0);
     offerPlain_(coins);
-    t5 = fade(objectOf(collectBounsBtn), 1, kFadeSeconds);
+    t5 = fadeGroup(objectOf(collectBounsBtn), 1, kFadeSeconds);
 }
 
 platform::Routine Epanl::changeJindu_(float rate) {

@@ -90,7 +90,19 @@ bool AdManager_interAdIsLoaded() { return askSeam(core::pictureSeams().AdManager
 
 void AdManager_ShowInterAd() { callQuietly(core::pictureSeams().AdManager_ShowInterAd); }
 
-void finishparent_Open() { callSeam(seams().finishparent_Open, "finishparent_Open", "level-complete step not shown"); }
+void finishparent_Open() { callSeam(seams().finishparent_Open, "finishparent_Open", "level-complete popup not shown"); }
+
+bool LevelDictionaryPanel_exists() { return bool(seams().LevelDictionaryPanel_Open); }
+
+void LevelDictionaryPanel_Open() {
+    callSeam(seams().LevelDictionaryPanel_Open, "LevelDictionaryPanel_Open", "the level's definitions do not open");
+}
+
+void StasticsReporter_ReportNewRewardVideoEntryLevelPassReport(int code) {
+    callQuietly(seams().StasticsReporter_ReportNewRewardVideoEntryLevelPassReport, code);
+}
+
+void StasticsReporter_PassModeReport(int mode) { callQuietly(seams().StasticsReporter_PassModeReport, mode); }
 
 void StasticsReporter_reportVideo(int action) { callQuietly(seams().StasticsReporter_reportVideo, action); }
 
@@ -104,7 +116,11 @@ bool AdManager_rewardedAdIsLoaded() { return picturegame::seam::AdManager_reward
 
 void AdManager_UserChoseToWatchAd(platform::GameObject* asking) { picturegame::seam::AdManager_UserChoseToWatchAd(asking); }
 
+bool AD_exists() { return bool(rewards::seams().AD_jili); }
+
 bool AD_Hascash(bool span) { return askSeam(rewards::seams().AD_Hascash, false, span); }
+
+void AD_jili() { callSeam(rewards::seams().AD_jili, "AD_jili", "the level-complete video does not start"); }
 
 void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler) {
     callQuietly(seams().rewardListener_addOnFinishWithReward, owner, std::move(handler));
@@ -117,5 +133,10 @@ void rewardListener_addOnDismiss(const void* owner, std::function<void()> handle
 }
 
 void rewardListener_removeOnDismiss(const void* owner) { callQuietly(seams().rewardListener_removeOnDismiss, owner); }
+
+void stopListeningToRewardedVideo(const void* owner) {
+    rewardListener_removeOnFinishWithReward(owner);
+    rewardListener_removeOnDismiss(owner);
+}
 
 } // namespace wordwheel::seam

@@ -2,6 +2,8 @@
 // What the letter-wheel board pieces call of classes that come later. Each member is empty until
 // its owner installs it; the calls below give the safe fallback while it is empty.
 
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Object.hpp"
 #include "platform/engine/Statics.hpp"
 #include "platform/engine/Template.hpp"
 
@@ -51,6 +53,12 @@ struct WordWheelSeams {
     std::function<void(int state)> StasticsReporter_SkipLevelStateReport;
     /// Opens the level-complete popup (`Open` of `finishparent`); the level-complete popup installs it.
     std::function<void()> finishparent_Open;
+    /// Opens the after-level definitions pager of the level just played (`Open` of `LevelDictionaryPanel`); the definitions pager installs it.
+    std::function<void()> LevelDictionaryPanel_Open;
+    /// Reports the level-complete popup's exit for the video entry test (`ReportNewRewardVideoEntryLevelPassReport` of `StasticsReporter`: 0 Next); the reporters install it.
+    std::function<void(int code)> StasticsReporter_ReportNewRewardVideoEntryLevelPassReport;
+    /// Reports a passed level of a player who opened the crossword mode (`PassModeReport` of `StasticsReporter`: 1 crossword, 0 normal); the reporters install it.
+    std::function<void(int mode)> StasticsReporter_PassModeReport;
     /// Shows the level number on the level title (`UpdateTitle` of `Title.instance`); the level title installs it.
     std::function<void(int number)> Title_UpdateTitle;
     /// Creates the coin creature from its template on a cell and sizes it (`game`, `init` of `FrogAndUFO`); the coin creature installs it.
@@ -174,6 +182,14 @@ bool AdManager_interAdIsLoaded();
 void AdManager_ShowInterAd();
 /// Opens the level-complete popup; nothing without it (logged once).
 void finishparent_Open();
+/// Whether the definitions pager is there to open.
+bool LevelDictionaryPanel_exists();
+/// Opens the definitions pager; nothing without it (logged once).
+void LevelDictionaryPanel_Open();
+/// Reports the level-complete popup's exit for the video entry test; nothing without the reporters.
+void StasticsReporter_ReportNewRewardVideoEntryLevelPassReport(int code);
+/// Reports a passed level of a crossword player; nothing without the reporters.
+void StasticsReporter_PassModeReport(int mode);
 /// Reports a rewarded-video step; nothing without the reporters.
 void StasticsReporter_reportVideo(int action);
 /// Reports the video entry test's bonus-word collect; nothing without the reporters.
@@ -184,8 +200,12 @@ bool AdManager_exists();
 bool AdManager_rewardedAdIsLoaded();
 /// Asks the ad facade for a rewarded video for the asking panel; nothing plays without it (logged once).
 void AdManager_UserChoseToWatchAd(platform::GameObject* asking);
+/// Whether the letter-wheel ad controller is there (it installs its video seams together); without it the desktop is the development host.
+bool AD_exists();
 /// Whether the letter-wheel ad controller has a video within today's limit (span false); false without it.
 bool AD_Hascash(bool span);
+/// Starts the letter-wheel ad controller's cached video, paid by `RewardType`; nothing plays without it (logged once).
+void AD_jili();
 /// Adds a rewarded-listener handler for `OnFinishWithReward`; nothing without the ad services.
 void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler);
 /// Removes an owner's `OnFinishWithReward` handlers.
@@ -194,6 +214,25 @@ void rewardListener_removeOnFinishWithReward(const void* owner);
 void rewardListener_addOnDismiss(const void* owner, std::function<void()> handler);
 /// Removes an owner's `OnDismiss` handlers.
 void rewardListener_removeOnDismiss(const void* owner);
+
+/// Listens for an owner to the rewarded listener's reward and close. The ad service reports on
+/// its own thread: each event's work is posted to the main thread, in arrival order, and runs
+/// only while the owner lives.
+template <class T>
+void listenToRewardedVideo(T* owner, void (T::*onReward)(), void (T::*onDismiss)()) {
+    const platform::Ref<T> alive(owner);
+    const auto later = [alive](void (T::*work)()) {
+        return [alive, work] {
+            platform::Engine::post([alive, work] {
+                if (T* live = alive.get()) (live->*work)();
+            });
+        };
+    };
+    rewardListener_addOnFinishWithReward(owner, later(onReward));
+    rewardListener_addOnDismiss(owner, later(onDismiss));
+}
+/// Stops an owner's listening to the reward and the close; no handler of it runs afterwards.
+void stopListeningToRewardedVideo(const void* owner);
 
 } // namespace seam
 } // namespace wordwheel

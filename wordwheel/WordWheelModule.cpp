@@ -23,6 +23,7 @@
 #include "wordwheel/gameCtroP.hpp"
 #include "wordwheel/GameSlect.hpp"
 #include "wordwheel/finishparent.hpp"
+#include "wordwheel/finishxuanz.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/guli.hpp"
 #include "wordwheel/guliimage.hpp"
@@ -30,6 +31,7 @@
 #include "wordwheel/hintBtnshake.hpp"
 #include "wordwheel/hintScal.hpp"
 #include "wordwheel/keyBtn.hpp"
+#include "wordwheel/jindu.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
@@ -38,8 +40,11 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/sline.hpp"
+#include "wordwheel/suye.hpp"
+#include "wordwheel/suyeM.hpp"
 #include "wordwheel/Theme_LeafAnim.hpp"
 #include "wordwheel/themebtn.hpp"
+#include "wordwheel/theme_finishpanl.hpp"
 #include "wordwheel/theme_hintshake.hpp"
 #include "wordwheel/themeHint.hpp"
 #include "wordwheel/tishi.hpp"
@@ -49,6 +54,7 @@
 #include "wordwheel/Xline.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel/xtthems.hpp"
+#include "rewards/Seams.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 namespace wordwheel {
@@ -67,6 +73,17 @@ void installReporterSeams() {
     s.TestFlurry_Report_WordFind_LevelPass = &services::TestFlurry::Report_WordFind_LevelPass;
     s.StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
     s.StasticsReporter_ReportNewRewardVideoEntryBonusWordReport = &services::StasticsReporter::ReportNewRewardVideoEntryBonusWordReport;
+    s.StasticsReporter_ReportNewRewardVideoEntryLevelPassReport = &services::StasticsReporter::ReportNewRewardVideoEntryLevelPassReport;
+    s.StasticsReporter_PassModeReport = &services::StasticsReporter::PassModeReport;
+}
+
+/// What the rewards ask of the word tree and the level-complete popup.
+void installRewardSeams() {
+    rewards::RewardsSeams& s = rewards::seams();
+    s.suye_getTreeNum = [] { return suye::getTreeNum(); };
+    s.finishparent_ShowDownFinishPs = [] {
+        if (finishparent* popup = finishparent::Instance.get()) popup->ShowDownFinishPs();
+    };
 }
 
 } // namespace
@@ -102,6 +119,7 @@ void installWordWheelHooks() {
     core::counterSeams().KeyParent_swiping = [] { return !KeyParent::keys.empty(); };
     services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
     installReporterSeams();
+    installRewardSeams();
     addBoardScriptCommands();
 }
 
@@ -129,6 +147,11 @@ void registerWordWheelTypes() {
     platform::registerType<Mulhint>("Mulhint");
     platform::registerType<themeHint>("themeHint");
     platform::registerType<finishparent, core::tanchuang>("finishparent");
+    platform::registerType<theme_finishpanl, finishparent>("theme_finishpanl");
+    platform::registerType<finishxuanz>("finishxuanz");
+    platform::registerType<suye>("suye");
+    platform::registerType<suyeM, suye>("suyeM");
+    platform::registerType<jindu>("jindu");
     platform::registerType<BoardPieces>("BoardPieces");
     platform::registerType<GUIBezierPath>("GUIBezierPath");
     platform::registerType<sline>("sline");

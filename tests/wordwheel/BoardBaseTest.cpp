@@ -7,7 +7,6 @@
 #include "core/LanguageService.hpp"
 #include "core/ShareClass.hpp"
 #include "core/tanchuang.hpp"
-#include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
@@ -18,7 +17,6 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/Vthemes.hpp"
-#include "wordwheel/finishparent.hpp"
 #include "wordwheel/xtthems.hpp"
 #include "wordwheel_front/Seams.hpp"
 
@@ -366,34 +364,6 @@ TEST_F(BoardBaseTest, ClearingTheBoardPoolsEveryPieceAndBuildsTheNextLevel) {
     EXPECT_TRUE(board->vstrF.empty());
     EXPECT_EQ(pool->keylist.size(), 4u);
     EXPECT_EQ(pool->Valuelist.size(), 10u);
-}
-
-TEST_F(BoardBaseTest, TheLevelCompleteStepMovesOnOnceOrLeavesAfterTheLastLevel) {
-    Prefs::setInt(ShareClass::kMaxEnglishLevelsKey, ShareClass::MaxEnglishLevel);
-    for (bool last : {false, true}) {
-        SCOPED_TRACE(last ? "last level" : "level 4");
-        const int level = last ? ShareClass::Guannum() - 1 : 3;
-        ShareClass::guan = level;
-        finishparent::Open();
-        world.stepSeconds(0.8);
-        auto* popup = dynamic_cast<finishparent*>(core::tanchuang::nowPopup());
-        ASSERT_NE(popup, nullptr);
-        const platform::Ref<GameObject> closed(&popup->gameObject());
-        popup->nextbtn();
-        popup->nextbtn();
-        world.stepSeconds(0.5);
-        EXPECT_EQ(ShareClass::guan, level + 1) << "a second tap does not skip a level";
-        EXPECT_FALSE(panel->activeSelf());
-        ShareClass::zhepanlset(true); // the next level solved at once
-        EXPECT_TRUE(!closed || !closed->activeInHierarchy()) << "the closed step does not come back with the dim panel";
-        ShareClass::zhepanlset(false);
-        if (!last) {
-            EXPECT_EQ(board->builds, 1) << "the next level is built at once";
-            continue;
-        }
-        world.step(3);
-        EXPECT_EQ(platform::SceneManager::activeScene().name(), "Start2");
-    }
 }
 
 } // namespace

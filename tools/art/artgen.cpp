@@ -1,7 +1,7 @@
 // Draws the game's pictures: the shared sprite sheets (the launch home's among them), one text
 // sheet and sprite list per language, the letter-wheel home's scene list, the key leaf's growth
-// list, one key picture per letter the game shows, and the picture game's glyphs under their
-// table names.
+// list, the word tree's stages and the level-complete popup's pictures, one key picture per
+// letter the game shows, and the picture game's glyphs under their table names.
 // Usage: artgen <resources folder> <texts.tsv>
 
 #include "tools/art/ArtLetters.hpp"
@@ -545,6 +545,181 @@ std::vector<std::pair<std::string, std::string>> vineList() {
     return frames;
 }
 
+// ---- level-complete popup and word tree --------------------------------------------------------
+
+constexpr int kTreeStages = 19;
+const Colour kBark = Colour::hex(0x8B5A2B);
+
+std::string treeFrame(int stage) { return (stage < 10 ? "shu0" : "shu") + std::to_string(stage); }
+
+/// A leafy crown of the tree: overlapping discs with a few leaves standing out of the rim.
+void crown(cairo_t* cr, double cx, double cy, double r, Colour colour) {
+    const std::tuple<double, double, double> lobes[] = {{0, -0.35, 0.75}, {-0.55, 0.05, 0.62}, {0.55, 0.05, 0.62},
+                                                        {-0.28, 0.3, 0.6},  {0.28, 0.3, 0.6}};
+    for (const auto& [x, y, size] : lobes) raisedDisc(cr, cx + r * x, cy + r * y, r * size, colour);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -kPi + i * kPi / 6;
+        leafPath(cr, cx + r * 1.05 * std::cos(a), cy - r * 0.1 + r * 0.9 * std::sin(a), r * 0.42, r * 0.14, a + kPi / 2);
+        setColour(cr, colour.shade(0.15));
+        cairo_fill(cr);
+    }
+}
+
+/// Stage 1 to 19 of the word tree: a sprout on its mound that becomes a sapling, then a tree whose
+/// crown widens and fills, bears fruit from stage 10 on and glows gold at the last stage.
+DrawFrame treeStage(int stage) {
+    return [stage](cairo_t* cr, double w, double h) {
+        const double t = double(stage - 1) / (kTreeStages - 1);
+        const double ground = h - 34;
+        if (stage == kTreeStages) {
+            cairo_arc(cr, w / 2, h * 0.42, w * 0.48, 0, 2 * kPi);
+            radialFill(cr, w / 2, h * 0.42, w * 0.48, Colour::hex(0xFFF0B0, 0.9), Colour::hex(0xFFC533, 0));
+        }
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, ground + 6);
+        cairo_scale(cr, 1, 0.32);
+        cairo_arc(cr, 0, 0, w * 0.34, 0, 2 * kPi);
+        cairo_restore(cr);
+        setColour(cr, kLeaf.shade(-0.25));
+        cairo_fill(cr);
+        if (stage <= 3) {
+            const double stem = 30 + 50 * stage;
+            cairo_move_to(cr, w / 2, ground);
+            cairo_curve_to(cr, w / 2 - 8, ground - stem * 0.4, w / 2 + 8, ground - stem * 0.7, w / 2, ground - stem);
+            cairo_set_line_width(cr, 5 + 2 * stage);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColour(cr, kLeaf.shade(-0.35));
+            cairo_stroke(cr);
+            for (int i = 0; i < 2 * stage; ++i) {
+                const double at = ground - stem * (0.35 + 0.65 * (i / 2 + 1) / stage), side = i % 2 ? 1 : -1;
+                leafPath(cr, w / 2 + side * 26, at, 56, 22, side * 1.1);
+                setColour(cr, (i % 2 ? kLeaf : Colour::hex(0xB5DC5A)).shade(-0.05 * (i / 2)));
+                cairo_fill(cr);
+            }
+            return;
+        }
+        const double trunk = 90 + 70 * t, width = 16 + 22 * t;
+        cairo_move_to(cr, w / 2 - width, ground);
+        cairo_curve_to(cr, w / 2 - width * 0.5, ground - trunk * 0.5, w / 2 - width * 0.4, ground - trunk, w / 2 - width * 0.3,
+                       ground - trunk * 1.1);
+        cairo_line_to(cr, w / 2 + width * 0.3, ground - trunk * 1.1);
+        cairo_curve_to(cr, w / 2 + width * 0.4, ground - trunk, w / 2 + width * 0.5, ground - trunk * 0.5, w / 2 + width, ground);
+        cairo_close_path(cr);
+        setColour(cr, kBark);
+        cairo_fill(cr);
+        const double r = 52 + 66 * t, cy = ground - trunk - r * 0.45;
+        crown(cr, w / 2, cy, r, kLeaf.shade(-0.12 * (1 - t)));
+        const int fruits = std::max(0, stage - 9);
+        for (int i = 0; i < fruits; ++i) {
+            const double a = i * 2.39996, d = r * (0.25 + 0.55 * std::sqrt((i + 0.5) / fruits));
+            raisedDisc(cr, w / 2 + d * std::cos(a), cy + d * std::sin(a) * 0.8, 7 + 0.25 * stage, i % 3 ? kRed : kOrange);
+        }
+    };
+}
+
+SheetWriter treeSheet() {
+    // Drawn on a 340 x 380 plan and stored at 250 x 280, four to a row: the nineteen stages are
+    // the largest sheet the game holds.
+    constexpr double kPlanWidth = 340, kPlanHeight = 380, kStored = 250.0 / kPlanWidth;
+    SheetWriter s;
+    for (int stage = 1; stage <= kTreeStages; ++stage) {
+        const DrawFrame plan = treeStage(stage);
+        s.add(treeFrame(stage), 250, 280, [plan](cairo_t* cr, double, double) {
+            cairo_scale(cr, kStored, kStored);
+            plan(cr, kPlanWidth, kPlanHeight);
+        });
+    }
+    return s;
+}
+
+std::vector<std::pair<std::string, std::string>> treeList() {
+    std::vector<std::pair<std::string, std::string>> frames;
+    for (int stage = 1; stage <= kTreeStages; ++stage) frames.emplace_back("tree", treeFrame(stage));
+    return frames;
+}
+
+/// Soft light rays from the centre, for the back of a title.
+void rays(cairo_t* cr, double w, double h) {
+    constexpr int kRays = 14;
+    for (int i = 0; i < kRays; ++i) {
+        const double a = i * 2 * kPi / kRays;
+        cairo_move_to(cr, w / 2, h / 2);
+        cairo_arc(cr, w / 2, h / 2, w / 2, a, a + kPi / kRays * 0.8);
+        cairo_close_path(cr);
+    }
+    radialFill(cr, w / 2, h / 2, w / 2, Colour::hex(0xFFF4C0, 0.8), Colour::hex(0xFFE07A, 0));
+}
+
+/// A title plaque: a raised band with a lighter rim.
+DrawFrame plaque(Colour colour) {
+    return [colour](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 6, 6, w - 12, h - 14, (h - 14) / 2, colour);
+        roundedRect(cr, 16, 14, w - 32, h - 34, (h - 34) / 2);
+        cairo_set_line_width(cr, 4);
+        setColour(cr, colour.shade(0.45));
+        cairo_stroke(cr);
+    };
+}
+
+/// The gift box, closed, or open with its lid thrown back and coins inside.
+DrawFrame giftBox(bool open) {
+    return [open](cairo_t* cr, double w, double h) {
+        const double top = h * 0.42;
+        if (open) {
+            cairo_arc(cr, w / 2, top, w * 0.45, 0, 2 * kPi);
+            radialFill(cr, w / 2, top, w * 0.45, Colour::hex(0xFFF0B0, 0.9), Colour::hex(0xFFC533, 0));
+            for (int i = 0; i < 3; ++i) raisedDisc(cr, w * (0.34 + 0.16 * i), top + 4 - 10 * (i % 2), 16, kGold);
+        }
+        raisedBox(cr, w * 0.14, top, w * 0.72, h - top - 6, 10, kRed);
+        cairo_rectangle(cr, w / 2 - 10, top, 20, h - top - 10);
+        setColour(cr, kGold);
+        cairo_fill(cr);
+        cairo_save(cr);
+        if (open) {
+            cairo_translate(cr, w * 0.12, top - 6);
+            cairo_rotate(cr, -0.5);
+            cairo_translate(cr, -w * 0.12, -(top - 6));
+        }
+        raisedBox(cr, w * 0.08, top - 30, w * 0.84, 34, 8, kRed.shade(0.1));
+        cairo_rectangle(cr, w / 2 - 12, top - 30, 24, 30);
+        setColour(cr, kGold);
+        cairo_fill(cr);
+        if (!open) {
+            for (double side : {-1.0, 1.0}) {
+                leafPath(cr, w / 2 + side * 18, top - 44, 34, 16, side * 1.2);
+                setColour(cr, kGold.shade(-0.1));
+                cairo_fill(cr);
+            }
+        }
+        cairo_restore(cr);
+    };
+}
+
+/// An open book on a disc: the word definitions.
+void bookMark(cairo_t* cr, double cx, double cy, double r) {
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx, cy - r * 0.55);
+        cairo_curve_to(cr, cx + side * r * 0.4, cy - r * 0.8, cx + side * r * 0.9, cy - r * 0.7, cx + side * r * 1.05, cy - r * 0.6);
+        cairo_line_to(cr, cx + side * r * 1.05, cy + r * 0.75);
+        cairo_curve_to(cr, cx + side * r * 0.9, cy + r * 0.65, cx + side * r * 0.4, cy + r * 0.6, cx, cy + r * 0.85);
+        cairo_close_path(cr);
+    }
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+SheetWriter finishSheet() {
+    SheetWriter s;
+    s.add("rays", 512, 512, rays);
+    s.add("title-back", 640, 170, plaque(kGreen));
+    s.add("title-back-chapter", 640, 170, plaque(kGold));
+    s.add("gift-box", 160, 170, giftBox(false));
+    s.add("gift-open", 160, 170, giftBox(true));
+    s.add("bar-filling", 600, 48, [](cairo_t* cr, double w, double h) { raisedBox(cr, 2, 2, w - 4, h - 6, (h - 6) / 2, kGreen); });
+    s.add("definitions", 88, 88, disc(kBlue, bookMark));
+    return s;
+}
+
 // ---- per-language text pictures ---------------------------------------------------------------
 
 TextStyle styleOf(Colour fill, Colour outline, double size) { return {fill, outline, 3, size}; }
@@ -1008,7 +1183,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
               coinSheet().write(sprites, "coins") && keySheet().write(sprites, "keys") &&
               leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons") &&
               boardSheet().write(sprites, "board") && homeSheet(texts, fonts).write(sprites, "home") &&
-              homePanelSheet().write(sprites, "homepanels");
+              homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
+              finishSheet().write(sprites, "finish");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);
         const SheetWriter writer = languageSheet(n, texts, fonts);
@@ -1023,6 +1199,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
                      {"icons", "settings"}, {"icons", "gift"}, {"icons", "star"}, {"keys", "key-disc"},
                      {"keys", "wheel-ring"}, {"leaves", "tree"}, {"leaves", "leaf-green"}});
     ok &= writeList(resources, "KeyLeaf", vineList());
+    ok &= writeList(resources, "shu", treeList());
     ok &= writeKeys(resources, fonts);
     return ok ? 0 : 1;
 }
