@@ -16,8 +16,6 @@ public:
     static inline const std::string sound = "Sound";
     /// The music switch.
     static inline const std::string music = "Music";
-    /// The coin wallet both families share.
-    static inline const std::string coin = "Total Coin";
     /// The day of the last sign-in claim.
     static inline const std::string date = "Date";
     /// The sign-in streak.
