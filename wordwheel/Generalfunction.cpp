@@ -76,6 +76,22 @@ void Generalfunction::setPanV(platform::Vec2 size) {
     platform::Log::info(platform::TextFormat::format("panx {0} pany {1}", panx, pany));
 }
 
+bool Generalfunction::inCipaixuOrder(const std::vector<std::string>& vstr) {
+    // One collation per thread, made only when two words of a length need it.
+    thread_local std::unique_ptr<WordCollation> collation;
+    for (std::size_t i = 1; i < vstr.size(); ++i) {
+        const std::size_t before = platform::Unicode::length(vstr[i - 1]);
+        const std::size_t here = platform::Unicode::length(vstr[i]);
+        if (here != before) {
+            if (here < before) return false;
+            continue;
+        }
+        if (!collation) collation = std::make_unique<WordCollation>();
+        if (collation->after(vstr[i - 1], vstr[i])) return false;
+    }
+    return true;
+}
+
 void Generalfunction::cipaixu(std::vector<std::string>& vstr) {
     const WordCollation collation;
     const auto length = [](const std::string& w) { return platform::Unicode::length(w); };
@@ -169,16 +185,15 @@ void Generalfunction::placeColumns_(const WordCells& vstr, int c, float s, float
     }
 }
 
-float Generalfunction::CrossValue(WordCells& value, std::vector<std::string>& vstr, int guan) const {
+float Generalfunction::CrossValue(WordCells& value, std::vector<std::string>& vstr, const LevelBean* level) const {
     value.clear();
     vstr.clear();
-    const LevelBean* level = ReadPuzzle::GetGermanCrossLevel(guan);
     if (!level) return 0;
     const int C = level->columnLength;
     const int R = level->rowLength;
     valueKeyarry* pool = valueKeyarry::single.get();
     if (C <= 0 || R <= 0 || !pool) {
-        platform::Log::warning("Generalfunction: crossword level " + std::to_string(guan) +
+        platform::Log::warning(std::string("Generalfunction: the grid level of \"") + level->words + "\"" +
                                (pool ? " has no grid size" : " has no cell pool") + "; nothing laid out");
         return 0;
     }

@@ -204,7 +204,7 @@ TEST_F(CrosswordTest, CrossingWordsShareCellsOnAGridOfAtMost145) {
     Generalfunction::pany = 3000;
     WordCells value;
     std::vector<std::string> vstr;
-    EXPECT_FLOAT_EQ(geometry.CrossValue(value, vstr, 0), 145);
+    EXPECT_FLOAT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(0)), 145);
     EXPECT_THAT(vstr, ElementsAre("CAT", "COW", "WAX"));
     ASSERT_EQ(value.size(), 3u);
     EXPECT_EQ(value[0][0], value[1][0]); // C
@@ -223,12 +223,12 @@ TEST_F(CrosswordTest, AMissingLevelOrPoolLaysOutNothing) {
     Generalfunction::pany = 3000;
     WordCells value{{nullptr}};
     std::vector<std::string> vstr{"old"};
-    EXPECT_EQ(geometry.CrossValue(value, vstr, 4), 0);
+    EXPECT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(4)), 0);
     EXPECT_TRUE(value.empty());
     EXPECT_TRUE(vstr.empty());
     addLevel();
     platform::destroyImmediate(&pool->gameObject());
-    EXPECT_EQ(geometry.CrossValue(value, vstr, 0), 0);
+    EXPECT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(0)), 0);
     EXPECT_TRUE(world.logged("has no cell pool"));
 }
 

@@ -260,6 +260,7 @@ TEST_F(ReadPuzzleTest, ADamagedStoredLanguageReadsEnglish) {
 TEST_F(ReadPuzzleTest, TheCrosswordAndDailyLookupsKeepOrClearAsTheirModesNeed) {
     LevelBean cross;
     cross.words = "TACS";
+    cross.PuzzleItems = {{0, 0, "CATS", 0}};
     ReadPuzzle::germancrosslevel = {cross};
     ReadPuzzle::Cross_sDic = {{"TACS", "cAts"}};
     ReadPuzzle::CrossDic = {{0, "SAC"}};
