@@ -158,7 +158,9 @@ std::optional<GridRefusal> wordSetRefusal(const LevelBean& level, const std::vec
 GridLevelRules::GridLevelRules(int language, GridTable table) : language_(language), table_(table) {}
 
 bool GridLevelRules::showsLetter(int language, char32_t letter) {
-    if (language == 0) return letter >= U'A' && letter <= U'Z';
+    // Most letters are ASCII: those are Latin, so only A to Z, and never Russian.
+    if (letter < 0x80) return language != kRussian && letter >= U'A' && letter <= U'Z';
+    if (language == 0) return false;
     if (!u_isupper(UChar32(letter))) return false;
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(UChar32(letter), &status);
@@ -185,7 +187,15 @@ std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, const std::u3
 std::optional<GridRefusal> GridLevelRules::wordRefusal(const std::u32string& wheel, std::string_view word) const {
     if (word.find_first_of(",;0") != std::string_view::npos)
         return refused("words", inQuotes(word) + " holds \",\", \";\" or \"0\"");
-    const std::u32string letters = Unicode::toUtf32(word);
+    // The word is decoded without allocating: one longer than a wheel may be is spelled by no wheel.
+    std::array<char32_t, kMaxWheel> decoded{};
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < word.size(); ++count) {
+        if (count == kMaxWheel) return refused("words", inQuotes(word) + " cannot be spelled from the wheel");
+        const auto byte = static_cast<unsigned char>(word[at]);
+        decoded[count] = byte < 0x80 ? char32_t(word[at++]) : Unicode::decodeNext(word, at);
+    }
+    const std::u32string_view letters(decoded.data(), count);
     if (letters.size() < kMinWord) return refused("words", inQuotes(word) + " has fewer than 3 letters");
     if (!std::all_of(letters.begin(), letters.end(), [&](char32_t c) { return showsLetter(language_, c); }))
         return refused("words", inQuotes(word) + " has a letter the language does not show in upper case");
