@@ -6,6 +6,7 @@
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Statics.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     /// Sorts words shortest first, equal lengths in the collation order of the language.
     static void cipaixu(std::vector<std::string>& vstr);
     /// Whether words stand in the order cipaixu gives them (any thread).
-    static bool inCipaixuOrder(const std::vector<std::string>& vstr);
+    static bool inCipaixuOrder(std::span<const std::string_view> vstr);
     /// Lays out the answer words in rows and columns; returns the cell size.
     float initValue(const WordCells& vstr);
     /// The number of columns for the words, with the cell size in Vsize.

@@ -49,6 +49,7 @@ public:
     /// The placed words; past the most a grid may hold, the rest is only read past.
     void items(std::vector<PuzzleItemsBean>& out) {
         if (in_.peek() != Kind::Array) return wrong("PuzzleItems");
+        out.reserve(GridLevelRules::kMaxWords);
         in_.enterArray();
         while (in_.nextItem()) {
             if (out.size() == GridLevelRules::kMaxWords) {

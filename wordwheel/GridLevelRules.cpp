@@ -25,7 +25,24 @@ constexpr int kRussian = 15;
 
 GridRefusal refused(std::string rule, std::string why) { return {std::move(rule), std::move(why)}; }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text).push_back('"');
+    return out;
+}
+
+/// A word in upper case; ASCII words without a call into ICU.
+std::string upperCase(std::string_view word) {
+    if (std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return Unicode::toUpper(word);
+    std::string upper(word);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return upper;
+}
+
+/// The letter count of each word of a grid.
+using WordLengths = std::array<std::size_t, GridLevelRules::kMaxWords>;
 
 /// The cells of a grid as its words fill them: the letter, and per direction the word there.
 class GridCells {
@@ -33,7 +50,7 @@ public:
     GridCells(int columns, int rows) : columns_(columns), rows_(rows) {}
 
     /// Writes word w's letters from its first cell; why it cannot, when it cannot.
-    std::optional<GridRefusal> place(std::size_t w, const PuzzleItemsBean& item, const std::u32string& letters) {
+    std::optional<GridRefusal> place(std::size_t w, const PuzzleItemsBean& item, std::u32string_view letters) {
         const bool down = item.direction == 1;
         for (std::size_t i = 0; i < letters.size(); ++i) {
             Cell& cell = at(item.column + (down ? 0 : int(i)), item.row + (down ? int(i) : 0));
@@ -52,21 +69,25 @@ public:
         return std::nullopt;
     }
 
-    /// Why a run of two or more filled cells is not exactly one word; nothing when each is.
-    std::optional<GridRefusal> runRefusal(const std::vector<std::u32string>& letters) {
-        for (const bool down : {false, true}) {
-            const int lines = down ? columns_ : rows_;
-            const int length = down ? rows_ : columns_;
-            for (int line = 0; line < lines; ++line) {
-                for (int start = 0; start < length;) {
-                    int end = start;
-                    while (end < length && cellOf(down, line, end).letter != 0) ++end;
-                    if (end - start >= 2 && !isWord(cellOf(down, line, start), down, end - start, letters))
-                        return refused("runs", std::string(down ? "column " : "row ") + std::to_string(line) +
-                                                   " has a run of " + std::to_string(end - start) +
-                                                   " letters that is not one word");
-                    start = end + 1;
-                }
+    /// Why a run of two or more filled cells is not exactly one word; nothing when each is. Each
+    /// word must end at an empty cell or the edge, and a letter with a neighbour across the word
+    /// must be crossed there by a word, so every run is covered by one word of its direction.
+    std::optional<GridRefusal> runRefusal(const std::vector<PuzzleItemsBean>& items, const WordLengths& lengths) const {
+        for (std::size_t w = 0; w < items.size(); ++w) {
+            const PuzzleItemsBean& item = items[w];
+            const bool down = item.direction == 1;
+            const int letters = int(lengths[w]);
+            // Letter i of the word, or the cell beside it (side -1 or 1); null outside the grid.
+            const auto filled = [&](int i, int side) {
+                const int column = item.column + (down ? side : i), row = item.row + (down ? i : side);
+                return column >= 0 && row >= 0 && column < columns_ && row < rows_ && cellAt(column, row).letter != 0;
+            };
+            if (filled(-1, 0) || filled(letters, 0))
+                return refused("runs", inQuotes(item.puzzle) + " runs on into another letter");
+            for (int i = 0; i < letters; ++i) {
+                const Cell& cell = cellAt(item.column + (down ? 0 : i), item.row + (down ? i : 0));
+                if (cell.word[down ? 0 : 1] < 0 && (filled(i, -1) || filled(i, 1)))
+                    return refused("runs", inQuotes(item.puzzle) + " has a letter beside another that no word crosses");
             }
         }
         return std::nullopt;
@@ -86,13 +107,8 @@ private:
     };
 
     Cell& at(int column, int row) { return cells_[std::size_t(row * GridLevelRules::kMaxSide + column)]; }
-    Cell& cellOf(bool down, int line, int step) { return down ? at(line, step) : at(step, line); }
+    const Cell& cellAt(int column, int row) const { return cells_[std::size_t(row * GridLevelRules::kMaxSide + column)]; }
 
-    /// A word of the run's direction covers its first cell and is as long as the run (so it is the run).
-    static bool isWord(const Cell& first, bool down, int length, const std::vector<std::u32string>& letters) {
-        const int w = first.word[down ? 1 : 0];
-        return w >= 0 && int(letters[std::size_t(w)].size()) == length;
-    }
 
     static std::size_t pairKey(std::size_t a, std::size_t b) {
         return std::min(a, b) * GridLevelRules::kMaxWords + std::max(a, b);
@@ -139,23 +155,25 @@ std::optional<GridRefusal> gridRefusal(const LevelBean& level) {
 
 /// Why the items do not hold a word made of the whole wheel, repeat a word or stand out of the
 /// board's word order; nothing when they do not.
-std::optional<GridRefusal> wordSetRefusal(const LevelBean& level, const std::vector<std::u32string>& letters,
-                                          std::size_t wheelSize) {
-    std::vector<std::string> words;
-    for (const PuzzleItemsBean& item : level.PuzzleItems) {
-        if (std::find(words.begin(), words.end(), item.puzzle) != words.end())
-            return refused("words", inQuotes(item.puzzle) + " is there twice");
-        words.push_back(item.puzzle);
+std::optional<GridRefusal> wordSetRefusal(const LevelBean& level, const WordLengths& lengths, std::size_t wheelSize) {
+    const std::vector<PuzzleItemsBean>& items = level.PuzzleItems;
+    std::array<std::string_view, GridLevelRules::kMaxWords> words{};
+    for (std::size_t w = 0; w < items.size(); ++w) {
+        words[w] = items[w].puzzle;
+        if (std::find(words.begin(), words.begin() + std::ptrdiff_t(w), words[w]) != words.begin() + std::ptrdiff_t(w))
+            return refused("words", inQuotes(words[w]) + " is there twice");
     }
-    if (std::none_of(letters.begin(), letters.end(), [&](const std::u32string& w) { return w.size() == wheelSize; }))
+    if (std::find(lengths.begin(), lengths.begin() + std::ptrdiff_t(items.size()), wheelSize) == lengths.begin() + std::ptrdiff_t(items.size()))
         return refused("words", "no word uses every wheel letter");
-    if (!Generalfunction::inCipaixuOrder(words)) return refused("words", "the words are not in the board's order");
+    if (!Generalfunction::inCipaixuOrder({words.data(), items.size()})) return refused("words", "the words are not in the board's order");
     return std::nullopt;
 }
 
 } // namespace
 
-GridLevelRules::GridLevelRules(int language, GridTable table) : language_(language), table_(table) {}
+GridLevelRules::GridLevelRules(int language, GridTable table) : language_(language), table_(table) {
+    wheels_.reserve(2048);
+}
 
 bool GridLevelRules::showsLetter(int language, char32_t letter) {
     // Most letters are ASCII: those are Latin, so only A to Z, and never Russian.
@@ -167,7 +185,7 @@ bool GridLevelRules::showsLetter(int language, char32_t letter) {
     return U_SUCCESS(status) && script == (language == kRussian ? USCRIPT_CYRILLIC : USCRIPT_LATIN);
 }
 
-std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, const std::u32string& wheel) {
+std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, const std::string& text, std::u32string_view wheel) {
     if (wheel.size() < kMinWheel || wheel.size() > kMaxWheel)
         return refused("wheels", "the wheel " + Unicode::toUtf8(wheel) + " has " + std::to_string(wheel.size()) +
                                      " letters (3 to 7 allowed)");
@@ -179,23 +197,17 @@ std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, const std::u3
             return refused("wheels", "a daily puzzle " + std::to_string(index / kDailyPuzzleLevels + 1) + " has " +
                                          std::to_string(size) + " wheel letters, not " + std::to_string(wheel.size()));
     }
-    if (!wheels_.insert(Unicode::toUtf8(wheel)).second)
-        return refused("wheels", "the wheel " + Unicode::toUtf8(wheel) + " is another level's");
+    if (!wheels_.insert(text).second) return refused("wheels", "the wheel " + text + " is another level's");
     return std::nullopt;
 }
 
-std::optional<GridRefusal> GridLevelRules::wordRefusal(const std::u32string& wheel, std::string_view word) const {
-    if (word.find_first_of(",;0") != std::string_view::npos)
+std::optional<GridRefusal> GridLevelRules::wordRefusal(std::u32string_view wheel, std::string_view word,
+                                                       const ShortLetters& decoded) const {
+    if (std::any_of(word.begin(), word.end(), [](char c) { return c == ',' || c == ';' || c == '0'; }))
         return refused("words", inQuotes(word) + " holds \",\", \";\" or \"0\"");
-    // The word is decoded without allocating: one longer than a wheel may be is spelled by no wheel.
-    std::array<char32_t, kMaxWheel> decoded{};
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < word.size(); ++count) {
-        if (count == kMaxWheel) return refused("words", inQuotes(word) + " cannot be spelled from the wheel");
-        const auto byte = static_cast<unsigned char>(word[at]);
-        decoded[count] = byte < 0x80 ? char32_t(word[at++]) : Unicode::decodeNext(word, at);
-    }
-    const std::u32string_view letters(decoded.data(), count);
+    // One longer than a wheel may be is spelled by no wheel.
+    if (decoded.count > kMaxWheel) return refused("words", inQuotes(word) + " cannot be spelled from the wheel");
+    const std::u32string_view letters = decoded.view();
     if (letters.size() < kMinWord) return refused("words", inQuotes(word) + " has fewer than 3 letters");
     if (!std::all_of(letters.begin(), letters.end(), [&](char32_t c) { return showsLetter(language_, c); }))
         return refused("words", inQuotes(word) + " has a letter the language does not show in upper case");
@@ -203,21 +215,23 @@ std::optional<GridRefusal> GridLevelRules::wordRefusal(const std::u32string& whe
     return std::nullopt;
 }
 
-std::optional<GridRefusal> GridLevelRules::extrasRefusal(const LevelBean& level, const std::u32string& wheel) const {
+std::optional<GridRefusal> GridLevelRules::extrasRefusal(const LevelBean& level, std::u32string_view wheel) const {
     const auto inGrid = [&](std::string_view word) {
         return std::any_of(level.PuzzleItems.begin(), level.PuzzleItems.end(),
                            [&](const PuzzleItemsBean& item) { return item.puzzle == word; });
     };
-    if (level.bonus) {
-        for (const std::string_view word : textPieces(*level.bonus, ';')) {
-            if (word.size() > level.words.size() || wordRefusal(wheel, word))
-                return refused("extras", "the bonus word " + inQuotes(word) + " cannot be spelled from the wheel");
-            if (inGrid(word)) return refused("extras", "the bonus word " + inQuotes(word) + " is in the grid");
-        }
+    const std::string_view bonus = level.bonus ? std::string_view(*level.bonus) : std::string_view();
+    for (std::size_t start = 0; level.bonus && start <= bonus.size();) {
+        const std::size_t end = std::min(bonus.find(';', start), bonus.size());
+        const std::string_view word = bonus.substr(start, end - start);
+        if (word.size() > level.words.size() || wordRefusal(wheel, word, ShortLetters(word)))
+            return refused("extras", "the bonus word " + inQuotes(word) + " cannot be spelled from the wheel");
+        if (inGrid(word)) return refused("extras", "the bonus word " + inQuotes(word) + " is in the grid");
+        start = end + 1;
     }
     if (!level.special) return std::nullopt;
     if (table_ == GridTable::Daily) return refused("extras", "a daily level has a special word");
-    if (level.special->size() > level.words.size() || !inGrid(Unicode::toUpper(*level.special)))
+    if (level.special->size() > level.words.size() || !inGrid(upperCase(*level.special)))
         return refused("extras", "the special word " + inQuotes(*level.special) + " is no grid word");
     return std::nullopt;
 }
@@ -230,21 +244,26 @@ std::optional<GridRefusal> GridLevelRules::refusal(int index, const LevelBean& l
     for (const PuzzleItemsBean& item : level.PuzzleItems)
         if (item.puzzle.size() > level.words.size())
             return refused("words", "a word of " + std::to_string(item.puzzle.size()) + " bytes is longer than the wheel");
-    const std::u32string wheel = Unicode::toUtf32(level.words);
-    if (auto why = wheelRefusal(index, wheel)) return why;
-    std::vector<std::u32string> letters;
+    const ShortLetters keys(level.words);
+    const std::u32string_view wheel = keys.view();
+    if (keys.count > kMaxWheel)
+        return refused("wheels", "the wheel " + level.words + " has more than " + std::to_string(kMaxWheel) + " letters");
+    if (auto why = wheelRefusal(index, level.words, wheel)) return why;
+    WordLengths lengths{};
     GridCells cells(level.columnLength, level.rowLength);
-    for (const PuzzleItemsBean& item : level.PuzzleItems) {
+    for (std::size_t w = 0; w < level.PuzzleItems.size(); ++w) {
+        const PuzzleItemsBean& item = level.PuzzleItems[w];
         if (item.direction != 0 && item.direction != 1)
             return refused("words", inQuotes(item.puzzle) + " has the direction " + std::to_string(item.direction));
-        if (auto why = wordRefusal(wheel, item.puzzle)) return why;
-        letters.push_back(Unicode::toUtf32(item.puzzle));
-        if (auto why = placementRefusal(level, item, letters.back().size())) return why;
-        if (auto why = cells.place(letters.size() - 1, item, letters.back())) return why;
+        const ShortLetters letters(item.puzzle);
+        if (auto why = wordRefusal(wheel, item.puzzle, letters)) return why;
+        lengths[w] = letters.count;
+        if (auto why = placementRefusal(level, item, letters.count)) return why;
+        if (auto why = cells.place(w, item, letters.view())) return why;
     }
-    if (auto why = wordSetRefusal(level, letters, wheel.size())) return why;
-    if (auto why = cells.runRefusal(letters)) return why;
-    if (!cells.connected(letters.size())) return refused("connection", "the words do not all connect through crossings");
+    if (auto why = wordSetRefusal(level, lengths, wheel.size())) return why;
+    if (auto why = cells.runRefusal(level.PuzzleItems, lengths)) return why;
+    if (!cells.connected(level.PuzzleItems.size())) return refused("connection", "the words do not all connect through crossings");
     return extrasRefusal(level, wheel);
 }
 

@@ -6,6 +6,7 @@
 // tables to the same rules. Each refusal names its rule.
 
 #include "wordwheel/LevelBean.hpp"
+#include "wordwheel/LevelRules.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -64,9 +65,9 @@ public:
     static bool showsLetter(int language, char32_t letter);
 
 private:
-    std::optional<GridRefusal> wheelRefusal(int index, const std::u32string& wheel);
-    std::optional<GridRefusal> wordRefusal(const std::u32string& wheel, std::string_view word) const;
-    std::optional<GridRefusal> extrasRefusal(const LevelBean& level, const std::u32string& wheel) const;
+    std::optional<GridRefusal> wheelRefusal(int index, const std::string& text, std::u32string_view wheel);
+    std::optional<GridRefusal> wordRefusal(std::u32string_view wheel, std::string_view word, const ShortLetters& decoded) const;
+    std::optional<GridRefusal> extrasRefusal(const LevelBean& level, std::u32string_view wheel) const;
 
     int language_;
     GridTable table_;

@@ -35,12 +35,6 @@ std::set<std::u32string> wheelSignatures(const std::vector<Level>& levels) {
     return signatures;
 }
 
-std::optional<std::string> joinedWords(const std::vector<std::u32string>& words) {
-    if (words.empty()) return std::nullopt;
-    std::string out;
-    for (const std::u32string& word : words) out += (out.empty() ? "" : ";") + Unicode::toUtf8(word);
-    return out;
-}
 
 std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> cells;
@@ -197,7 +191,7 @@ std::string ContentGenerator::gridText(const Language& language, const std::vect
     wordwheel::GridLevelFile file{std::string(language.name), {}};
     for (const Level& level : levels) {
         wordwheel::LevelBean bean = *level.grid;
-        bean.bonus = joinedWords(level.bonus);
+        if (!level.bonus.empty()) bean.bonus = joinWords(level.bonus);
         if (withSpecial && !level.special.empty()) bean.special = Unicode::toUtf8(level.special);
         file.levels.push_back(std::move(bean));
     }

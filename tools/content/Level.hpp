@@ -33,6 +33,9 @@ struct LevelTexts {
     std::string sword;
 };
 
+/// Words joined by ";", as the lists hold them.
+std::string joinWords(const std::vector<std::u32string>& words);
+
 /// The three list texts of a language's levels, lines ending in a line feed.
 LevelTexts formatLevels(const std::vector<Level>& levels);
 
