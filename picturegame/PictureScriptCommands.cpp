@@ -1,5 +1,6 @@
 #include "picturegame/PictureScriptCommands.hpp"
 
+#include "core/CutAnim.hpp"
 #include "core/GameCommon.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/Letter.hpp"
@@ -33,7 +34,7 @@ bool atRest(const Letter& tile) {
 /// The board takes taps: laid out, not won, not paused, every shown key at rest.
 bool boardTakesTaps() {
     const GameControl* control = GameControl::instance();
-    if (!control || !control->boardReady() || control->isWin() || paused()) return false;
+    if (!control || !control->boardReady() || control->isWin() || paused() || core::CutAnim::blocking()) return false;
     for (const auto& key : control->keybtn)
         if (key && key->gameObject().activeInHierarchy() && !atRest(*key)) return false;
     return true;
@@ -50,6 +51,11 @@ Letter* shownKey(char32_t letter) {
 
 /// Taps a tile through the input path and waits for the board to take taps again.
 platform::Routine tapTile(platform::ScriptRunner& r, Letter& tile) {
+    bool held = false;
+    const platform::Ref<Letter> shown(&tile);
+    std::function<bool()> resting = [shown] { return !shown || atRest(*shown); };
+    co_await platform::ScriptRunner::waitFor(std::move(resting), kWaitSeconds, held);
+    if (!shown) co_return;
     const auto& locate = platform::ScriptRunner::screenLocator();
     const std::optional<Vec2> point = locate ? locate(tile.gameObject()) : std::nullopt;
     if (!point) {
@@ -58,7 +64,6 @@ platform::Routine tapTile(platform::ScriptRunner& r, Letter& tile) {
     }
     std::vector<Vec2> tap{*point};
     co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
-    bool held = false;
     std::function<bool()> settled = [] {
         const GameControl* control = GameControl::instance();
         if (!control) return true;
