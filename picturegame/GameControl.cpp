@@ -21,6 +21,7 @@
 #include "picturegame/ShoppingPanel.hpp"
 #include "picturegame/ValueBack.hpp"
 #include "picturegame/WebPResources.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
@@ -693,7 +694,8 @@ void GameControl::AddCoin100() {
 
 void GameControl::update() {
     if (shown(successpanel) || leaving_) return;
-    if (platform::Input::getKeyDown(platform::KeyCode::Escape)) backKey();
+    // The phone's back key, which the desktop's Escape stands for; a build that is no phone has none.
+    if (platform::Input::getKeyDown(platform::KeyCode::Escape) && platform::Device::android().isAndroid()) backKey();
 }
 
 void GameControl::backKey() {

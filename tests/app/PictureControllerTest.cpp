@@ -1,0 +1,273 @@
+// The shipped picture level screen "MainGame" in the headless world, over level XML and pictures
+// the test writes: levels that cannot make a board go back to "Start" through the curtain with the
+// progress keys untouched; broken pictures leave an empty frame on a level that still plays; a
+// full wrong board blinks red and plays the fail sound; the back key is the phone's only.
+
+#include "app/GameTypes.hpp"
+#include "core/AudioManager.hpp"
+#include "core/CutAnim.hpp"
+#include "core/GameCommon.hpp"
+#include "core/GameData.hpp"
+#include "picturegame/GameControl.hpp"
+#include "picturegame/Letter.hpp"
+
+#include "platform/assets/Resources.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioRecorder.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/FakeAndroidServices.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/store/Prefs.hpp"
+#include "platform/ui/Image.hpp"
+#include "tests/support/TestWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app::test {
+namespace {
+
+using picturegame::GameControl;
+using picturegame::Letter;
+using platform::Prefs;
+using platform::SceneManager;
+
+/// One level element of the picture XML.
+std::string levelXml(int global, const std::string& word, const std::string& key, const std::string& id) {
+    const std::string name = "Level-" + std::to_string(global);
+    return "<" + name + "><Word>" + word + "</Word><Key>" + key + "</Key><Left>l</Left><Right>r</Right><ID>" + id +
+           "</ID></" + name + ">";
+}
+
+/// The progress keys a visit may move, as stored.
+std::map<std::string, int> progressKeys() {
+    std::map<std::string, int> stored;
+    for (const char* key : {"EnglishNow Package", "EnglishNow Level", "EnglishPackage-2", "EnglishReachedPackage",
+                            "EnglishReachedLevel", "EnglishAll Level Cleared"})
+        stored[key] = Prefs::getInt(key, -1);
+    return stored;
+}
+
+class PictureControllerTest : public platform::test::WorldTest {
+protected:
+    /// Level 7 of package 2 is the one the stored keys name.
+    static constexpr int kGlobal = 57;
+    static inline const std::string kGoodKey = "ABCDEFGHIJKLMNOPQR";
+
+    PictureControllerTest() {
+        app::registerGameTypes();
+        platform::Device::installAndroid(android);
+        core::GameData::isModeMultiEmoji = false;
+        Prefs::setString("Language", "English");
+        for (const auto& [key, value] : std::map<std::string, int>{{"EnglishNow Package", 2}, {"EnglishNow Level", 7},
+                                                                    {"EnglishPackage-2", 7}, {"EnglishReachedPackage", 2},
+                                                                    {"EnglishReachedLevel", 7},
+                                                                    {"EnglishAll Level Cleared", 0}})
+            Prefs::setInt(key, value);
+        Prefs::setInt("Sound", 1);
+    }
+    ~PictureControllerTest() override { platform::Resources::setRoot(shipped_, shippedRendered_); }
+
+    /// The test's files in front of the shipped resources, which stay readable behind them.
+    void ship(const std::string& path, const std::string& text) {
+        const std::filesystem::path file = own_ / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        platform::Resources::setRoot(own_, shipped_);
+    }
+    void shipLevel(const std::string& word, const std::string& key, const std::string& id = "nothere") {
+        ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(kGlobal, word, key, id) + "</Levels>");
+    }
+
+    /// The home (which holds the curtain), then the level screen once its board is built or refused.
+    void openLevel() {
+        platform::Resources::setRoot(own_, shipped_);
+        SceneManager::load("Start");
+        world.step(2);
+        makeSoundPlayer();
+        core::CutAnim::onEndAnimStart.add(this, [this](std::string name) { curtainTo.push_back(name); });
+        SceneManager::load("MainGame");
+        world.stepSeconds(0.5);
+    }
+    /// The picture family's sound player the splash would have made, with a fail clip.
+    void makeSoundPlayer() {
+        platform::GameObject* object = world.makeObject("PictureSound");
+        object->addComponent<platform::AudioSource>()->setPlayOnAwake(false);
+        object->setActive(false);
+        core::AudioManager* player = object->addComponent<core::AudioManager>();
+        player->fail = platform::AudioClip::load("Audio/Picture/fail");
+        player->ins = platform::AudioClip::load("Audio/Picture/ins");
+        object->setActive(true);
+        platform::dontDestroyOnLoad(object);
+    }
+    static GameControl& control() {
+        GameControl* found = GameControl::instance();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    /// Taps the shown key of each letter in turn as the player does, each shrink run out.
+    void typeLetters(const std::string& letters) {
+        for (char letter : letters) {
+            const auto& keys = control().keybtn;
+            auto key = std::find_if(keys.begin(), keys.end(), [letter](const platform::Ref<Letter>& tile) {
+                return tile && tile->value == char32_t(letter) && tile->gameObject().activeSelf();
+            });
+            ASSERT_NE(key, keys.end()) << letter;
+            (*key)->OnClick();
+            world.stepSeconds(0.3);
+        }
+    }
+    void pressBack() {
+        platform::Input::injectKey(platform::KeyCode::Escape, true);
+        world.step();
+        platform::Input::injectKey(platform::KeyCode::Escape, false);
+        world.stepSeconds(0.5);
+    }
+
+    std::shared_ptr<platform::FakeAndroidServices> android = std::make_shared<platform::FakeAndroidServices>();
+    platform::AudioRecorder recorder;
+    std::vector<std::string> curtainTo;
+
+private:
+    std::filesystem::path shipped_ = platform::Resources::root();
+    std::filesystem::path shippedRendered_ = platform::Resources::renderedRoot();
+    std::filesystem::path own_ = world.dataDir() / "own-resources";
+};
+
+TEST_F(PictureControllerTest, ALevelThatCannotMakeABoardGoesHomeThroughTheCurtainWithTheProgressKept) {
+    struct Case {
+        const char* name;
+        std::string xml;
+        const char* logged;
+    };
+    const auto levels = [](const std::string& level) { return "<?xml version=\"1.0\"?><Levels>" + level + "</Levels>"; };
+    const Case cases[] = {
+        {"empty resource", "", "no level resource \"English\""},
+        {"unparsable", "<Levels><Level-57>", "cannot read XML"},
+        {"no Level-57", levels(levelXml(kGlobal + 1, "AB", kGoodKey, "x")), "has no Level-57"},
+        {"empty Word", levels(levelXml(kGlobal, "", kGoodKey, "x")), "its Word is empty"},
+        {"Key under 18 letters", levels(levelXml(kGlobal, "ABC", "ABCDEFGHIJKLMNOPQ", "x")), "its Key has 17 letters, fewer than 18"},
+        {"Key lacking a letter", levels(levelXml(kGlobal, "ABZ", kGoodKey, "x")), "its keys lack the letter \"Z\" of its Word"},
+        {"Key holding a needed letter once", levels(levelXml(kGlobal, "ABB", kGoodKey, "x")), "its keys lack the letter \"B\" of its Word"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ship("English.xml", c.xml);
+        const std::map<std::string, int> before = progressKeys();
+        curtainTo.clear();
+        world.clearLog();
+        openLevel();
+        EXPECT_FALSE(control().boardReady());
+        EXPECT_TRUE(world.logged(c.logged));
+        EXPECT_TRUE(world.logged("level 57 of English makes no board"));
+        EXPECT_EQ(curtainTo, std::vector<std::string>{"Start"});
+        world.stepSeconds(2);
+        EXPECT_EQ(SceneManager::activeScene().name(), "Start");
+        EXPECT_EQ(progressKeys(), before);
+        core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+TEST_F(PictureControllerTest, ABrokenPictureLeavesAnEmptyFrameOnALevelThatStillPlays) {
+    struct Case {
+        const char* id;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"../Config/BeanConfig", "is not a picture name"},
+        {"nothere", "Webp is lost or load failed : original/nothere.webp"},
+        {"broken", "Webp Load Error : original/broken does not decode"},
+    };
+    ship("original/broken.webp", "RIFF0000WEBPVP8 not a picture");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        shipLevel("CAB", kGoodKey, c.id);
+        Prefs::setInt("EnglishPackage-2", 7);
+        world.clearLog();
+        curtainTo.clear();
+        openLevel();
+        ASSERT_TRUE(control().boardReady());
+        EXPECT_TRUE(world.logged(c.logged));
+        EXPECT_TRUE(world.logged("获取图片失败:"));
+        EXPECT_EQ(control().emoji->sprite(), nullptr);
+        typeLetters("CAB");
+        EXPECT_TRUE(control().isWin());
+        EXPECT_EQ(Prefs::getInt("EnglishPackage-2"), 8);
+        EXPECT_TRUE(curtainTo.empty());
+        core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+TEST_F(PictureControllerTest, AFullWrongBoardBlinksRedAndPlaysTheFailSoundUntilASlotIsFreed) {
+    shipLevel("CAB", kGoodKey);
+    openLevel();
+    ASSERT_TRUE(control().boardReady());
+    typeLetters("CA");
+    const auto failPlayed = [this] {
+        const std::vector<std::string> played = recorder.clips(platform::AudioEventKind::OneShot);
+        return std::count(played.begin(), played.end(), "fail");
+    };
+    EXPECT_EQ(failPlayed(), 0);
+    typeLetters("D");
+    EXPECT_EQ(failPlayed(), 1);
+    EXPECT_TRUE(world.logged(" not right !!"));
+    EXPECT_FALSE(control().isWin());
+    EXPECT_EQ(Prefs::getInt("EnglishPackage-2"), 7);
+    world.stepSeconds(1);
+    Letter& wrong = *control().valuebtn[2];
+    EXPECT_EQ(wrong.gameObject().getComponent<platform::Image>()->sprite(), wrong.red);
+
+    wrong.OnClick();
+    world.stepSeconds(0.5);
+    EXPECT_EQ(control().count, 2);
+    EXPECT_EQ(control().nowbtn, 2);
+    for (int slot : {0, 1})
+        EXPECT_EQ(control().valuebtn[std::size_t(slot)]->gameObject().getComponent<platform::Image>()->sprite(),
+                  control().valuebtn[std::size_t(slot)]->normal);
+    typeLetters("B");
+    EXPECT_TRUE(control().isWin());
+}
+
+TEST_F(PictureControllerTest, TheBackKeyPausesOnlyOnThePhone) {
+    struct Case {
+        const char* name;
+        bool android;
+        int tutorialStep;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"on the phone after the tutorial", true, -1, true},
+        {"on the phone during the tutorial", true, 1, false},
+        {"on a desktop that is no phone", false, -1, false},
+    };
+    shipLevel("CAB", kGoodKey);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        android->setAndroid(c.android);
+        Prefs::setInt("Tutorial Step", c.tutorialStep);
+        openLevel();
+        ASSERT_TRUE(control().boardReady());
+        pressBack();
+        EXPECT_EQ(control().pausepanel->activeSelf(), c.pauses);
+        if (c.pauses) {
+            pressBack();
+            world.stepSeconds(0.5);
+            EXPECT_FALSE(control().pausepanel->activeSelf());
+        }
+        core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+} // namespace
+} // namespace app::test
