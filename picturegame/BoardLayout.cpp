@@ -34,10 +34,12 @@ PlacedWords placeLetter(int valuenum, const std::vector<std::string>& phase) {
 
 bool BoardLayout::isTall(float ratio) { return ratio - 2 >= -0.01f; }
 
-bool BoardLayout::screenIsTall() {
+float BoardLayout::screenRatio() {
     const int width = platform::Screen::width();
-    return width > 0 && isTall(float(platform::Screen::height()) / float(width));
+    return width > 0 ? float(platform::Screen::height()) / float(width) : 0;
 }
+
+bool BoardLayout::screenIsTall() { return isTall(screenRatio()); }
 
 platform::Vec3 BoardLayout::keyPosition(int keynum, bool tall) {
     const float a = tall ? 151 : 144;

@@ -32,6 +32,8 @@ public:
 
     /// Whether a screen of this height / width ratio counts as tall.
     static bool isTall(float ratio);
+    /// The current screen's height / width (0 while it has no width).
+    static float screenRatio();
     /// Whether the current screen counts as tall.
     static bool screenIsTall();
     /// The local position of key n (0 to 17).

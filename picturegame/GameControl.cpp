@@ -34,6 +34,7 @@
 #include "platform/ui/Screen.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace picturegame {
 namespace {
@@ -126,7 +127,8 @@ void GameControl::bind(platform::TypeBuilder<GameControl>& t) {
         .field("fuzhu", &GameControl::fuzhu)
         .field("bravo", &GameControl::bravo)
         .field("bravoImages", &GameControl::bravoImages)
-        .field("salute", &GameControl::salute);
+        .field("salute", &GameControl::salute)
+        .field("input", &GameControl::input);
     t.method("NextLevel", &GameControl::NextLevel)
         .method("ResumeLevel", &GameControl::ResumeLevel)
         .method("Pause", &GameControl::Pause)
@@ -143,7 +145,11 @@ void GameControl::bind(platform::TypeBuilder<GameControl>& t) {
         .method("onTrashBinClick", &GameControl::onTrashBinClick)
         .method("ShowLeft", &GameControl::ShowLeft)
         .method("ShowRight", &GameControl::ShowRight)
-        .method("AddCoin100", &GameControl::AddCoin100);
+        .method("AddCoin100", &GameControl::AddCoin100)
+        .method("SkipToLast", &GameControl::SkipToLast)
+        .method("SkipToLevel", &GameControl::SkipToLevel)
+        .method("Cheat", &GameControl::Cheat)
+        .method("Test", &GameControl::Test);
 }
 
 // ---- life ---------------------------------------------------------------------------------
@@ -172,8 +178,7 @@ void GameControl::start() {
 }
 
 void GameControl::tallLayout() {
-    const int width = platform::Screen::width();
-    const float ratio = width > 0 ? float(platform::Screen::height()) / float(width) : 0;
+    const float ratio = BoardLayout::screenRatio();
     if (ratio <= kScreenRatio) return;
     const float a = (ratio - kScreenRatio) / kRatioStep * kTallShift;
     for (GameObject* keys : {KeysTrans.get(), BtnsTrans.get(), PanelTrans.get()}) raise(keys, a / 3);
@@ -685,9 +690,60 @@ void GameControl::ShowLeft() { seam::Hints_Use(2); }
 
 void GameControl::ShowRight() { seam::Hints_Use(3); }
 
-void GameControl::AddCoin100() {
-    totalcoin = core::Wallet::gain(100);
+void GameControl::AddCoin100() { addCoins(kTestCoins); }
+
+void GameControl::addCoins(int coins) {
+    totalcoin = core::Wallet::gain(coins);
     if (cointxt) cointxt->setText(std::to_string(totalcoin));
+}
+
+void GameControl::SkipToLast() {
+    PictureProgress::skipToLast(lang, GameData::packagesOf(lang));
+    NextLevel();
+}
+
+void GameControl::SkipToLevel() {
+    const int n = input ? std::atoi(input->text().c_str()) : 0;
+    if (GameData::isModeMultiEmoji) {
+        GameData::SetMMLevel(n);
+        GameData::SetMMFinishNum(n - 1);
+    } else {
+        PictureProgress::skipTo(lang, n, GameData::packagesOf(lang));
+    }
+    ResetLevel();
+}
+
+void GameControl::Cheat() {
+    if (level % PictureProgress::kLevels == 0) return;
+    for (int slot = 0; slot < leng; ++slot) {
+        core::Wallet::change(kFirstCoins - core::Wallet::balance(), "test-mode cheat");
+        OnMagnifyingGlassClick();
+    }
+    NextLevel();
+}
+
+void GameControl::Test() {
+    if (!testRoutine_.done()) {
+        testing = false;
+        stopRoutine(testRoutine_);
+        return;
+    }
+    testRoutine_ = startRoutine(testLevels());
+}
+
+platform::Routine GameControl::testLevels() {
+    testing = true;
+    while (globalLevel() <= PictureProgress::kLevels * GameData::packagesOf(lang)) {
+        while (!isWin()) {
+            addCoins(kAutoPlayCoins);
+            OnMagnifyingGlassClick();
+            co_await platform::nextFrame();
+        }
+        co_await platform::waitSeconds(2);
+        NextLevel();
+        co_await platform::waitSeconds(2);
+    }
+    testing = false;
 }
 
 // ---- every frame --------------------------------------------------------------------------
@@ -696,6 +752,7 @@ void GameControl::update() {
     if (shown(successpanel) || leaving_) return;
     // The phone's back key, which the desktop's Escape stands for; a build that is no phone has none.
     if (platform::Input::getKeyDown(platform::KeyCode::Escape) && platform::Device::android().isAndroid()) backKey();
+    if (core::ShareClass::TestMode && platform::Input::getKeyDown(platform::KeyCode::Space)) Cheat();
 }
 
 void GameControl::backKey() {

@@ -52,6 +52,10 @@ public:
     static constexpr int kRateLevels[] = {11, 25, 45};
     /// The first global level with an interstitial at its end.
     static constexpr int kFirstInterLevel = 3;
+    /// Coins of the assist panel's coin button.
+    static constexpr int kTestCoins = 100;
+    /// Coins the auto-play adds every frame it gives a hint.
+    static constexpr int kAutoPlayCoins = 15;
 
     /// The controller of the current scene, or null.
     static GameControl* instance() { return statics()._instance.get(); }
@@ -162,6 +166,10 @@ public:
     std::vector<platform::Ref<platform::Image>> bravoImages;
     /// The win burst.
     platform::Ref<platform::ParticleEffect> salute;
+    /// The assist panel's level field.
+    platform::Ref<platform::Text> input;
+    /// The assist panel's auto-play runs.
+    bool testing = false;
 
     /// Puts the key's letter into the current slot and checks the answer.
     void OnKeyBtnClick(char32_t value, int keynum);
@@ -211,6 +219,14 @@ public:
     void ShowRight();
     /// Test mode: 100 coins.
     void AddCoin100();
+    /// Test mode: on to level 50 of the last package.
+    void SkipToLast();
+    /// Test mode: lays out the global level the assist panel's field names.
+    void SkipToLevel();
+    /// Test mode: the magnifier hint on every slot, then Next.
+    void Cheat();
+    /// Test mode: starts or stops playing level after level with the magnifier hint.
+    void Test();
 
     /// The global level on screen, level + 50 x (package - 1).
     int globalLevel() const;
@@ -246,6 +262,9 @@ private:
     platform::Routine setUp();
     platform::Routine resetRoutine();
     platform::Routine winSequence(int wonPackage, int wonLevel, bool hasReward);
+    platform::Routine testLevels();
+    void addCoins(int coins);
+    platform::RoutineHandle testRoutine_;
     bool ready_ = false;
     bool leaving_ = false;
 };

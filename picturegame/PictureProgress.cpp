@@ -3,6 +3,8 @@
 #include "core/PlayerKeyManager.hpp"
 #include "platform/store/Prefs.hpp"
 
+#include <algorithm>
+
 namespace picturegame {
 namespace {
 
@@ -10,6 +12,9 @@ using Keys = core::PlayerKeyManager;
 using platform::Prefs;
 
 int stored(const std::string& key) { return Prefs::getInt(key); }
+
+/// The level test mode skips to in the last package: Next then lays out its level 50.
+constexpr int kLastSkipLevel = 49;
 
 } // namespace
 
@@ -52,6 +57,22 @@ WinOutcome PictureProgress::recordWin(const std::string& lang, int package, int 
 
 bool PictureProgress::allCleared(const std::string& lang, int packages) {
     return stored(lang + Keys::hasAllLevelCleared) == 1 && nowPackage(lang) > packages;
+}
+
+void PictureProgress::skipTo(const std::string& lang, int global, int packages) {
+    const int last = kLevels * packages;
+    const int a = global < last ? std::max(global, 1) : last;
+    const int p = (a - 1) / kLevels + 1;
+    const int l = (a - 1) % kLevels + 1;
+    Prefs::setInt(lang + Keys::nowPackage, p);
+    Prefs::setInt(lang + Keys::nowLevel, l);
+    Prefs::setInt(lang + Keys::package + std::to_string(p), l);
+}
+
+void PictureProgress::skipToLast(const std::string& lang, int packages) {
+    Prefs::setInt(lang + Keys::nowPackage, packages);
+    Prefs::setInt(lang + Keys::reachedPackage, packages);
+    Prefs::setInt(lang + Keys::package + std::to_string(packages), kLastSkipLevel);
 }
 
 } // namespace picturegame

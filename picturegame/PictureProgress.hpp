@@ -32,6 +32,10 @@ public:
     static WinOutcome recordWin(const std::string& lang, int package, int level, int packages);
     /// Whether every package of the language was cleared and Next has nothing to lay out.
     static bool allCleared(const std::string& lang, int packages);
+    /// Test mode: the position of global level n (clamped to 1 and the last level) becomes the one to play.
+    static void skipTo(const std::string& lang, int global, int packages);
+    /// Test mode: level 49 of the last package becomes the one to play, and that package the frontier.
+    static void skipToLast(const std::string& lang, int packages);
 };
 
 } // namespace picturegame

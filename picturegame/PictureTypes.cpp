@@ -8,6 +8,10 @@
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/Panel.hpp"
+#include "picturegame/PausePanel.hpp"
+#include "picturegame/PicSize.hpp"
+#include "picturegame/PictrueClick.hpp"
+#include "picturegame/ShowerClick.hpp"
 #include "picturegame/PictureScriptCommands.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/ValueBack.hpp"
@@ -80,6 +84,10 @@ void registerPictureTypes() {
     platform::registerType<KeyBack>("KeyBack");
     platform::registerType<ValueBack>("ValueBack");
     platform::registerType<Panel>("Panel");
+    platform::registerType<PicSize>("PicSize");
+    platform::registerType<PictrueClick>("PictrueClick");
+    platform::registerType<ShowerClick>("ShowerClick");
+    platform::registerType<PausePanel>("PausePanel");
 }
 
 void installPictureHooks() {

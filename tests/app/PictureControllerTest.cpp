@@ -1,7 +1,8 @@
 // The shipped picture level screen "MainGame" in the headless world, over level XML and pictures
 // the test writes: levels that cannot make a board go back to "Start" through the curtain with the
 // progress keys untouched; broken pictures leave an empty frame on a level that still plays; a
-// full wrong board blinks red and plays the fail sound; the back key is the phone's only.
+// full wrong board blinks red and plays the fail sound; the back key is the phone's only; the
+// picture's full-size view, the pause panel's entry and the test mode's space-key cheat.
 
 #include "app/GameTypes.hpp"
 #include "core/AudioManager.hpp"
@@ -9,7 +10,11 @@
 #include "core/GameCommon.hpp"
 #include "core/GameData.hpp"
 #include "picturegame/GameControl.hpp"
+#include "core/ShareClass.hpp"
+#include "core/Wallet.hpp"
 #include "picturegame/Letter.hpp"
+#include "picturegame/PictrueClick.hpp"
+#include "picturegame/Seams.hpp"
 
 #include "platform/assets/Resources.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -22,7 +27,9 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/PointerEventData.hpp"
 #include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -77,13 +84,24 @@ protected:
             Prefs::setInt(key, value);
         Prefs::setInt("Sound", 1);
     }
-    ~PictureControllerTest() override { platform::Resources::setRoot(shipped_, shippedRendered_); }
+    ~PictureControllerTest() override {
+        picturegame::PictureGameSeams::get().Hints_Use = nullptr;
+        core::ShareClass::TestMode = false;
+        platform::Resources::setRoot(shipped_, shippedRendered_);
+    }
 
     /// The test's files in front of the shipped resources, which stay readable behind them.
     void ship(const std::string& path, const std::string& text) {
         const std::filesystem::path file = own_ / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+        platform::Resources::setRoot(own_, shipped_);
+    }
+    /// A picture the build rendered, copied in front (the rendered root is not read behind the test's files).
+    void shipRenderedPicture(const std::string& id) {
+        const std::filesystem::path file = "original/" + id + ".webp";
+        std::filesystem::create_directories(own_ / "original");
+        std::filesystem::copy_file(shippedRendered_ / file, own_ / file, std::filesystem::copy_options::overwrite_existing);
         platform::Resources::setRoot(own_, shipped_);
     }
     void shipLevel(const std::string& word, const std::string& key, const std::string& id = "nothere") {
@@ -128,11 +146,17 @@ protected:
             world.stepSeconds(0.3);
         }
     }
-    void pressBack() {
-        platform::Input::injectKey(platform::KeyCode::Escape, true);
+    void press(platform::KeyCode key) {
+        platform::Input::injectKey(key, true);
         world.step();
-        platform::Input::injectKey(platform::KeyCode::Escape, false);
+        platform::Input::injectKey(key, false);
         world.stepSeconds(0.5);
+    }
+    void pressBack() { press(platform::KeyCode::Escape); }
+    static platform::GameObject* object(const std::string& path) {
+        platform::GameObject* found = SceneManager::activeScene().find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found;
     }
 
     std::shared_ptr<platform::FakeAndroidServices> android = std::make_shared<platform::FakeAndroidServices>();
@@ -264,6 +288,86 @@ TEST_F(PictureControllerTest, TheBackKeyPausesOnlyOnThePhone) {
             pressBack();
             world.stepSeconds(0.5);
             EXPECT_FALSE(control().pausepanel->activeSelf());
+        }
+        core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+TEST_F(PictureControllerTest, AReleaseOverThePictureShowsItFullSizeUntilTheViewIsTapped) {
+    shipRenderedPicture("black__white");
+    shipLevel("CAB", kGoodKey, "black__white");
+    openLevel();
+    ASSERT_NE(control().emoji->sprite(), nullptr);
+    platform::GameObject* picture = &control().emoji->gameObject();
+    platform::GameObject* shower = object("Canvas/Shower");
+    auto* tap = picture->getComponent<picturegame::PictrueClick>();
+    ASSERT_NE(tap, nullptr);
+    platform::PointerEventData data;
+    tap->onPointerDown(data);
+    EXPECT_FALSE(shower->activeSelf());
+    data.currentRaycast.gameObject = object("Canvas/Title");
+    tap->onPointerUp(data);
+    EXPECT_FALSE(shower->activeSelf()) << "released away from the picture";
+    data.currentRaycast.gameObject = picture;
+    tap->onPointerUp(data);
+    ASSERT_TRUE(shower->activeSelf());
+    EXPECT_EQ(shower->getComponent<platform::Image>()->sprite(), control().emoji->sprite());
+    shower->getComponent<platform::Button>()->press();
+    EXPECT_FALSE(shower->activeSelf());
+}
+
+TEST_F(PictureControllerTest, ThePausePanelsButtonsKnockInTurnAndItsSwitchesShake) {
+    shipLevel("CAB", kGoodKey);
+    openLevel();
+    control().Pause();
+    world.stepSeconds(0.18);
+    const auto scaleOf = [](const char* path) { return object(path)->transform().localScale().x; };
+    EXPECT_NE(scaleOf("Canvas/PausePanel/Resume"), 1.0f) << "the first button knocks from 0.16 s";
+    EXPECT_EQ(scaleOf("Canvas/PausePanel/Close"), 1.0f) << "the third waits until 0.22 s";
+    world.stepSeconds(0.07);
+    EXPECT_NE(object("Canvas/PausePanel/Sound")->transform().localEulerAngles(), platform::Vec3{});
+    world.stepSeconds(0.5);
+    for (const char* button : {"Canvas/PausePanel/Resume", "Canvas/PausePanel/HomeButton", "Canvas/PausePanel/Close"})
+        EXPECT_FLOAT_EQ(scaleOf(button), 1.0f) << button;
+    EXPECT_EQ(object("Canvas/PausePanel/Music")->transform().localEulerAngles(), platform::Vec3{});
+}
+
+TEST_F(PictureControllerTest, TheSpaceKeyCheatsOnlyInTestModeAndNotOnAPackagesLastLevel) {
+    struct Case {
+        const char* name;
+        bool testMode;
+        int level;
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {"test mode", true, 7, 8},
+        {"a player's build", false, 7, 7},
+        {"a package's last level", true, 50, 50},
+    };
+    // The magnifier fills the current slot with its letter, as the hints will.
+    picturegame::PictureGameSeams::get().Hints_Use = [](int) {
+        GameControl& shown = control();
+        for (const auto& key : shown.keybtn)
+            if (key->value == shown.sValue[std::size_t(shown.nowbtn)] && key->gameObject().activeSelf()) {
+                key->OnClick();
+                return;
+            }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::ShareClass::TestMode = c.testMode;
+        Prefs::setInt("EnglishPackage-2", c.level);
+        ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(50 + c.level, "CAB", kGoodKey, "x") +
+                                levelXml(51 + c.level, "CAB", kGoodKey, "x") + "</Levels>");
+        openLevel();
+        ASSERT_TRUE(control().boardReady());
+        EXPECT_EQ(object("Canvas/Fuzhu")->activeSelf(), c.testMode);
+        press(platform::KeyCode::Space);
+        world.stepSeconds(2);
+        EXPECT_EQ(Prefs::getInt("EnglishPackage-2"), c.levelAfter);
+        EXPECT_EQ(control().level, c.levelAfter);
+        if (c.levelAfter != c.level) {
+            EXPECT_EQ(core::Wallet::balance(), 200);
         }
         core::CutAnim::onEndAnimStart.remove(this);
     }

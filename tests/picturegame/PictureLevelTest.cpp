@@ -5,6 +5,7 @@
 
 #include "core/GameData.hpp"
 #include "picturegame/BoardLayout.hpp"
+#include "picturegame/PicSize.hpp"
 #include "picturegame/PictureProgress.hpp"
 #include "picturegame/WebPResources.hpp"
 #include "platform/store/Prefs.hpp"
@@ -129,6 +130,25 @@ TEST_F(PictureLevelTest, AWinMovesTheProgressKeysOn) {
     }
 }
 
+TEST_F(PictureLevelTest, TheTestModeSkipsToALevelWithinTheLanguage) {
+    struct Case {
+        int global;
+        int package, level;
+    };
+    const Case cases[] = {{57, 2, 7}, {50, 1, 50}, {51, 2, 1}, {0, 1, 1}, {-5, 1, 1}, {499, 10, 49}, {500, 10, 50}, {9999, 10, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.global);
+        PictureProgress::skipTo("English", c.global, 10);
+        EXPECT_EQ(PictureProgress::nowPackage("English"), c.package);
+        EXPECT_EQ(Prefs::getInt("EnglishNow Level"), c.level);
+        EXPECT_EQ(PictureProgress::packageLevel("English", c.package), c.level);
+    }
+    PictureProgress::skipToLast("Spanish", 4);
+    EXPECT_EQ(PictureProgress::nowPackage("Spanish"), 4);
+    EXPECT_EQ(Prefs::getInt("SpanishReachedPackage"), 4);
+    EXPECT_EQ(PictureProgress::packageLevel("Spanish", 4), 49);
+}
+
 TEST_F(PictureLevelTest, PicturesAreReadByASafeIdAndRefusedWhenMissingOrDamaged) {
     resources.write("original/broken.webp", "RIFF0000WEBPVP8 not a picture");
     resources.write("original/other.png", "png");
@@ -170,6 +190,24 @@ TEST(BoardLayoutTest, KeysSitOnRowsOfSevenSixAndFive) {
     EXPECT_FLOAT_EQ(BoardLayout::keyBackScale(true), 1.077f);
     EXPECT_TRUE(BoardLayout::isTall(1.99f));
     EXPECT_FALSE(BoardLayout::isTall(1.97f));
+}
+
+TEST(BoardLayoutTest, ThePictureFrameIsTallerOnScreensOfAboutOneToTwo) {
+    struct Case {
+        float ratio;
+        bool tall;
+    };
+    const Case cases[] = {{16.0f / 9, false}, {1.9f, false}, {1.91f, true}, {2.0f, true}, {19.5f / 9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const FrameShape shape = PicSize::shapeFor(c.ratio);
+        EXPECT_EQ(shape.moveFrame, c.tall);
+        EXPECT_EQ(shape.whiteback, c.tall ? platform::Vec2(954, 510) : platform::Vec2(954, 408));
+        EXPECT_EQ(shape.framework, c.tall ? platform::Vec2(992, 563) : platform::Vec2(992, 448));
+        EXPECT_EQ(shape.lefttext, c.tall ? platform::Vec2(-178, -185) : platform::Vec2(-178, -160));
+        // The right text sits at 169 on the shorter frame, not mirrored at 178.
+        EXPECT_EQ(shape.righttext, c.tall ? platform::Vec2(178, -185) : platform::Vec2(169, -160));
+    }
 }
 
 TEST(BoardLayoutTest, SlotsShareARowOnlyWhileTwoWordsFitIt) {

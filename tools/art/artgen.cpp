@@ -709,7 +709,7 @@ void bookMark(cairo_t* cr, double cx, double cy, double r) {
 }
 
 /// The picture game's board: tiles in their three looks, the plates, the current slot's light and
-/// glow, the picture's frame and the win banner.
+/// glow, the picture's frame, the win banner and its burst's star.
 SheetWriter pictureBoardSheet() {
     SheetWriter s;
     const auto tile = [](Colour colour) {
@@ -756,6 +756,12 @@ SheetWriter pictureBoardSheet() {
             setColour(cr, kGold);
             cairo_fill(cr);
         }
+    });
+    // A white star the win burst tints, so one picture gives every colour of the confetti.
+    s.add("salute", 48, 48, [](cairo_t* cr, double w, double h) {
+        starPath(cr, w / 2, h / 2, w / 2 - 2);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
     });
     return s;
 }
