@@ -2,7 +2,8 @@
 // the test writes: levels that cannot make a board go back to "Start" through the curtain with the
 // progress keys untouched; broken pictures leave an empty frame on a level that still plays; a
 // full wrong board blinks red and plays the fail sound; the back key is the phone's only; the
-// picture's full-size view, the pause panel's entry and the test mode's space-key cheat.
+// picture's full-size view, the pause panel's entry and the test mode's space-key cheat; the
+// tiles' rules, the keys' order by tutorial step and the rate prompt's levels.
 
 #include "app/GameTypes.hpp"
 #include "core/AudioManager.hpp"
@@ -30,12 +31,15 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerEventData.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/SpriteSource.hpp"
 #include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -66,6 +70,26 @@ std::map<std::string, int> progressKeys() {
     return stored;
 }
 
+/// Every sprite path loads as a sprite of that name, so that looks and glyphs tell apart headless.
+class NamedSprites : public platform::SpriteSource {
+public:
+    platform::SpriteRef load(std::string_view path) override {
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->name = std::string(path);
+        return sprite;
+    }
+};
+
+/// The name of the sprite a tile's background shows.
+std::string lookOf(const Letter& tile) {
+    const platform::Image* image = tile.gameObject().getComponent<platform::Image>();
+    return image && image->sprite() ? image->sprite()->name : "<none>";
+}
+
+constexpr const char* kRed = "Sprites/picture/tile-red";
+constexpr const char* kNormal = "Sprites/picture/tile-normal";
+constexpr const char* kGreen = "Sprites/picture/tile-green";
+
 class PictureControllerTest : public platform::test::WorldTest {
 protected:
     /// Level 7 of package 2 is the one the stored keys name.
@@ -74,6 +98,7 @@ protected:
 
     PictureControllerTest() {
         app::registerGameTypes();
+        platform::SpriteSource::install(std::make_shared<NamedSprites>());
         platform::Device::installAndroid(android);
         core::GameData::isModeMultiEmoji = false;
         Prefs::setString("Language", "English");
@@ -87,6 +112,7 @@ protected:
     ~PictureControllerTest() override {
         picturegame::PictureGameSeams::get().Hints_Use = nullptr;
         core::ShareClass::TestMode = false;
+        platform::SpriteSource::install(nullptr);
         platform::Resources::setRoot(shipped_, shippedRendered_);
     }
 
@@ -250,15 +276,13 @@ TEST_F(PictureControllerTest, AFullWrongBoardBlinksRedAndPlaysTheFailSoundUntilA
     EXPECT_EQ(Prefs::getInt("EnglishPackage-2"), 7);
     world.stepSeconds(1);
     Letter& wrong = *control().valuebtn[2];
-    EXPECT_EQ(wrong.gameObject().getComponent<platform::Image>()->sprite(), wrong.red);
+    for (const auto& slot : control().valuebtn) EXPECT_EQ(lookOf(*slot), kRed);
 
     wrong.OnClick();
     world.stepSeconds(0.5);
     EXPECT_EQ(control().count, 2);
     EXPECT_EQ(control().nowbtn, 2);
-    for (int slot : {0, 1})
-        EXPECT_EQ(control().valuebtn[std::size_t(slot)]->gameObject().getComponent<platform::Image>()->sprite(),
-                  control().valuebtn[std::size_t(slot)]->normal);
+    for (int slot : {0, 1}) EXPECT_EQ(lookOf(*control().valuebtn[std::size_t(slot)]), kNormal);
     typeLetters("B");
     EXPECT_TRUE(control().isWin());
 }
@@ -370,6 +394,132 @@ TEST_F(PictureControllerTest, TheSpaceKeyCheatsOnlyInTestModeAndNotOnAPackagesLa
             EXPECT_EQ(core::Wallet::balance(), 200);
         }
         core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+TEST_F(PictureControllerTest, TilesFollowTheirRulesOnTheBoard) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"an accented letter shows its glyph; a letter without one keeps the old glyph, logged",
+         [this] {
+             Letter& key = *control().keybtn[0];
+             key.InitLetter(U'Á');
+             ASSERT_NE(key.letter->sprite(), nullptr);
+             EXPECT_EQ(key.letter->sprite()->name, "Keys/A0");
+             key.InitLetter(U'#');
+             EXPECT_EQ(key.letter->sprite()->name, "Keys/A0");
+             EXPECT_EQ(key.value, U'#');
+             EXPECT_TRUE(world.logged("no glyph for \"#\""));
+         }},
+        {"a hint slot takes no tap and stays green through a red blink and the plain look",
+         [this] {
+             typeLetters("C");
+             Letter& hinted = *control().valuebtn[0];
+             hinted.isHint = true;
+             hinted.SetGreen();
+             hinted.RedBling();
+             world.stepSeconds(1);
+             hinted.Normal();
+             EXPECT_EQ(lookOf(hinted), kGreen);
+             hinted.OnClick();
+             world.stepSeconds(0.5);
+             EXPECT_EQ(control().count, 1);
+         }},
+        {"on a full board a pressed key does nothing and a pressed slot gives its letter back",
+         [this] {
+             typeLetters("CAD");
+             platform::PointerEventData data;
+             Letter* spare = nullptr;
+             for (const auto& key : control().keybtn)
+                 if (key->gameObject().activeSelf()) spare = key.get();
+             ASSERT_NE(spare, nullptr);
+             spare->onPointerDown(data);
+             world.stepSeconds(0.5);
+             EXPECT_EQ(control().count, 3);
+             control().valuebtn[1]->onPointerDown(data);
+             world.stepSeconds(0.5);
+             EXPECT_EQ(control().count, 2);
+             EXPECT_EQ(control().nowbtn, 1);
+         }},
+        {"a slot tapped while a key shrinks is ignored",
+         [this] {
+             typeLetters("C");
+             control().keybtn[0 + 1]->OnClick(); // the key of "B" goes into slot 1 and shrinks
+             control().valuebtn[0]->OnClick();
+             world.stepSeconds(0.5);
+             EXPECT_EQ(control().count, 2);
+             EXPECT_EQ(control().valuebook, (std::vector<int>{1, 1, 0}));
+         }},
+    };
+    shipLevel("CAB", kGoodKey);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.clearLog();
+        openLevel();
+        ASSERT_TRUE(control().boardReady());
+        c.run();
+        core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+TEST_F(PictureControllerTest, KeysKeepTheOrderOfKeyOnlyInTheFirstTutorialSteps) {
+    const std::string key = "QWERTYUIOPASDFGHJKLZX"; // 21 letters: only the first 18 are keys
+    shipLevel("QWE", key);
+    for (int step : {0, 1, 2, 3, -1}) {
+        SCOPED_TRACE(step);
+        Prefs::setInt("Tutorial Step", step);
+        openLevel();
+        ASSERT_TRUE(control().boardReady());
+        std::string shown;
+        for (const auto& tile : control().keybtn) shown += char(tile->value);
+        const std::string first = key.substr(0, 18);
+        if (step <= 2 && step >= 0) {
+            EXPECT_EQ(shown, first);
+        } else {
+            EXPECT_NE(shown, first);
+            EXPECT_TRUE(std::is_permutation(shown.begin(), shown.end(), first.begin()));
+        }
+        core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+TEST_F(PictureControllerTest, TheRatePromptOpensOnceAtLevelsElevenTwentyFiveAndFortyFive) {
+    struct Case {
+        const char* name;
+        int level;
+        int alreadyRate;
+        bool quiz;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"level 11", 11, 0, false, true},
+        {"level 11 again", 11, 0, false, false},
+        {"level 25", 25, 0, false, true},
+        {"level 45 once rated", 45, 1, false, false},
+        {"level 12", 12, 0, false, false},
+        {"the quiz's level 11", 11, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::setInt("EnglishPackage-2", c.level);
+        Prefs::setInt("EnglishNow Level", c.level);
+        Prefs::setInt("AlreadyRate", c.alreadyRate);
+        core::GameData::isModeMultiEmoji = c.quiz;
+        const std::string level = levelXml(50 + c.level, "CAB", kGoodKey, "x");
+        ship(c.quiz ? "English_branch.xml" : "English.xml", "<?xml version=\"1.0\"?><Levels>" + level + "</Levels>");
+        if (c.quiz) core::GameData::SetMMLevel(50 + c.level);
+        openLevel();
+        world.stepSeconds(1);
+        const platform::GameObject* canvas = object("Canvas");
+        bool opened = false;
+        for (int i = 0; i < canvas->childCount(); ++i)
+            opened = opened || canvas->child(i)->name().starts_with("Rate");
+        EXPECT_EQ(opened, c.opens);
+        core::CutAnim::onEndAnimStart.remove(this);
+        core::GameData::isModeMultiEmoji = false;
     }
 }
 
