@@ -13,14 +13,18 @@ OffscreenRenderer::OffscreenRenderer() { create(Screen::width(), Screen::height(
 
 OffscreenRenderer::~OffscreenRenderer() { destroy(); }
 
-void OffscreenRenderer::draw() {
+bool OffscreenRenderer::draw() {
     if (!surface_ || surface_->w != Screen::width() || surface_->h != Screen::height()) {
         destroy();
         create(Screen::width(), Screen::height());
     }
-    if (!scene_) return;
-    scene_->draw();
+    if (!scene_ || !scene_->draw()) return false;
     SDL_RenderFlush(renderer_.get());
+    return true;
+}
+
+void OffscreenRenderer::redrawAll() {
+    if (scene_) scene_->redrawAll();
 }
 
 bool OffscreenRenderer::savePng(const std::filesystem::path& file) const {

@@ -21,12 +21,17 @@ public:
 
     /// Whether the surface and the renderer exist.
     bool valid() const { return scene_ != nullptr; }
-    /// Draws the frame (resizing first when the Screen's size changed).
-    void draw();
+    /// Brings the frame up to date (resizing first when the Screen's size changed): draws what
+    /// changed since the last draw; false when nothing did.
+    bool draw();
+    /// Makes the next draw() draw the whole frame.
+    void redrawAll();
     /// The pixels of the last frame drawn (null when not valid).
     const SDL_Surface* pixels() const { return surface_.get(); }
     /// Writes the last frame drawn as a PNG file; false (logged) when that fails.
     bool savePng(const std::filesystem::path& file) const;
+    /// The scene renderer drawing the frame (only while valid).
+    const SceneRenderer& scene() const { return *scene_; }
 
 private:
     void create(int width, int height);

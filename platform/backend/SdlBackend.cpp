@@ -43,7 +43,8 @@ bool SdlBackend::start() {
     SDL_GetRendererInfo(renderer_.get(), &info);
     Log::info("backend: " + std::to_string(width) + "x" + std::to_string(height) + " window, " + info.name + " renderer");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    scene_ = std::make_unique<SceneRenderer>(renderer_.get());
+    // A window's back buffer is undefined after each present: the frame is kept in a texture.
+    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), SceneRenderer::Output::Lost);
     activate();
     syncScreen();
     return true;
@@ -68,7 +69,12 @@ void SdlBackend::resize(int width, int height) {
 }
 
 void SdlBackend::drawFrame() {
-    render();
+    if (!scene_) return;
+    syncScreen();
+    const bool lost = SdlEvents::takePictureLost();
+    if (lost || everyFrame()) scene_->redrawAll();
+    if (!scene_->draw() && !lost) return;
+    scene_->show();
     present();
 }
 
@@ -76,10 +82,13 @@ void SdlBackend::render() {
     if (!scene_) return;
     syncScreen();
     scene_->draw();
+    scene_->show();
 }
 
 void SdlBackend::present() {
-    if (renderer_) SDL_RenderPresent(renderer_.get());
+    if (!renderer_) return;
+    SDL_RenderPresent(renderer_.get());
+    countShown();
 }
 
 void SdlBackend::syncScreen() {

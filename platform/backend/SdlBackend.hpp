@@ -11,6 +11,8 @@ namespace platform {
 
 /// A resizable portrait window. The renderer draws in the window's pixels and the Screen follows
 /// them, so canvases scale through their CanvasScaler and text is drawn at its real pixel size.
+/// The frame is kept in a texture between frames, so a change is drawn there alone and an
+/// unchanged frame is not shown again.
 class SdlBackend final : public Backend {
 public:
     SdlBackend() = default;
@@ -27,11 +29,13 @@ public:
     void pumpEvents() override;
     /// Resizes the window; the Screen follows its pixels at the next pump.
     void resize(int width, int height) override;
-    /// render() then present().
+    /// Draws what changed into the kept frame and, when anything did or the window lost its
+    /// picture, puts it in the window and shows it.
     void drawFrame() override;
-    /// Clears and draws the frame without showing it (pixels can be read until present()).
+    /// Brings the kept frame up to date and puts it in the window without showing it (pixels can
+    /// be read until present()).
     void render();
-    /// Shows the frame drawn by render().
+    /// Shows the frame put there by render().
     void present();
 
     /// The window, or null before start().
