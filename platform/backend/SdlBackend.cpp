@@ -5,16 +5,45 @@
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Screen.hpp"
 
-#include <utility>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
 
-SDL_Renderer* makeRenderer(SDL_Window* window) {
-    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
-    Log::info(std::string("backend: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+// Whether OpenGL here rasterises on the processor with one of Mesa's software rasterisers (a
+// machine without a graphics driver, a virtual display): those fill every pixel of every frame
+// on the CPU, and drawing in software, with only the changed rectangles sent to the window, is
+// far cheaper. Asked of a hidden window, so that the game's own window is made once.
+bool openGlOnCpu() {
+    SdlHandle<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 32, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    SDL_GLContext context = probe ? SDL_GL_CreateContext(probe.get()) : nullptr;
+    if (!context) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    const std::string device = name ? reinterpret_cast<const char*>(name) : "";
+    SDL_GL_DeleteContext(context);
+    constexpr std::array<std::string_view, 3> kCpuRasterisers{"llvmpipe", "softpipe", "swrast"};
+    return std::any_of(kCpuRasterisers.begin(), kCpuRasterisers.end(),
+                       [&](std::string_view r) { return device.find(r) != std::string::npos; });
+}
+
+// The window's renderer when it has one that draws on a graphics card; else null (logged), and
+// the frame is drawn in software.
+SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
+    if (openGlOnCpu()) {
+        Log::info("backend: OpenGL rasterises on the processor here; drawing in software");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) Log::info(std::string("backend: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    return renderer;
 }
 
 } // namespace
@@ -33,30 +62,45 @@ bool SdlBackend::start() {
     const std::string title = Settings::getString("app.name", "duoglyph");
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_) renderer_.reset(makeRenderer(window_.get()));
-    if (!renderer_) {
+    if (window_) renderer_.reset(acceleratedRenderer(window_.get()));
+    if (!window_ || !(renderer_ ? startAccelerated() : startSoftware())) {
         Log::error(std::string("backend: cannot open a window with a renderer: ") + SDL_GetError());
         stop();
         return false;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
+    SDL_GetRendererInfo(renderer(), &info);
     Log::info("backend: " + std::to_string(width) + "x" + std::to_string(height) + " window, " + info.name + " renderer");
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    // A window's back buffer is undefined after each present: the frame is kept in a texture.
-    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), SceneRenderer::Output::Lost);
     activate();
+    return true;
+}
+
+bool SdlBackend::startAccelerated() {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), SceneRenderer::Output::Lost);
     syncScreen();
     return true;
+}
+
+bool SdlBackend::startSoftware() {
+    // The window's own surface, not a texture of an OpenGL renderer standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_.get())) return false;
+    syncScreen();
+    frame_ = std::make_unique<OffscreenRenderer>();
+    return frame_->valid();
 }
 
 void SdlBackend::stop() {
     deactivate();
     scene_.reset();
+    frame_.reset();
     renderer_.reset();
     window_.reset();
     if (std::exchange(videoStarted_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
+
+SDL_Renderer* SdlBackend::renderer() const { return frame_ ? frame_->renderer() : renderer_.get(); }
 
 void SdlBackend::pumpEvents() {
     if (!window_) return;
@@ -69,31 +113,58 @@ void SdlBackend::resize(int width, int height) {
 }
 
 void SdlBackend::drawFrame() {
-    if (!scene_) return;
+    if (!window_) return;
     syncScreen();
     const bool lost = SdlEvents::takePictureLost();
-    if (lost || everyFrame()) scene_->redrawAll();
-    if (!scene_->draw() && !lost) return;
-    scene_->show();
+    if (lost || everyFrame()) redrawAll();
+    showWhole_ = showWhole_ || lost;
+    if (!drawChanges() && !lost) return;
+    if (scene_) scene_->show();
     present();
 }
 
 void SdlBackend::render() {
-    if (!scene_) return;
+    if (!window_) return;
     syncScreen();
-    scene_->draw();
-    scene_->show();
+    drawChanges();
+    if (scene_) scene_->show();
+    showWhole_ = true;
 }
 
 void SdlBackend::present() {
-    if (!renderer_) return;
-    SDL_RenderPresent(renderer_.get());
+    if (!window_) return;
+    if (frame_) updateSurface();
+    else SDL_RenderPresent(renderer_.get());
     countShown();
+}
+
+void SdlBackend::redrawAll() {
+    if (scene_) scene_->redrawAll();
+    if (frame_) frame_->redrawAll();
+}
+
+bool SdlBackend::drawChanges() { return scene_ ? scene_->draw() : frame_->draw(); }
+
+// Copies into the window's surface what the last draw changed (all of it after a lost picture or
+// an explicit render) and sends the window those rectangles.
+void SdlBackend::updateSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface || !frame_->valid()) return;
+    const DamageRegion& damage = frame_->scene().lastDamage();
+    if (std::exchange(showWhole_, false) || damage.whole() || damage.empty()) {
+        frame_->copyTo(*surface, nullptr);
+        SDL_UpdateWindowSurface(window_.get());
+        return;
+    }
+    for (const SDL_Rect& rect : damage.rects()) frame_->copyTo(*surface, &rect);
+    SDL_UpdateWindowSurfaceRects(window_.get(), damage.rects().data(), int(damage.rects().size()));
 }
 
 void SdlBackend::syncScreen() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0 || width < 1 || height < 1) return;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    else SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    if (width < 1 || height < 1) return;
     if (width != Screen::width() || height != Screen::height()) Screen::setSize(width, height);
 }
 

@@ -439,6 +439,18 @@ TEST_P(FrameSkipTest, TimersAndRoutinesKeepTheirTimeWhetherFramesAreDrawnOrNot) 
     }
 }
 
+TEST_F(EventTest, TheWindowGetsTheChangedPlacesOfAFrame) {
+    loadScene(kColouredImage);
+    world.step();
+    GameObject::find("Canvas/Tile")->transform().setAnchoredPosition({150, 0});
+    world.step();
+    SDL_Surface* surface = SDL_GetWindowSurface(backend.window());
+    ASSERT_TRUE(surface) << SDL_GetError();
+    const Pixels shown(surface);
+    expectNear(shown.at(270 + 150, 480), kTile, "the new place");
+    expectNear(shown.at(270, 480), kBackground, "the old place");
+}
+
 TEST_F(EventTest, AnExposedWindowIsShownAgain) {
     loadScene(kColouredImage);
     world.step(3);
