@@ -65,10 +65,11 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
 
 } // namespace
 
-void SceneFrame::begin(int width, int height, SDL_Color clear) {
+void SceneFrame::begin(int width, int height, Color clear) {
     width_ = width;
     height_ = height;
-    clear_ = clear;
+    clear_ = toSdl(clear);
+    clear_.a = 255;
     items_.clear();
     commands_.clear();
     vertices_.clear();

@@ -46,8 +46,9 @@ struct FrameItem {
 /// The frame's draw calls, drawable by drawable. Built again each frame into the same buffers.
 class SceneFrame {
 public:
-    /// Starts a frame of a target size and clear colour, keeping the buffers' room.
-    void begin(int width, int height, SDL_Color clear);
+    /// Starts a frame of a target size and clear colour (its alpha is ignored: the target is
+    /// cleared opaque), keeping the buffers' room.
+    void begin(int width, int height, Color clear);
     /// Starts the next drawable.
     void beginItem(const Component* source);
     /// Adds a mesh in local space to the drawable: mapped to the target (y down), colours times

@@ -24,10 +24,6 @@ constexpr float kItalicSlant = 0.2f;
 // The caches are checked for pictures unused too long once in this many frames.
 constexpr long kSweepFrames = 60;
 
-Uint8 channel(float value) { return Uint8(std::lround(clamp01(value) * 255.0f)); }
-
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-
 void drawPlainQuad(SDL_Renderer* renderer, const PlainQuad& quad, SDL_Texture* texture) {
     const SDL_Color c = quad.color;
     if (!texture) {
@@ -114,9 +110,7 @@ void SceneRenderer::show() {
 
 void SceneRenderer::build() {
     const Camera2D* camera = Camera2D::main();
-    SDL_Color clear = toSdl(camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
-    clear.a = 255;
-    current_.begin(Screen::width(), Screen::height(), clear);
+    current_.begin(Screen::width(), Screen::height(), camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
     list_.collect();
     for (const DrawItem& item : list_.items()) {
         if (item.alpha <= 0) continue;
