@@ -34,6 +34,7 @@ public:
               ///< in a texture of its own and copied onto the output by show()
     };
 
+    /// Draws with a renderer it does not own, onto an output that keeps or loses its pixels.
     explicit SceneRenderer(SDL_Renderer* renderer, Output output = Output::Kept);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
