@@ -9,10 +9,11 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake g++ pkg-config make
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev libfreetype-dev libharfbuzz-dev
   libzip-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev libicu-dev
   libcpp-httplib-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-noto-color-emoji
+  wordnet-base
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool imagemagick zip clang libclang-rt-14-dev
 )

@@ -1,7 +1,7 @@
 #pragma once
-// A stand-in for the launch home until it is built: a button into the letter-wheel board, a
-// button that cycles the letter-wheel language, and the quit popup on the back key. It goes when
-// the real launch home comes.
+// A stand-in for the letter-wheel family's home "Start2" until it is built: a button into the
+// letter-wheel board, a button that cycles the letter-wheel language, and the quit popup on the
+// back key. It goes when the real letter-wheel home comes.
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/TypeRegistry.hpp"
@@ -12,7 +12,7 @@ class Text;
 
 namespace app {
 
-/// Scene "Start" for now: opens the board, cycles the stored language, asks before quitting.
+/// Scene "Start2" for now: opens the board, cycles the stored language, asks before quitting.
 class LaunchPlaceholder : public platform::Component {
 public:
     platform::Ref<platform::Text> languageLabel; ///< shows the current language's name

@@ -1,10 +1,16 @@
 // The letter-wheel board of scene "Game2" at work: one frame while a finger swipes across a
 // seven-letter wheel with twelve answers (keys, preview and the smooth trail following the
-// finger), the set-up of a level (the board cleared into its pools and built again), and the
-// English lists with three hostile levels loaded and the board set up past them.
+// finger), one frame while the bonus-word panel pays a reward (the ten coins in flight and the
+// panel counting the next stage up), the set-up of a level (the board cleared into its pools and
+// built again), the English lists with three hostile levels loaded and the board set up past
+// them, and the level-complete popup at a chapter's end: opening it, and a frame of its appear
+// sequence.
 
 #include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
+#include "core/CoinAnim.hpp"
+#include "core/CoinPanel.hpp"
+#include "core/Wallet.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/formats/ZipWriter.hpp"
@@ -16,15 +22,19 @@
 #include "platform/ui/UiModule.hpp"
 #include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/WordWheelModule.hpp"
 #include "wordwheel/ZipCompress.hpp"
+#include "wordwheel/finishparent.hpp"
+#include "wordwheel/ReadChapter.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -47,6 +57,9 @@ public:
         wordwheel::ReadPuzzle::levelletter = {"STRANGE", "STRANGE"};
         const std::string words = "ART;EAR;ERA;NET;RAT;SAT;TAN;TAR;TEN;GATE;RANG;STRANGE";
         wordwheel::ReadPuzzle::levelword = {words, words};
+        wordwheel::ReadPuzzle::Dic = {{"STRANGE", "AGE;ANGER;GRANT;RAGE;RANT;SAGE;STAGE;TEAR"}};
+        // The newest level, which has its bonus words.
+        platform::Prefs::setInt(core::ShareClass::FINISHNUM(), 1);
         core::ShareClass::guan = 1;
         platform::SceneManager::load("Game2");
         world.stepSeconds(2.0);
@@ -85,6 +98,59 @@ void FrameWhileSwiping(benchmark::State& state) {
     game.world.step(2);
 }
 BENCHMARK(FrameWhileSwiping)->Unit(benchmark::kMicrosecond);
+
+/// Ten coins of the scene's coin flight in the air from a point to the coin bar, flown as the
+/// coin panel flies them.
+void flyTenCoins(core::CoinPanel& coins, platform::GameObject& from) {
+    for (int k = 0; k < 10; ++k) {
+        platform::GameObject* coin = platform::instantiate(*coins.coinimg, &coins.gameObject());
+        coin->transform().setPosition(from.transform().position());
+        core::CoinAnim* anim = coin->getComponent<core::CoinAnim>();
+        anim->SetPath(from.transform().position(), coins.endPoint->transform().position());
+        anim->SetCanMove();
+    }
+}
+
+// The bonus panel pays the second stage's reward; 1.8 s later, as the collect buttons have faded
+// out and the progress faded in, the panel counts the next stage's 19 words up. Ten coins are
+// then in the air to the coin bar (on "Game2" a payout flies six, so ten are launched for the
+// test); the frames timed are the next half second, all ten coins flying throughout.
+void FrameWithCoinsFlyingAndPanelCounting(benchmark::State& state) {
+    BoardWorld game;
+    wordwheel::Epanl* panel = game.board ? game.board->ep.get() : nullptr;
+    core::CoinPanel* coins = core::CoinPanel::single().get();
+    if (!panel || !coins || !coins->coinimg || !coins->endPoint || !panel->VideocoinPos) {
+        state.SkipWithError("the board has no bonus-word panel or no coin flight");
+        return;
+    }
+    panel->dianji(1);
+    game.world.stepSeconds(0.5);
+    constexpr int kFrames = 30;
+    double counting = 0, flying = 0;
+    const auto coinsInTheAir = [coins] {
+        int n = 0;
+        for (int i = 0; i < coins->gameObject().childCount(); ++i) n += coins->gameObject().child(i)->getComponent<core::CoinAnim>() ? 1 : 0;
+        return n;
+    };
+    for (auto _ : state) {
+        platform::Prefs::setInt(core::ShareClass::COLLECTEDBONUS(), 34);
+        platform::Prefs::setInt(core::ShareClass::BONUSREWARDSTAGE(), 1);
+        panel->RewardCollectBounsReward();
+        game.world.stepSeconds(1.8);
+        flyTenCoins(*coins, *panel->VideocoinPos);
+        const std::string before = panel->BounsjinduText->text();
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFrames; ++frame) platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count() / kFrames);
+        counting += panel->BounsjinduText->text() != before ? 1 : 0;
+        flying += coinsInTheAir();
+        game.world.stepSeconds(2.5);
+    }
+    state.counters["counted"] = counting / double(state.iterations());
+    state.counters["coins"] = flying / double(state.iterations());
+}
+BENCHMARK(FrameWithCoinsFlyingAndPanelCounting)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void SetUpLevel(benchmark::State& state) {
     BoardWorld game;
@@ -158,5 +224,79 @@ void LoadAndSetUpPastRefusedLevels(benchmark::State& state) {
     state.counters["levels"] = double(wordwheel::ReadPuzzle::levelletter.size());
 }
 BENCHMARK(LoadAndSetUpPastRefusedLevels)->Unit(benchmark::kMillisecond);
+
+/// Opens the level-complete popup of level 5 finished for the first time, which ends the first chapter.
+void openChapterEnd() {
+    using core::ShareClass;
+    ShareClass::guan = 4;
+    platform::Prefs::setInt(ShareClass::FINISHNUM(), 5);
+    wordwheel::ReadChapter::packNow(4);
+    ++ShareClass::Pack;
+    wordwheel::finishparent::levelCflag = true;
+    wordwheel::finishparent::pageFflag = true;
+    wordwheel::finishparent::Open();
+}
+
+/// Takes the open popup away at once, as if it had closed.
+bool closePopup() {
+    wordwheel::finishparent* popup = wordwheel::finishparent::Instance.get();
+    if (!popup) return false;
+    popup->gameObject().setActive(false);
+    platform::destroyImmediate(&popup->gameObject());
+    core::ShareClass::zhepanlset(false);
+    return true;
+}
+
+// The popup made from its template under the dim panel, and its first frame (its start: titles,
+// leaves, the appear sequence begun).
+void OpenLevelCompletePopup(benchmark::State& state) {
+    BoardWorld game;
+    for (auto _ : state) {
+        openChapterEnd();
+        platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+        state.PauseTiming();
+        const bool opened = closePopup();
+        game.world.step();
+        state.ResumeTiming();
+        if (!opened) {
+            state.SkipWithError("the level-complete popup did not open");
+            return;
+        }
+    }
+}
+BENCHMARK(OpenLevelCompletePopup)->Unit(benchmark::kMicrosecond);
+
+// Every frame of the appear sequence's first six seconds at a chapter's end: the pop-ins, the bar
+// filling, the box squashing and opening, the gift's label rising and its coins flying, the buttons
+// popping in. The time is a frame's average; the worst frame is a counter, and the one frame that
+// stores the gift another, since the store writes its file at the end of that frame.
+void FrameOfLevelCompleteAppear(benchmark::State& state) {
+    BoardWorld game;
+    constexpr int kFrames = 360;
+    double worst = 0, storing = 0;
+    for (auto _ : state) {
+        openChapterEnd();
+        platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+        std::chrono::duration<double> spent{};
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const int before = core::Wallet::balance();
+            const auto start = std::chrono::steady_clock::now();
+            platform::Engine::runFrame(platform::test::TestWorld::kFrame);
+            const std::chrono::duration<double> one = std::chrono::steady_clock::now() - start;
+            spent += one;
+            double& record = before != core::Wallet::balance() ? storing : worst;
+            record = std::max(record, one.count());
+        }
+        state.SetIterationTime(spent.count() / kFrames);
+        if (!closePopup()) {
+            state.SkipWithError("the level-complete popup did not open");
+            return;
+        }
+        game.world.step();
+    }
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["storing_ms"] = storing * 1000;
+}
+BENCHMARK(FrameOfLevelCompleteAppear)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -65,6 +65,10 @@ void AudioManager::PlaySound(const platform::AudioClipRef& clip) {
 
 void AudioManager::PlayClick() { PlaySound(click); }
 
+void AudioManager::Click() {
+    if (AudioManager* player = instance()) player->PlayClick();
+}
+
 void AudioManager::SwitchMusic() {
     const int was = Prefs::getInt(kMusicKey);
     const int now = flipped(was);

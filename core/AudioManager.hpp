@@ -69,6 +69,8 @@ public:
     void PlaySound(const platform::AudioClipRef& clip);
     /// PlaySound(click).
     void PlayClick();
+    /// The player's click, when a player exists.
+    static void Click();
     /// Flips "Music" (stores |v - 1|), stopping or playing nowbgm to match.
     void SwitchMusic();
     /// Flips "Sound" (missing counts as on) and logs the new value.

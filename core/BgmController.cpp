@@ -10,6 +10,10 @@ void BgmController::bind(platform::TypeBuilder<BgmController>& b) {
     b.field("AS", &BgmController::AS).field("type", &BgmController::type);
 }
 
+void BgmController::onEnable() { ++statics().enabled; }
+
+void BgmController::onDisable() { --statics().enabled; }
+
 void BgmController::start() {
     if (!AS) {
         platform::Log::warning("music: no audio source on \"" + gameObject().name() + "\"; the scene stays silent");

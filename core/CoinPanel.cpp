@@ -3,9 +3,9 @@
 #include "core/CoinAnim.hpp"
 #include "core/GameCommon.hpp"
 #include "core/PictureSeams.hpp"
+#include "core/Wallet.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/store/Prefs.hpp"
 
 #include <string>
 #include <utility>
@@ -38,8 +38,9 @@ void CoinPanel::onDestroy() {
 }
 
 void CoinPanel::SetCoin(int num) {
-    platform::Prefs::setInt(GameCommon::kTotalCoinKey, num);
-    show(cointext.get(), num);
+    // The wallet moves to num by one gain or payment; a balance it cannot reach is refused.
+    Wallet::change(int((long long)num - Wallet::balance()), "setting the coin panel's balance");
+    show(cointext.get(), Wallet::balance());
 }
 
 void CoinPanel::RefreshCoin() {
@@ -53,9 +54,9 @@ void CoinPanel::RefreshCoin() {
 void CoinPanel::AddCoin(platform::GameObject* from, int count, platform::Text* text, float dely, bool is1coin) {
     cointext_ex = text;
     // Stored before any wait, so that leaving the scene during the delay or the flight keeps the coins.
-    const int balance = GameCommon::coin();
-    const int target = GameCommon::coinsAfter(balance, count);
-    platform::Prefs::setInt(GameCommon::kTotalCoinKey, target);
+    const int balance = Wallet::balance();
+    Wallet::change(count, "a coin panel payment");
+    const int target = Wallet::balance();
     startRoutine(gain(from, balance, target, dely, is1coin));
 }
 

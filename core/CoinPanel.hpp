@@ -55,7 +55,7 @@ public:
 
     /// Registers the fields and methods files and delayed calls reach.
     static void bind(platform::TypeBuilder<CoinPanel>& t);
-    /// Stores "Total Coin" = num and shows it, without animation.
+    /// Moves the wallet to num (a balance below 0 is refused) and shows it, without animation.
     void SetCoin(int num);
     /// Stores the new balance now, then after dely flies six coins from `from` and counts up.
     void AddCoin(platform::GameObject* from, int count, platform::Text* text, float dely, bool is1coin);

@@ -7,7 +7,8 @@ namespace core {
 /// registering again changes nothing).
 void registerCoreTypes();
 
-/// Installs what the shared state asks of the core's own services (the localised texts).
+/// Installs what the shared state asks of the core's own services (the localised texts, the
+/// sprites) and the launch home's coin-bar seams.
 /// Call after the statics were reset (the app after Runtime::start, tests in their fixture).
 void installCoreHooks();
 

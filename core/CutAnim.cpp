@@ -1,5 +1,6 @@
 #include "core/CutAnim.hpp"
 
+#include "core/MissingService.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -84,6 +85,21 @@ void CutAnim::LoadScene(const std::string& name, float delay) {
 }
 
 void CutAnim::LoadLastScene() { LoadScene(lastScene, 0); }
+
+void CutAnim::Load(const std::string& name) {
+    if (CutAnim* overlay = instance()) {
+        overlay->LoadScene(name, 0);
+        return;
+    }
+    reportMissingService("CutAnim", "scenes change at once, without the strip curtain");
+    SceneManager::load(name);
+}
+
+bool CutAnim::blocking() {
+    const CutAnim* overlay = instance();
+    const GameObject* blocker = overlay ? overlay->mask.get() : nullptr;
+    return blocker && blocker->activeSelf();
+}
 
 void CutAnim::StartLoadScene() {
     if (GameObject* blocker = mask.get()) blocker->setActive(true);

@@ -81,6 +81,10 @@ public:
     void LoadScene(const std::string& name, float delay);
     /// Goes back to the scene left by the last change.
     void LoadLastScene();
+    /// Whether the overlay's input blocker still covers the screen (a change not yet finished).
+    static bool blocking();
+    /// Changes scene behind the overlay; without an overlay the scene loads at once (logged once).
+    static void Load(const std::string& name);
     /// Shows the input blocker.
     void StartLoadScene();
     /// Lets the held scene activate.

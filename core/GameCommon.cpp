@@ -2,21 +2,14 @@
 
 #include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
+#include "core/Wallet.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Button.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace core {
-
-int GameCommon::coinsAfter(int balance, int gain) {
-    const std::int64_t sum = std::int64_t(balance) + gain;
-    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 namespace {
 
@@ -65,7 +58,7 @@ void GameCommon::onApplicationFocus(bool focused) {
     if (!focused) SaveTimer();
 }
 
-int GameCommon::coin() { return Prefs::getInt(kTotalCoinKey); }
+int GameCommon::coin() { return Wallet::balance(); }
 
 std::string GameCommon::spendTimeKey(const std::string& mode) { return mode + kSpendTimeSuffix; }
 

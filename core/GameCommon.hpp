@@ -33,8 +33,6 @@ public:
     static inline const std::string Mode_WordDuoglyph = "WordDuoglyph";
     /// Mode name of the letter-wheel normal levels.
     static inline const std::string Mode_WordFind = "WordFind";
-    /// Stored coin wallet.
-    static inline const std::string kTotalCoinKey = "Total Coin";
     /// Stored flag: 1 means ads are removed in the picture family.
     static inline const std::string kAdForFreeKey = "Ad For Free";
     /// Suffix of the per-mode stored solve time.
@@ -55,10 +53,8 @@ public:
     /// Seconds spent on the current puzzle.
     float usedTime = 0;
 
-    /// The stored int "Total Coin", read afresh on every call.
+    /// The stored wallet "Total Coin", read afresh on every call.
     static int coin();
-    /// The wallet after a gain, held inside the int range so that a huge gain cannot wrap it negative.
-    static int coinsAfter(int balance, int gain);
 
     /// Registers the fields and methods files and delayed calls reach.
     static void bind(platform::TypeBuilder<GameCommon>& t);

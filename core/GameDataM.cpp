@@ -1,6 +1,7 @@
 #include "core/GameDataM.hpp"
 
 #include "core/ShareClass.hpp"
+#include "core/Wallet.hpp"
 
 #include "platform/device/Device.hpp"
 #include "platform/engine/Random.hpp"
@@ -45,7 +46,7 @@ void patchOlderInstall() {
 } // namespace
 
 void GameDataM::Start() {
-    if (!Prefs::hasKey("Total Coin")) init();
+    if (!Wallet::exists()) init();
     if (!Prefs::hasKey("usertype4_0")) {
         Prefs::setInt("usertype4_0", platform::Random::range(0, 10));
         // The feature gates read the bucket from the first frame on, so it must survive a crash now.

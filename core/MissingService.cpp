@@ -20,4 +20,9 @@ void reportMissingService(std::string_view service, std::string_view dropped) {
     platform::Log::warning(std::string(service) + " is not installed yet: " + std::string(dropped));
 }
 
+void reportModeNotBuilt(std::string_view mode) {
+    if (!platform::staticState<ReportedServices>().reported.emplace("mode " + std::string(mode)).second) return;
+    platform::Log::warning(std::string(mode) + " is not built yet");
+}
+
 } // namespace core

@@ -11,6 +11,9 @@ namespace core {
 /// missing; once per service, so a button tapped often or a frame loop logs it once.
 void reportMissingService(std::string_view service, std::string_view dropped);
 
+/// Logs "<mode> is not built yet" once per mode: an entrance into a mode that does not exist yet.
+void reportModeNotBuilt(std::string_view mode);
+
 /// The seam's answer, or the fallback while it is empty.
 template <class R, class... P, class... A>
 R askSeam(const std::function<R(P...)>& seam, R fallback, A&&... args) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Statics.hpp"
 
 #include <functional>
+#include <string>
 
 namespace core {
 
@@ -42,6 +43,32 @@ struct PictureSeams {
     std::function<bool()> AdManager_interAdIsLoaded;
     /// AdManager.ShowInterAd(): shows the loaded interstitial; the picture family's ad facade installs it.
     std::function<void()> AdManager_ShowInterAd;
+
+    // The launch home's entrances into the modes built later, and its start-up popups.
+    /// GameControl: opens the picture game "MainGame" behind the strip curtain; the picture board installs it.
+    std::function<void()> GameControl_LoadMainGame;
+    /// GameControl: opens the multi-emoji quiz "Game3" behind the strip curtain; the picture board installs it.
+    std::function<void()> GameControl_LoadGame3;
+    /// PackageManager: opens the package list "Package" behind the strip curtain; the package screen installs it.
+    std::function<void()> PackageManager_Load;
+    /// CoinBox: pops the first-run coin chest in over the home's mask (it closes itself); the chest installs it.
+    std::function<void()> CoinBox_PanelIn;
+    /// EmojigameCtrl: opens the word-to-emoji mode "emojigame" behind the strip curtain; that mode installs it.
+    std::function<void()> EmojigameCtrl_Load;
+    /// EmojigameData.level > levelCount: every word-to-emoji level is played; the mini-games install it.
+    std::function<bool()> EmojigameData_allPlayed;
+    /// DailyPanel.GetReward(): a sign-in reward is due (kept in the calendar's flag); the calendar installs it.
+    std::function<bool()> DailyPanel_GetReward;
+    /// DailyPanel: shows the sign-in calendar over the home's mask (it closes itself); the calendar installs it.
+    std::function<void()> DailyPanel_PanelIn;
+    /// UpdatePanl.isNeedRemind and not hasShow: the update reminder is due in this process; the reminder installs it.
+    std::function<bool()> UpdatePanl_needsReminder;
+    /// UpdatePanl.InitUpdate(): shows the update reminder, which calls the home's ShowDaily when done; the reminder installs it.
+    std::function<void()> UpdatePanl_InitUpdate;
+    /// FlurryMsg.OnClickEnter(): reports the home's mini-game entrance; the reporters install it.
+    std::function<void()> FlurryMsg_OnClickEnter;
+    /// TestFlurry.Report_MiniGame_Click(button): the game-mode test's report of a mini-game button; the reporters install it.
+    std::function<void(const std::string& button)> TestFlurry_Report_MiniGame_Click;
 };
 
 /// The installed picture-family seams (reset with the other statics).

@@ -1,6 +1,7 @@
 #include "minigames/MiniContinue.hpp"
 
 #include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
 #include "minigames/RewardedPopup.hpp"
 #include "minigames/Seams.hpp"
 #include "platform/engine/Log.hpp"
@@ -36,7 +37,7 @@ void MiniContinue::OnReward() {
     seam::testEvent_Gaevent("Reward Over");
     // Marked before the close starts, so that the close's end continues the game however soon it comes.
     BackType = kBackVideoWatched;
-    seam::scjinbi_addcoin(kContinueCoins, &gameObject(), 0);
+    core::scjinbi::arcGain(kContinueCoins, &gameObject(), 0);
     Close(2);
 }
 

@@ -1,9 +1,10 @@
 #include "minigames/MiniFinish.hpp"
 
 #include "core/ShareClass.hpp"
+#include "core/Wallet.hpp"
+#include "core/scjinbi.hpp"
 #include "minigames/RewardedPopup.hpp"
 #include "minigames/Seams.hpp"
-#include "minigames/Wallet.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -121,7 +122,7 @@ void MiniFinish::OnReward() {
 }
 
 void MiniFinish::payDoubled() {
-    if (const int coins = std::exchange(pendingCoins_, 0); coins > 0) seam::scjinbi_newaddcoin(coins, CoinRt.get(), 0);
+    if (const int coins = std::exchange(pendingCoins_, 0); coins > 0) core::scjinbi::scatterGain(coins, CoinRt.get(), 0);
     invoke("CutTo", kLeaveDelay);
 }
 
@@ -133,7 +134,7 @@ void MiniFinish::CutTo() {
 void MiniFinish::onDestroy() {
     RewardedPopup::stopListening(*this);
     // Going away mid-pulse (the coin text destroyed with it) must not lose the doubled coins.
-    if (const int coins = std::exchange(pendingCoins_, 0); coins > 0) Wallet::add(coins);
+    if (const int coins = std::exchange(pendingCoins_, 0); coins > 0) core::Wallet::gain(coins);
 }
 
 void MiniFinish::bind(platform::TypeBuilder<MiniFinish>& b) {

@@ -5,6 +5,7 @@
 #include "core/PictureSeams.hpp"
 #include "core/tanchuang.hpp"
 #include "minigames/EmojigameCtrl.hpp"
+#include "minigames/EmojigameData.hpp"
 #include "minigames/MiniContinue.hpp"
 #include "minigames/MiniFinish.hpp"
 #include "minigames/MiniGameCtrl.hpp"
@@ -47,6 +48,7 @@ void installMiniGameHooks() {
         else core::reportMissingService("CutAnim", "scene \"" + scene + "\" is not loaded: the scene has no strip curtain");
     };
     core::pictureSeams().EmojigameCtrl_exists = [] { return EmojigameCtrl::single() != nullptr; };
+    core::pictureSeams().EmojigameData_allPlayed = [] { return EmojigameData::level() > EmojigameData::levelCount; };
     core::pictureSeams().EmojigameCtrl_isWin = [] {
         const EmojigameCtrl* board = EmojigameCtrl::single();
         return board && board->isWin;

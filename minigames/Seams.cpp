@@ -2,7 +2,6 @@
 
 #include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
-#include "minigames/Wallet.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Statics.hpp"
 
@@ -10,17 +9,6 @@
 
 namespace minigames {
 namespace {
-
-/// Pays through a coin-counter seam, or straight into the wallet when the counter is missing.
-void credit(const std::function<void(int, platform::GameObject*, float)>& counter, std::string_view seamName, int num,
-            platform::GameObject* from, float delay) {
-    if (counter) {
-        counter(num, from, delay);
-        return;
-    }
-    core::reportMissingService(seamName, "coins go straight into the wallet, without the flight");
-    Wallet::add(num);
-}
 
 /// Calls a reporter seam when it is installed; a missing report is not visible to the player.
 template <class... Args>
@@ -65,14 +53,6 @@ void rewardListener_addOnFinishWithReward(const void* owner, std::function<void(
 
 void rewardListener_removeOnFinishWithReward(const void* owner) {
     if (auto& remove = MiniGameSeams::get().rewardListener_removeOnFinishWithReward) remove(owner);
-}
-
-void scjinbi_addcoin(int num, platform::GameObject* from, float delay) {
-    credit(MiniGameSeams::get().scjinbi_addcoin, "scjinbi_addcoin", num, from, delay);
-}
-
-void scjinbi_newaddcoin(int num, platform::GameObject* from, float delay) {
-    credit(MiniGameSeams::get().scjinbi_newaddcoin, "scjinbi_newaddcoin", num, from, delay);
 }
 
 void tanchuang_backAction(platform::Component& popup, float delay) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the mini-games ask of parts of the game that come later: the strip curtain, the picture
-// family's ad facade and its rewarded listener, the letter-wheel coin counter, the popup
-// framework's close animation and the mini-game reporters. Each owner installs its seam when it is
+// family's ad facade and its rewarded listener, the popup framework's close animation and the
+// mini-game reporters. Each owner installs its seam when it is
 // built; tests install fakes. Until then every call gives its safe fallback through the seam::
 // calls below, and a player-visible action that is dropped is logged once.
 
@@ -10,7 +10,6 @@
 
 namespace platform {
 class Component;
-class GameObject;
 } // namespace platform
 
 namespace minigames {
@@ -29,10 +28,6 @@ struct MiniGameSeams {
     std::function<void(const void* owner, std::function<void()> handler)> rewardListener_addOnFinishWithReward;
     /// Removes an owner's handlers from `OnFinishWithReward`, returning once none runs; the ad services install it when built.
     std::function<void(const void* owner)> rewardListener_removeOnFinishWithReward;
-    /// Credits coins with the coin counter's flight from an object after a delay (`addcoin(num, from, delay)` of `scjinbi`); the coin counter installs it when built.
-    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_addcoin;
-    /// Credits coins with the counter's newer ten-coin flight (`newaddcoin` of `scjinbi`); the coin counter installs it when built.
-    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_newaddcoin;
     /// Closes a popup with the 0.3 s scale-out after a delay, then calls its "callback" (`backAction` of `tanchuang`); the popup framework installs it when built.
     std::function<void(platform::Component& popup, float delay)> tanchuang_backAction;
     /// Sets whether the player came from the launch home's mini-game panel (`isMiniGame` of `FlurryMsg`); the reporters install it when built.
@@ -65,11 +60,6 @@ void AdManager_ShowInterAd();
 void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler);
 /// Removes an owner's rewarded-listener handlers.
 void rewardListener_removeOnFinishWithReward(const void* owner);
-/// Credits coins with the counter's flight; without the counter the coins go straight into the
-/// wallet "Total Coin", so that none are lost (logged once).
-void scjinbi_addcoin(int num, platform::GameObject* from, float delay);
-/// Credits coins with the counter's newer flight; the same fallback as scjinbi_addcoin.
-void scjinbi_newaddcoin(int num, platform::GameObject* from, float delay);
 /// Closes a popup after a delay; without the popup framework its "callback" still runs after the
 /// delay, without the scale-out (logged once), so the game goes on.
 void tanchuang_backAction(platform::Component& popup, float delay);

@@ -1,5 +1,8 @@
 #include "picturegame/PictureTypes.hpp"
 
+#include "core/CounterSeams.hpp"
+#include "core/PanelMask.hpp"
+#include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/ShoppingPanel.hpp"
@@ -27,6 +30,16 @@ void installReporterSeams() {
     s.FlurryMsg_isWordFind = [] { return services::FlurryMsg::isWordFind; };
 }
 
+/// The shop and the video icon open and close their panels through the core's mask and pop-ins.
+void installPanelSeams() {
+    PictureGameSeams& s = PictureGameSeams::get();
+    s.PanelMask_exists = [] { return core::PanelMask::instance() != nullptr; };
+    s.PanelMask_ClosePanel = [](bool flag) {
+        if (core::PanelMask* mask = core::PanelMask::instance()) mask->ClosePanel(flag);
+    };
+    s.UIAnim_PanelIn = [](platform::GameObject& panel, int scale) { core::UIAnim::PanelIn(panel, float(scale)); };
+}
+
 } // namespace
 
 void registerPictureTypes() {
@@ -37,6 +50,8 @@ void registerPictureTypes() {
 
 void installPictureHooks() {
     installReporterSeams();
+    core::counterSeams().ShoppingPanel_SetCoinPanel = &ShoppingPanel::SetCoinPanel;
+    installPanelSeams();
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();
     finished.remove(&kPurchaseOwner);
     // The purchase service raises its outcomes on the main thread, where the shop may be touched.

@@ -4,7 +4,6 @@
 #include "core/GameCommon.hpp"
 #include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
-#include "minigames/Wallet.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Statics.hpp"
 #include "platform/store/Prefs.hpp"
@@ -56,17 +55,6 @@ void PanelMask_ClosePanel(bool flag) { callQuietly(mine().PanelMask_ClosePanel, 
 
 void Freepanl_isRate() { callSeam(mine().Freepanl_isRate, "Freepanl_isRate", "no prompt after the shop"); }
 
-void scjinbi_SetJinbinum(int coin) {
-    if (askSeam(mine().scjinbi_exists, false)) callQuietly(mine().scjinbi_SetJinbinum, coin);
-}
-
-void scjinbi_addcoin(int num, platform::GameObject* from, float delay) {
-    if (callSeam(mine().scjinbi_addcoin, "scjinbi_addcoin", "coins go straight into the wallet, without the flight", num,
-                 from, delay))
-        return;
-    minigames::Wallet::add(num);
-}
-
 bool GameScene_sucflag() { return askSeam(mine().GameScene_sucflag, false); }
 
 bool GameControl_exists() { return askSeam(core::pictureSeams().GameControl_exists, false); }
@@ -96,14 +84,12 @@ void StartGame_ShowCoinPanel() { callQuietly(core::pictureSeams().StartGame_Show
 
 void StartGame_HideCoinPanel() { callQuietly(core::pictureSeams().StartGame_HideCoinPanel); }
 
-void UIAnim_PanelIn(platform::GameObject& panel, int kind) {
-    callSeam(mine().UIAnim_PanelIn, "UIAnim_PanelIn", "the reward popup shows without its panel-in animation", panel, kind);
+void UIAnim_PanelIn(platform::GameObject& panel, int scale) {
+    callSeam(mine().UIAnim_PanelIn, "UIAnim_PanelIn", "the reward popup shows without its panel-in animation", panel, scale);
 }
 
 } // namespace seam
 
-void playClick() {
-    if (core::AudioManager* audio = core::AudioManager::instance()) audio->PlayClick();
-}
+void playClick() { core::AudioManager::Click(); }
 
 } // namespace picturegame

@@ -1,8 +1,9 @@
 #pragma once
 // What the picture family's shop and watch-a-video icon call of services that come later: the
-// picture family's ad facade and reporters, its panel mask, panel animation, level controller and
-// after-shop prompt, and the letter-wheel board and coin counter. Each owner installs its member
-// when it is built; tests install fakes. Until then every call goes through the seam:: functions
+// picture family's ad facade and reporters, its level controller and after-shop prompt, and the
+// letter-wheel board; and of the core's panel mask and pop-ins, which this folder's install
+// points its members at. Each owner installs its member when it is built;
+// tests install fakes. Until then every call goes through the seam:: functions
 // below, which give the safe answer, and a dropped action the player would see is logged once.
 // The level controller's presence, win check and wallet copy and the coin bars of the package and
 // home screens are the core's picture seams (core/PictureSeams.hpp); seam:: reaches them too, so
@@ -32,18 +33,12 @@ struct PictureGameSeams {
     std::function<void(int source)> FlurryMsg_OnRewardedAdDailyTest;
     /// FlurryMsg.isWordFind: the letter-wheel game is the one being played; the reporters install it.
     std::function<bool()> FlurryMsg_isWordFind;
-    /// PanelMask exists in the scene (the picture family's popup mask); the mask installs it.
+    /// PanelMask exists in the scene (the picture family's popup mask); this folder's install points it at the core's mask.
     std::function<bool()> PanelMask_exists;
-    /// PanelMask.ClosePanel(flag): closes the mask's current panel; the mask installs it.
+    /// PanelMask.ClosePanel(flag): closes the mask's current panel; this folder's install points it at the core's mask.
     std::function<void(bool flag)> PanelMask_ClosePanel;
     /// Freepanl.isRate(): the after-shop prompt (a rating prompt or the free-video offer); the prompt installs it.
     std::function<void()> Freepanl_isRate;
-    /// scjinbi exists on the screen (the letter-wheel coin counter); the counter installs it.
-    std::function<bool()> scjinbi_exists;
-    /// scjinbi.SetJinbinum(coin): sets the counter's balance copy, nothing stored or shown; the counter installs it.
-    std::function<void(int coin)> scjinbi_SetJinbinum;
-    /// scjinbi.addcoin(num, from, delay): stores the coins and flies them from `from` to the counter; the counter installs it.
-    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_addcoin;
     /// GameScene.sucflag: a letter-wheel board exists and its level is solved; the board installs it.
     std::function<bool()> GameScene_sucflag;
     /// GameControl.level: the controller's level within its package (1-based); the controller installs it.
@@ -52,8 +47,8 @@ struct PictureGameSeams {
     std::function<int()> GameControl_package;
     /// GameControl.SetPause(flag): pauses or resumes the picture level; the controller installs it.
     std::function<void(bool flag)> GameControl_SetPause;
-    /// UIAnim.PanelIn(panel, kind): the shared panel-in animation; the panel animations install it.
-    std::function<void(platform::GameObject& panel, int kind)> UIAnim_PanelIn;
+    /// UIAnim.PanelIn(panel, scale): the pop-in to a scale; this folder's install points it at the core's pop-ins.
+    std::function<void(platform::GameObject& panel, int scale)> UIAnim_PanelIn;
 
     /// The seams in use (reset with the other statics).
     static PictureGameSeams& get();
@@ -81,11 +76,6 @@ bool PanelMask_exists();
 void PanelMask_ClosePanel(bool flag);
 /// Runs the after-shop prompt; nothing without it (logged once).
 void Freepanl_isRate();
-/// Sets the letter-wheel counter's balance copy when a counter exists.
-void scjinbi_SetJinbinum(int coin);
-/// Credits coins with the counter's flight; without the counter they go straight into the wallet
-/// "Total Coin", so that none are lost (logged once).
-void scjinbi_addcoin(int num, platform::GameObject* from, float delay);
 /// Whether a letter-wheel board exists and its level is solved; false without a board.
 bool GameScene_sucflag();
 /// Whether a picture level controller exists; false without one.
@@ -109,7 +99,7 @@ void StartGame_ShowCoinPanel();
 /// Lowers the home screen's coin bar when a home screen exists.
 void StartGame_HideCoinPanel();
 /// Runs the shared panel-in animation; without it the panel just shows (logged once).
-void UIAnim_PanelIn(platform::GameObject& panel, int kind);
+void UIAnim_PanelIn(platform::GameObject& panel, int scale);
 
 } // namespace seam
 

@@ -4,8 +4,10 @@
 #include "core/CoinPanel.hpp"
 #include "core/GameCommon.hpp"
 #include "core/ShareClass.hpp"
-#include "minigames/Wallet.hpp"
+#include "core/Wallet.hpp"
+#include "core/scjinbi.hpp"
 #include "picturegame/Seams.hpp"
+#include "rewards/shangcParent.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
@@ -54,7 +56,12 @@ std::string priceText(float price) {
     return out.str();
 }
 
-int storedCoins() { return platform::Prefs::getInt(core::GameCommon::kTotalCoinKey); }
+int storedCoins() { return core::Wallet::balance(); }
+
+/// The letter-wheel coin bar's shown number follows a wallet the shop changed, when a bar is there.
+void followOnCounter() {
+    if (core::scjinbi* counter = core::scjinbi::single().get()) counter->SetJinbinum(storedCoins());
+}
 
 /// Raises the host screen's coin bar above the shop: the package screen's, else the shared mode
 /// state's, else the home screen's.
@@ -151,7 +158,7 @@ void ShoppingPanel::completePurchase(const std::string& id) {
     const float price = kPriceTable[std::size_t(*index)];
     playClick();
     platform::Log::info("recharge " + priceText(price));
-    if (const PackRow* pack = packForPrice(price)) minigames::Wallet::add(pack->withoutShop);
+    if (const PackRow* pack = packForPrice(price)) core::Wallet::gain(pack->withoutShop);
 }
 
 void ShoppingPanel::awake() { instance() = this; }
@@ -203,7 +210,7 @@ void ShoppingPanel::callback() {
     // Read before hiding: hiding a shop made from its template destroys it.
     const bool askAfterShop = backtype == 1;
     gameObject().setActive(false);
-    core::ShareClass::zhepanlset(false);
+    rewards::shangcParent::shopClosed();
     if (askAfterShop) seam::Freepanl_isRate();
 }
 
@@ -252,9 +259,8 @@ void ShoppingPanel::ButtonUnact() { setFreeButton(false); }
 void ShoppingPanel::RewardPanelIn() {
     // The wallet is paid before any animation, so that a shop closed mid-flight loses nothing.
     const int before = storedCoins();
-    const int after = core::GameCommon::coinsAfter(before, kVideoCoins);
-    platform::Prefs::setInt(core::GameCommon::kTotalCoinKey, after);
-    seam::scjinbi_SetJinbinum(after);
+    const int after = core::Wallet::gain(kVideoCoins);
+    followOnCounter();
     if (!isActiveAndEnabled()) {
         platform::Log::info("ShoppingPanel: video reward paid while the shop is hidden; no coin animation");
         RefreshCoin();
@@ -352,12 +358,12 @@ void ShoppingPanel::creditPack(int coins, platform::GameObject* from) {
         panel->AddCoin(from, coins, coin1.get(), 0, false);
     } else {
         // A paid pack is never lost: without the scene's coin panel it goes straight into the wallet.
-        minigames::Wallet::add(coins);
+        core::Wallet::gain(coins);
         platform::Log::warning("ShoppingPanel: no coin panel in this scene; " + std::to_string(coins) +
-                               " coins stored straight into \"" + core::GameCommon::kTotalCoinKey + "\"");
+                               " coins stored straight into \"" + core::Wallet::kKey + "\"");
         RefreshCoin();
     }
-    seam::scjinbi_SetJinbinum(storedCoins());
+    followOnCounter();
 }
 
 } // namespace picturegame

@@ -108,7 +108,7 @@ protected:
     void onEnable() override;
     /// Refreshes the balance, ends the pause and lowers every host coin bar.
     void onDisable() override;
-    /// End of the close animation: hides the shop and the dim panel, and may run the after-shop prompt.
+    /// End of the close animation: hides the shop and, unless a screen asked to keep it, the dim panel; may run the after-shop prompt.
     void callback() override;
 
 private:

@@ -3,9 +3,10 @@
 #include "core/CoinPanel.hpp"
 #include "core/GameCommon.hpp"
 #include "core/ShareClass.hpp"
+#include "core/Wallet.hpp"
+#include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
 #include "minigames/EmojigameCtrl.hpp"
-#include "minigames/Wallet.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/rewardpanel.hpp"
 #include "platform/engine/Engine.hpp"
@@ -119,7 +120,7 @@ void WacthAds::openLetterWheelPopup() {
         platform::GameObject* shown = held.get();
         if (!shown || !heldTap || !heldTap->interactable()) return;
         heldTap->setInteractable(false);
-        seam::scjinbi_addcoin(kRewardCoins, shown, 0.01f);
+        core::scjinbi::arcGain(kRewardCoins, shown, 0.01f);
         if (picturegame::rewardpanel* panel = shown->getComponent<picturegame::rewardpanel>()) {
             panel->close(kLetterWheelCloseDelay);
         } else {
@@ -180,9 +181,9 @@ void WacthAds::Getcoin(platform::GameObject& panel, platform::GameObject* maskCo
     if (core::CoinPanel* coins = core::CoinPanel::single().get()) {
         coins->AddCoin(&panel, kRewardCoins, nullptr, 0, false);
     } else {
-        minigames::Wallet::add(kRewardCoins);
+        core::Wallet::gain(kRewardCoins);
         platform::Log::warning("WacthAds: no coin panel in this scene; " + std::to_string(kRewardCoins) +
-                               " coins stored straight into \"" + minigames::Wallet::kKey + "\"");
+                               " coins stored straight into \"" + core::Wallet::kKey + "\"");
     }
     platform::Ref<platform::GameObject> heldPanel(&panel);
     platform::Ref<platform::GameObject> heldMask(maskCopy);

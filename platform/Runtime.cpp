@@ -3,6 +3,7 @@
 #include "platform/assets/ResourceFolder.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
+#include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/backend/HeadlessBackend.hpp"
 #include "platform/backend/SdlBackend.hpp"
@@ -64,7 +65,8 @@ bool useResources(const std::filesystem::path& asked) {
             Log::error("the resource folder " + asked.string() + " is not a folder");
             return false;
         }
-        Resources::setRoot(std::filesystem::absolute(asked));
+        // The rendered pictures stay those found beside the binary.
+        Resources::setRoot(std::filesystem::absolute(asked), Resources::renderedRoot());
     } else if (Resources::root().empty()) {
         Log::error("no resource folder beside the game: looked in " + placesLooked() + "; pass --resources DIR");
         return false;
@@ -106,6 +108,9 @@ bool Runtime::start(const RuntimeOptions& options) {
     registerUiTypes();
     installUiHooks();
     registerAudioTypes();
+    // A run that shows frames opens the sound system beside its start-up (probing for a device can
+    // take a tenth of a second); tests open it when they first play, on the driver they chose.
+    if (options.backend != BackendKind::None) AudioDevice::openInBackground();
     WebRequests::installHooks();
     Engine::addHook(FramePhase::Tweens, &Tweens::update);
     ScriptRunner::setScreenLocator(screenCentre);

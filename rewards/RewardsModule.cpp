@@ -1,11 +1,14 @@
 #include "rewards/RewardsModule.hpp"
 
 #include "core/CelueSeams.hpp"
+#include "core/CounterSeams.hpp"
 #include "core/NewCelue.hpp"
 #include "core/PreLoading.hpp"
 #include "core/ShareClass.hpp"
 #include "core/chelue.hpp"
 #include "core/tanchuang.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/Daily.hpp"
 #include "rewards/Seams.hpp"
@@ -20,6 +23,22 @@
 #include "services/StasticsReporter.hpp"
 
 namespace rewards {
+namespace {
+
+/// A coin of the letter-wheel counter bursts out and then collects into the target in `flight` seconds.
+void scatterCoin(platform::GameObject& coin, float flight, platform::GameObject* target) {
+    Theme_CoinAnim* anim = coin.getComponent<Theme_CoinAnim>();
+    if (!anim) {
+        platform::Log::warning("scjinbi: the flying coin has no Theme_CoinAnim; it is removed");
+        platform::destroy(&coin);
+        return;
+    }
+    anim->Scatter();
+    anim->delay = flight;
+    anim->target = target;
+}
+
+} // namespace
 
 void registerRewardTypes() {
     platform::registerType<WeekendQuest>("WeekendQuest");
@@ -44,6 +63,7 @@ void installRewardHooks() {
     seams().chelue_dayanz = [] { return core::chelue::dayanz(); };
     seams().chelue_freetime = [] { return core::chelue::freetime; };
     core::NewCelue::installPolicySeams();
+    core::counterSeams().Theme_CoinAnim_Scatter = &scatterCoin;
     core::celueSeams().Daily_isdadly = [] { Daily::isdadly(); };
     // The video offers and the seven-day box report to the letter-wheel reporter.
     seams().StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;

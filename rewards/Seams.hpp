@@ -1,9 +1,9 @@
 #pragma once
 // What the quests, offers and rewards call of services that come later: the popup framework,
-// the template loader, the strategy interpreter, the two ad controllers, the coin counter, the
-// analytics reporter, the leaf counter and the sprite lists. Each service installs its member
-// when it is built; until then the member is empty and the caller takes the safe fallback (no
-// popup, no video ready, quests left alone, 0 days...). Tests install fakes.
+// the template loader, the strategy interpreter, the two ad controllers, the analytics reporter,
+// the leaf counter and the sprite lists. Each service installs its member when it is built; until
+// then the member is empty and the caller takes the safe fallback (no popup, no video ready,
+// quests left alone, 0 days...). Tests install fakes.
 
 #include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
@@ -43,14 +43,12 @@ struct RewardsSeams {
     std::function<core::DelSendMsg*()> AD_OnPurchase;
     /// AdManager.rewardedAdIsLoaded(): the picture family's facade has a rewarded video loaded; the ad facade installs it.
     std::function<bool()> AdManager_rewardedAdIsLoaded;
-    /// scjinbi.newaddcoin(num, from, delay): stores the coins in the wallet at once and flies them from `from` to the counter; the coin counter installs it.
-    std::function<void(int num, platform::GameObject* from, float delay)> scjinbi_newaddcoin;
-    /// scjinbi.AddFast(): finishes every running coin animation of the counter; the coin counter installs it.
-    std::function<void()> scjinbi_AddFast;
     /// StasticsReporter.reportVideo(action): the video report (0 offer tapped, 1 watched, 2 clicked); the analytics reporter installs it.
     std::function<void(int action)> StasticsReporter_reportVideo;
     /// StasticsReporter.reportDailyContinuousLogin(): reports a seven-day box opening and raises "serialday4_7" by 1; the analytics reporter installs it.
     std::function<void()> StasticsReporter_reportDailyContinuousLogin;
+    /// finishparent.Instance.ShowDownFinishPs(): a shop closed over the level-complete popup brings its effects back; the popup installs it.
+    std::function<void()> finishparent_ShowDownFinishPs;
     /// suye.getTreeNum(): leaves collected; the word tree installs it.
     std::function<int()> suye_getTreeNum;
     /// SpriteListAsset (path, Init): the sprites of a sprite list in list order; the sprite-list loader installs it.

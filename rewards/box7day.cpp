@@ -1,6 +1,7 @@
 #include "rewards/box7day.hpp"
 
 #include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "rewards/Seams.hpp"
@@ -54,7 +55,7 @@ void box7day::sign() {
 
 void box7day::watchRewardVideo() {
     RewardsSeams& s = seams();
-    callQuietly(s.scjinbi_AddFast);
+    if (core::scjinbi* counter = core::scjinbi::single().get()) counter->AddFast();
     if (DoubleRewardVideoBtn) DoubleRewardVideoBtn->setInteractable(false);
     if (waitingVideo_) return;
     // Without a video the double button only greys out; the close button lets the player leave.
@@ -88,14 +89,7 @@ void box7day::bonusVideoDismiss() {
 }
 
 void box7day::pay(float delay) {
-    RewardsSeams& s = seams();
-    if (s.scjinbi_newaddcoin) {
-        s.scjinbi_newaddcoin(doubleBonusCoins, giftboxIm ? &giftboxIm->gameObject() : &gameObject(), delay);
-        return;
-    }
-    // The coins are the player's whatever shows them: into the wallet at once.
-    logDroppedOnce("scjinbi_newaddcoin", "box coins paid without their flight");
-    Prefs::setInt("Total Coin", Prefs::getInt("Total Coin") + doubleBonusCoins);
+    core::scjinbi::scatterGain(doubleBonusCoins, giftboxIm ? &giftboxIm->gameObject() : &gameObject(), delay);
 }
 
 void box7day::countLogin() {

@@ -1,6 +1,8 @@
 #pragma once
-// The letter-wheel coin shop (popup "Shangc"). So far its opener and the two statics other
-// screens set: whether the shop's close hides the dim panel, and the special offer's length.
+// The letter-wheel coin shop (popup "Shangc"). So far its opener, which opens the coin bar's shop
+// until the letter-wheel shop has screens of its own, what its close does under it, and the two
+// statics other screens set: whether the shop's close hides the dim panel, and the special
+// offer's length.
 
 #include <string>
 
@@ -14,10 +16,12 @@ public:
     /// The shop's template name.
     static inline const std::string kTemplate = "Shangc";
 
-    /// Opens the shop by name at once with the appear animation (nothing while it is open); the argument is not used.
+    /// Opens the coin bar's shop (nothing during a swipe or without a coin bar); the argument is not used.
     static void shangcbtn(int unused);
     /// Whether the shop's close hides the dim panel (true at start; each close sets it true again).
     static bool& closeZhenpanel();
+    /// The shop closed: the dim panel goes, or, when the screen under it asked to keep it, the level-complete popup's effects come back.
+    static void shopClosed();
     /// Seconds of the special offer's window (3600 at start; the strategy's time test may change it, even to 0).
     static int& SpecialOfferTotalTime();
 };

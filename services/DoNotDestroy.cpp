@@ -1,16 +1,17 @@
 #include "services/DoNotDestroy.hpp"
 
+#include "core/VersionNumber.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Screen.hpp"
 #include "services/FirstCopy.hpp"
 #include "services/Flurry.hpp"
-#include "services/VersionNumber.hpp"
 
 namespace services {
 namespace {
 
+using core::VersionNumber;
 using platform::Prefs;
 
 /// The one parameter whose name and value are both empty.

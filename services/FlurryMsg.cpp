@@ -2,13 +2,13 @@
 
 #include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
+#include "core/VersionNumber.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "services/Flurry.hpp"
 #include "services/LogView.hpp"
 #include "services/ReportTable.hpp"
 #include "services/Seams.hpp"
-#include "services/VersionNumber.hpp"
 
 #include <climits>
 #include <optional>
@@ -18,6 +18,7 @@ namespace services {
 namespace {
 
 using platform::Log;
+using core::VersionNumber;
 using platform::Prefs;
 
 /// Entries into one mini-game per bucket of its entry report.

@@ -1,14 +1,15 @@
 #include "services/ModeTest.hpp"
 
+#include "core/VersionNumber.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "services/FlurryMsg.hpp"
 #include "services/TestFlurry.hpp"
-#include "services/VersionNumber.hpp"
 
 namespace services {
 namespace {
 
+using core::VersionNumber;
 using platform::Prefs;
 
 /// Whether the first start was of a version that shows both entrances; an absent or unreadable

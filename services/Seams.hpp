@@ -70,8 +70,6 @@ struct ServiceSeams {
     std::function<void(const std::string& word, int type, int count)> StasticsReporter_reportDicWord;
     /// GameData.isModeMultiEmoji: the multi-emoji quiz is the picture mode running; the picture-family bootstrap installs it.
     std::function<bool()> GameData_isModeMultiEmoji;
-    /// scjinbi.addcoin(n): adds n coins to the wallet at once through the letter-wheel coin counter (no flight); the coin counter installs it.
-    std::function<void(int n)> scjinbi_addcoin;
 };
 
 /// The installed seams (reset with the other statics).

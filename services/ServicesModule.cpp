@@ -1,20 +1,30 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/AdChoices.hpp"
+#include "services/AdHandler.hpp"
+#include "services/AdLab.hpp"
+#include "services/AdScriptCommands.hpp"
+#include "services/cheluetest.hpp"
+#include "services/cheshiEvent.hpp"
 #include "services/DebugOverlays.hpp"
 #include "services/DoNotDestroy.hpp"
 #include "services/ErrorDisplay.hpp"
-#include "services/FPSLimiter.hpp"
 #include "services/FiebaseInit.hpp"
+#include "services/FlurryMsg.hpp"
+#include "services/FPSLimiter.hpp"
+#include "services/jiluActivetime.hpp"
 #include "services/LogView.hpp"
 #include "services/ModeTest.hpp"
-#include "services/cheluetest.hpp"
-#include "services/cheshiEvent.hpp"
-#include "services/jiluActivetime.hpp"
 #include "services/reportBuy.hpp"
+#include "services/Seams.hpp"
 #include "services/testCurve.hpp"
 #include "services/testEvent.hpp"
+#include "services/TestFlurry.hpp"
 #include "services/testobj.hpp"
+#include "services/UniNativeAdObject.hpp"
 
+#include "core/GameData.hpp"
+#include "core/PictureSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 
@@ -35,10 +45,18 @@ void registerServiceTypes() {
     platform::registerType<cheluetest>("cheluetest");
     platform::registerType<testobj>("testobj");
     platform::registerType<testCurve>("test");
+    platform::registerType<AdLab>("AdLab");
+    platform::registerType<UniNativeAdObject>("UniNativeAdObject");
+    platform::registerType<AdChoices>("AdChoices");
+    platform::registerType<AdHandler>("AdHandler");
 }
 
 void installServiceHooks() {
     core::ShareClass::hooks.testLog = [](const std::string& line) { testEvent::Gaevent(line); };
+    seams().GameData_isModeMultiEmoji = [] { return core::GameData::isModeMultiEmoji; };
+    core::pictureSeams().FlurryMsg_OnClickEnter = &FlurryMsg::OnClickEnter;
+    core::pictureSeams().TestFlurry_Report_MiniGame_Click = &TestFlurry::Report_MiniGame_Click;
+    addAdScriptCommands();
 }
 
 } // namespace services

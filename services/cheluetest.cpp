@@ -3,9 +3,9 @@
 #include "services/Seams.hpp"
 #include "services/testEvent.hpp"
 
-#include "core/MissingService.hpp"
 #include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/formats/TextFormat.hpp"
@@ -56,7 +56,7 @@ void cheluetest::button() {
 
 void cheluetest::applyNumber(int number) {
     if (number % 100 == 0) {
-        core::callSeam(seams().scjinbi_addcoin, "scjinbi_addcoin", "the test coins are not added", number);
+        core::scjinbi::bucAddcoin(number);
         return;
     }
     const bool odd = number % 2 == 1;

@@ -1,14 +1,21 @@
 #include "wordwheel/BoardScriptCommands.hpp"
 
+#include "core/CutAnim.hpp"
 #include "core/ShareClass.hpp"
+#include "core/Wallet.hpp"
+#include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
+#include "picturegame/ShoppingPanel.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/script/ScriptRunner.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/Mulhint.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/finishparent.hpp"
 #include "wordwheel/valueKeyarry.hpp"
@@ -59,7 +66,6 @@ bool parseCount(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
 }
-constexpr double kAppearSettle = 0.5;
 
 // Frames until the condition holds or the time is up; true when it held. Callers pass a named
 // condition: g++ 12 destroys temporaries passed into an awaited call twice.
@@ -74,7 +80,8 @@ platform::Routine waitFor(std::function<bool()> condition, double seconds, bool&
 
 bool keysAtRest() {
     const GameScene* board = GameScene::single.get();
-    if (!board || board->sucflag || board->keylist.empty()) return false;
+    // Until the scene curtain's blocker goes, a touch lands on it, not on the board.
+    if (!board || board->sucflag || board->keylist.empty() || core::CutAnim::blocking()) return false;
     // A key waiting for its intro flight sits unscaled in the centre; it is ready once it has landed.
     return std::all_of(board->keylist.begin(), board->keylist.end(), [](const platform::Ref<KeyParent>& key) {
         const KeyParent* k = key.get();
@@ -100,17 +107,82 @@ std::string boardState() {
     return text;
 }
 
-// The level-complete popup's Next button once the popup has grown to its size.
-platform::GameObject* nextButton() {
-    core::tanchuang* popup = core::tanchuang::nowPopup();
-    if (!dynamic_cast<finishparent*>(popup) || !popup->gameObject().activeInHierarchy()) return nullptr;
-    if (popup->transform().localScale().x < 0.999f) return nullptr;
-    return popup->gameObject().findChild("Next");
+// ---- the level-complete popup ----
+
+const std::vector<std::string> kPopupActions{"next", "double", "hintoff", "definitions"};
+
+bool knownPopupAction(const std::string& action) {
+    return std::find(kPopupActions.begin(), kPopupActions.end(), action) != kPopupActions.end();
+}
+
+// The open level-complete popup once its Next may be used; null before.
+finishparent* readyPopup() {
+    finishparent* popup = finishparent::Instance.get();
+    return popup && popup->gameObject().activeInHierarchy() && popup->nextflag ? popup : nullptr;
+}
+
+// Whether a group of the popup's buttons has popped in.
+bool poppedIn(const platform::GameObject* group) {
+    return group && group->activeInHierarchy() && group->transform().localScale().x > 0.999f;
+}
+
+// A video button that takes a tap in a group on show; null otherwise.
+platform::GameObject* videoButton(const platform::Ref<platform::Button>& button) {
+    platform::GameObject* object = button && button->interactable() ? &button->gameObject() : nullptr;
+    return object && poppedIn(object->parent()) ? object : nullptr;
+}
+
+// The popup's button for an action: Next of whichever group is on show, a video button or the
+// definitions button.
+platform::GameObject* popupButton(const finishparent& popup, const std::string& action) {
+    if (action == "double") return videoButton(popup.VedioBtn);
+    if (action == "hintoff") return videoButton(popup.HintOffVedioBtn);
+    if (action == "definitions") {
+        platform::GameObject* button = popup.LevelDictionaryButton.get();
+        return button && button->activeInHierarchy() ? button : nullptr;
+    }
+    for (const platform::Ref<platform::GameObject>* group : {&popup.nextbtn, &popup.nextbtnAndRewardbtn, &popup.nextbtnAndHintOffbtn})
+        if (poppedIn(group->get())) return (*group)->findChild("Next");
+    return nullptr;
+}
+
+// Waits for the level-complete popup, taps its button for the action and waits until the next
+// level is set up, another scene shows or another popup (the definitions pager) is on top.
+// The action is the caller's named local: g++ 12 destroys a temporary argument of an awaited call twice.
+platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& action, int level) {
+    bool held = false;
+    std::function<bool()> ready = [] { return readyPopup() != nullptr; };
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    finishparent* popup = readyPopup();
+    if (!held || !popup) {
+        r.fail("the level-complete popup did not offer Next");
+        co_return;
+    }
+    platform::GameObject* button = popupButton(*popup, action);
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    std::optional<Vec2> point = button && locate ? locate(*button) : std::nullopt;
+    if (!point) {
+        r.fail("the level-complete popup shows no button for \"" + action + "\"");
+        co_return;
+    }
+    const platform::Scene* scene = &platform::SceneManager::activeScene();
+    const platform::Ref<finishparent> shown(popup);
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> movedOn = [level, scene, shown] {
+        const GameScene* now = GameScene::single.get();
+        if (&platform::SceneManager::activeScene() != scene) return true;
+        if (shown && shown->gameObject().activeInHierarchy() && core::tanchuang::nowPopup() != shown.get()) return true;
+        return now && core::ShareClass::guan != level && keysAtRest();
+    };
+    co_await waitFor(std::move(movedOn), kSolveTimeout, held);
+    if (!held) r.fail("after \"" + action + "\" the next level was not set up (" + boardState() + ")");
 }
 
 platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
-    if (line.words.size() != 1) {
-        r.fail("usage: solve-level");
+    const std::string action = line.words.size() == 2 ? line.words[1] : "next";
+    if (line.words.size() > 2 || !knownPopupAction(action)) {
+        r.fail("usage: solve-level [next|double|hintoff|definitions]");
         co_return;
     }
     bool held = false;
@@ -122,7 +194,6 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
         co_return;
     }
     const int level = core::ShareClass::guan;
-    const platform::Scene* scene = &platform::SceneManager::activeScene();
     const std::vector<std::string> words = board->vstr;
     for (const std::string& word : words) {
         if (std::find(board->vstrF.begin(), board->vstrF.end(), word) != board->vstrF.end()) continue;
@@ -134,28 +205,17 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
         }
         co_await platform::ScriptRunner::pointerPath(std::move(points), true);
     }
-    std::function<bool()> popupShown = [] { return nextButton() != nullptr; };
-    co_await waitFor(std::move(popupShown), kSolveTimeout, held);
-    if (!held) {
-        r.fail("the level-complete step did not come");
+    co_await finishLevel(r, action, level);
+}
+
+platform::Routine levelCompleteCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 2 || !knownPopupAction(line.words[1])) {
+        r.fail("usage: level-complete next|double|hintoff|definitions");
         co_return;
     }
-    const auto& locate = platform::ScriptRunner::screenLocator();
-    std::optional<Vec2> next = locate ? locate(*nextButton()) : std::nullopt;
-    if (!next) {
-        r.fail("the Next button is not on the screen");
-        co_return;
-    }
-    // The popup is tapped once its appear animation (0.65 s from opening) has played out.
-    co_await platform::waitSeconds(kAppearSettle);
-    std::vector<Vec2> tap{*next};
-    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
-    std::function<bool()> movedOn = [level, scene] {
-        const GameScene* now = GameScene::single.get();
-        return &platform::SceneManager::activeScene() != scene || (now && core::ShareClass::guan != level && keysAtRest());
-    };
-    co_await waitFor(std::move(movedOn), kSolveTimeout, held);
-    if (!held) r.fail("the next level was not set up (" + boardState() + ")");
+    const std::string action = line.words[1];
+    const int level = core::ShareClass::guan;
+    co_await finishLevel(r, action, level);
 }
 
 // The first answer word of the running board not found yet; empty when none.
@@ -242,14 +302,196 @@ platform::Routine swipeCommand(platform::ScriptRunner& r, const platform::Script
     co_await platform::ScriptRunner::pointerPath(std::move(points), !hold);
 }
 
+// ---- hints and coins ----
+
+constexpr double kLandTimeout = 5.0;
+constexpr double kSettleTimeout = 6.0;
+
+// Cells showing a letter for good (faint or filled); a hinted cell is neither while its letter flies.
+int shownCells(const GameScene& board) {
+    int shown = 0;
+    for (const std::vector<ValueParent*>& word : board.valuearr)
+        for (const ValueParent* cell : word) shown += cell->Vtype == GameScene::kRevealed || cell->Vtype == GameScene::kFilled;
+    return shown;
+}
+
+bool shopShown() {
+    const picturegame::ShoppingPanel* shop = picturegame::ShoppingPanel::instance().get();
+    return shop && shop->gameObject().activeInHierarchy();
+}
+
+platform::Routine useHintCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: use-hint");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> ready = keysAtRest;
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    const GameScene* board = GameScene::single.get();
+    const Mulhint* reveal = Mulhint::single.get();
+    platform::GameObject* button = reveal ? reveal->hintTran.get() : nullptr;
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    const std::optional<Vec2> at = button && locate ? locate(*button) : std::nullopt;
+    if (!held || !board || !at) {
+        r.fail(!held || !board ? "no letter-wheel board ready to play" : "the hint button is not on the screen");
+        co_return;
+    }
+    const int before = shownCells(*board);
+    std::vector<Vec2> tap{*at};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> answered = [before] {
+        const GameScene* now = GameScene::single.get();
+        return shopShown() || (now && shownCells(*now) > before);
+    };
+    co_await waitFor(std::move(answered), kLandTimeout, held);
+    if (!held) r.fail("the hint showed no letter and opened no shop");
+}
+
+// The coin bar's label once it has settled on the stored wallet.
+bool barShowsWallet() {
+    const core::scjinbi* bar = core::scjinbi::single().get();
+    const platform::Text* label = bar ? bar->jinbitext.get() : nullptr;
+    return label && label->text() == std::to_string(core::Wallet::balance());
+}
+
+platform::Routine expectCoinsCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    int least = 0, most = 0;
+    const bool wellFormed = (line.words.size() == 2 || line.words.size() == 3) && parseCount(line.words[1], least) &&
+                            parseCount(line.words.back(), most);
+    if (!wellFormed || most < least) {
+        r.fail("usage: expect-coins MIN [MAX]");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> settled = barShowsWallet;
+    co_await waitFor(std::move(settled), kSettleTimeout, held);
+    const int coins = core::Wallet::balance();
+    const core::scjinbi* bar = core::scjinbi::single().get();
+    if (!held) {
+        r.fail(bar && bar->jinbitext ? "the coin bar shows " + bar->jinbitext->text() + ", the wallet holds " + std::to_string(coins)
+                                     : "no coin bar on the screen");
+        co_return;
+    }
+    if (coins < least || coins > most) r.fail("the wallet holds " + std::to_string(coins) + ", expected " + line.words[1] +
+                                              (most != least ? " to " + line.words[2] : ""));
+}
+
+// "word:letter" of each cell shown faintly, in board order.
+std::vector<std::string> revealedCells(const GameScene& board) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < board.valuearr.size(); ++i)
+        for (std::size_t j = 0; j < board.valuearr[i].size(); ++j)
+            if (board.valuearr[i][j]->Vtype == GameScene::kRevealed) found.push_back(std::to_string(i) + ":" + std::to_string(j));
+    return found;
+}
+
+platform::Routine expectRevealedCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    const GameScene* board = GameScene::single.get();
+    if (!board) {
+        r.fail("no letter-wheel board");
+        co_return;
+    }
+    const std::vector<std::string> wanted(line.words.begin() + 1, line.words.end());
+    const std::vector<std::string> found = revealedCells(*board);
+    if (found == wanted) co_return;
+    std::string shown;
+    for (const std::string& cell : found) shown += " " + cell;
+    r.fail("the cells shown faintly are" + (shown.empty() ? std::string(" none") : shown));
+}
+
+// ---- the bonus words ----
+
+// The running board's bonus-word panel; null without one.
+Epanl* bonusPanel() {
+    const GameScene* board = GameScene::single.get();
+    return board ? board->ep.get() : nullptr;
+}
+
+platform::Routine swipeBonusCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: swipe-bonus");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> ready = keysAtRest;
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    const Epanl* panel = bonusPanel();
+    const std::string word = panel ? panel->BounsTest() : std::string();
+    std::vector<Vec2> points;
+    std::string reason = panel ? "no bonus word left to swipe" : "the board has no bonus-word panel";
+    if (!held || word.empty() || !keyPoints(word, points, reason)) {
+        r.fail(held ? reason : "no letter-wheel board ready to play");
+        co_return;
+    }
+    co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+}
+
+// A button of the panel that takes a tap now: shown, faded in and taking taps.
+platform::GameObject* tappable(const platform::Ref<platform::Button>& button) {
+    platform::GameObject* object = button ? &button->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy() || !button->interactable()) return nullptr;
+    return platform::CanvasGroup::alphaAt(*object) > 0.999f ? object : nullptr;
+}
+
+// The panel's control for an action: the bonus button, the place the bonus button's picture
+// stands on while the panel is open (outside the panel), a collect button or the video button.
+platform::GameObject* bonusControl(const Epanl& panel, const std::string& action) {
+    if (action == "open") return panel.gameObject().activeSelf() ? nullptr : panel.ebtn.get();
+    if (action == "close") return panel.gameObject().activeSelf() ? panel.dijbtn.get() : nullptr;
+    if (action == "double") return tappable(panel.VideoBtn);
+    if (platform::GameObject* plain = tappable(panel.collectBounsBtn)) return plain;
+    return tappable(panel.VideocollectBounsBtn);
+}
+
+// Whether the panel has come to rest after an action.
+bool bonusPanelSettled(const Epanl& panel, const std::string& action) {
+    const platform::GameObject* body = panel.valuePanl.get();
+    if (action == "open") return panel.gameObject().activeInHierarchy() && (!body || body->transform().localScale().x > 0.999f);
+    if (action == "close") return !panel.gameObject().activeSelf();
+    return true;
+}
+
+platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    static const std::vector<std::string> kActions{"open", "close", "collect", "double"};
+    if (line.words.size() != 2 || std::find(kActions.begin(), kActions.end(), line.words[1]) == kActions.end()) {
+        r.fail("usage: bonus-panel open|close|collect|double");
+        co_return;
+    }
+    const std::string action = line.words[1];
+    bool held = false;
+    std::function<bool()> ready = [action] {
+        return !core::CutAnim::blocking() && bonusPanel() && bonusControl(*bonusPanel(), action);
+    };
+    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    platform::GameObject* control = held ? bonusControl(*bonusPanel(), action) : nullptr;
+    std::optional<Vec2> point = control && locate ? locate(*control) : std::nullopt;
+    if (!point) {
+        r.fail(bonusPanel() ? "nothing on the bonus-word panel to " + action : "the board has no bonus-word panel");
+        co_return;
+    }
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> settled = [action] { return bonusPanel() && bonusPanelSettled(*bonusPanel(), action); };
+    co_await waitFor(std::move(settled), kSolveTimeout, held);
+    if (!held) r.fail("the bonus-word panel did not " + action);
+}
+
 } // namespace
 
 void addBoardScriptCommands() {
     platform::ScriptRunner::addCommand("swipe", swipeCommand);
     platform::ScriptRunner::addCommand("solve-level", solveLevelCommand);
+    platform::ScriptRunner::addCommand("level-complete", levelCompleteCommand);
     platform::ScriptRunner::addCommand("swipe-word", swipeWordCommand);
     platform::ScriptRunner::addCommand("expect-found", expectFoundCommand);
     platform::ScriptRunner::addCommand("expect-progress", expectProgressCommand);
+    platform::ScriptRunner::addCommand("use-hint", useHintCommand);
+    platform::ScriptRunner::addCommand("expect-coins", expectCoinsCommand);
+    platform::ScriptRunner::addCommand("expect-revealed", expectRevealedCommand);
+    platform::ScriptRunner::addCommand("swipe-bonus", swipeBonusCommand);
+    platform::ScriptRunner::addCommand("bonus-panel", bonusPanelCommand);
 }
 
 } // namespace wordwheel

@@ -5,8 +5,11 @@ namespace wordwheel {
 
 /// Adds "swipe LETTERS [hold]": finger 0 presses the wheel key of the first letter and slides
 /// over the keys of the others in order, then lets go (with "hold" the finger stays down); and
-/// "solve-level": every answer word of the running board swiped in board order, then the
-/// level-complete step's Next tapped; it returns once the next level is ready or another scene shows;
+/// "solve-level [next|double|hintoff|definitions]": every answer word of the running board swiped
+/// in board order, then "level-complete" with the button named (Next by default);
+/// "level-complete next|double|hintoff|definitions": once the level-complete popup's Next may be
+/// used, the popup's button of that name tapped, in whichever group holds it; it returns once the
+/// next level is ready, another scene shows or another popup is on top of it;
 /// "swipe-word": the first answer not found yet; "expect-found COUNT": that many words found, each
 /// shown filled; "expect-progress FINISHED CURRENT saved|none": the stored finished count, current
 /// level and whether a half-played level is saved, for the current language.

@@ -6,6 +6,7 @@
 namespace wordwheel {
 
 void DictionaryValue::init() {
+    state().read = true;
     value.clear();
     const std::string text = Generalfunction::readZipTxt(kArchive);
     if (text.empty()) {
@@ -23,6 +24,7 @@ void DictionaryValue::init() {
 }
 
 const std::vector<meanP>* DictionaryValue::getV(const std::string& key) {
+    if (!state().read) init();
     const auto found = value.find(key);
     return found == value.end() ? nullptr : &found->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The English word definitions the letter-wheel game sells: read once at start-up from the
-// zipped resource "nimbo" (a JSON array of word entries) into a table keyed by word.
+// The English word definitions the letter-wheel game sells: read once, when a definition is
+// first asked for, from the zipped resource "nimbo" (a JSON array of word entries) into a table
+// keyed by word.
 
 #include "platform/engine/Statics.hpp"
 #include "platform/formats/JsonRecord.hpp"
@@ -59,6 +60,7 @@ using DefinitionTable = std::unordered_map<std::string, std::vector<meanP>>;
 /// The definitions table, in one resettable block (empty at process start).
 struct DictionaryValueState {
     DefinitionTable value;
+    bool read = false; ///< whether the archive was read (or found unreadable) already
 };
 
 /// The word definitions. Static only; main thread.
@@ -71,12 +73,13 @@ public:
     /// The resource that holds the definitions.
     static inline const std::string kArchive = "nimbo";
 
-    /// Parts of speech by word (exact case).
+    /// Parts of speech by word (exact case), filled by init() or the first getV().
     static inline DefinitionTable& value = state().value;
 
     /// Replaces the table with the archive's entries; empty (logged) when it cannot be read.
     static void init();
-    /// The parts of speech of a word, or null when it has no entry (the case must match).
+    /// The parts of speech of a word, or null when it has no entry (the case must match). The
+    /// first call reads the archive (2 MB of JSON, 30 ms), so start-up does not.
     static const std::vector<meanP>* getV(const std::string& key);
 };
 

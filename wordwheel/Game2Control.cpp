@@ -1,13 +1,13 @@
 #include "wordwheel/Game2Control.hpp"
 
 #include "core/GameCommon.hpp"
-#include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/themeHint.hpp"
 
 namespace wordwheel {
 namespace {
@@ -18,9 +18,6 @@ using platform::Prefs;
 constexpr const char* kLetterCountTestKey = "letterfrequency5_2";
 constexpr const char* kLetterHintTestKey = "letterhintsprice5_2";
 constexpr int kWheelRadius = 240;
-constexpr int kHintPrice = 15;
-constexpr int kLetterCountPrice = 45;
-constexpr int kLastLockedLevel = 15;
 constexpr int kFirstPricedHintLevel = 30;
 const platform::Color kOverlayTint{1, 1, 1, 0.35f};
 constexpr float kKeyGrow = 1.05f, kKeyGrowSeconds = 0.2f, kKeyShrink = 0.01f, kKeyShrinkSeconds = 0.1f;
@@ -71,7 +68,7 @@ void Game2Control::initGame() {
     keyReady(kWheelRadius);
     GameReady();
     initkeySyNum();
-    seam::themeHint_size(Vsize);
+    themeHint::size = Vsize;
     letterTools_();
     if (Prefs::getInt(ShareClass::FINISHNUM()) <= 0) {
         platform::Log::info("yin dao" + std::to_string(Prefs::getInt(kSwipeTutorialKey)));
@@ -100,8 +97,7 @@ void Game2Control::letterTools_() {
 void Game2Control::initHintPrice() {
     platform::Text* label = HintPriceText.get();
     if (!label) return;
-    const int price = core::NewCelue::single ? core::NewCelue::single->GethintPrice() : kHintPrice;
-    label->setText(std::to_string(price));
+    label->setText(std::to_string(hintPrice()));
 }
 
 void Game2Control::buykeySet(bool flag) {
@@ -116,13 +112,13 @@ void Game2Control::buykeySet(bool flag) {
             look->setSprite(buykeySpr);
             look->setColor(kOverlayTint);
         }
-    if (platform::Text* price = LetterFrequencyCoinText.get()) price->setText(std::to_string(kLetterCountPrice));
+    if (platform::Text* price = LetterFrequencyCoinText.get()) price->setText(std::to_string(keyNumPrice()));
     show(keybuyTextobj, true);
 }
 
 void Game2Control::relayout() {
     gameCtroP::relayout();
-    seam::themeHint_size(Vsize);
+    themeHint::size = Vsize;
 }
 
 void Game2Control::BeforSuccess() {

@@ -2,15 +2,18 @@
 
 #include "core/CutAnim.hpp"
 #include "core/DotweenAction.hpp"
+#include "core/MissingService.hpp"
 #include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
-#include "picturegame/Seams.hpp"
 #include "picturegame/ShoppingPanel.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/BonusRewardManager.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
@@ -19,6 +22,8 @@
 #include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
+#include "wordwheel/guli.hpp"
+#include "wordwheel/tishi.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel_front/CrossPause.hpp"
@@ -32,7 +37,6 @@ using core::ShareClass;
 using platform::Unicode;
 using platform::Prefs;
 
-constexpr const char* kHintTutorialKey = "hintyd";
 constexpr const char* kHintDiscountKey = "has30hintoffnextlevel";
 constexpr int kClickSound = 0, kWrongSound = 8, kNewBonusSound = 9, kCorrectSound = 5, kFilledSound = 4;
 constexpr float kFillDelay = 0.3f, kHintFillDelay = 0.5f, kLetterStep = 0.02f, kComboWait = 1.0f, kFillTail = 0.2f;
@@ -59,8 +63,10 @@ void GameScene::bind(platform::TypeBuilder<GameScene>& t) {
         .field("sucflag", &GameScene::sucflag)
         .field("loadfinish", &GameScene::loadfinish)
         .field("vkarry", &GameScene::vkarry)
+        .field("ep", &GameScene::ep)
         .field("xText", &GameScene::xText)
         .field("title", &GameScene::title)
+        .field("gulisrc", &GameScene::gulisrc)
         .field("vfnum", &GameScene::vfnum)
         .field("spWnum", &GameScene::spWnum)
         .field("AwakeZhePanel", &GameScene::AwakeZhePanel)
@@ -103,7 +109,6 @@ void GameScene::initGame() { loadfinish = false; }
 void GameScene::hintreport(int, int, int) {}
 void GameScene::jiluJINdu() {}
 void GameScene::nextbtn() {}
-void GameScene::buykeybtn() {}
 void GameScene::buykeySuccess() {}
 void GameScene::afterbuyKey() {}
 void GameScene::relayout() {}
@@ -132,14 +137,20 @@ void GameScene::awake() {
     ShareClass::zhepanl(AwakeZhePanel.get());
     if (platform::GameObject* panel = AwakeZhePanel.get()) zhepanl = panel->getComponent<platform::Image>();
     if (!vkarry) vkarry = getComponent<valueKeyarry>();
+    if (!gulisrc) gulisrc = getComponent<guli>();
     wakeinit();
     ShareClass::bonusCollectEvent.add(this, [this] { SetBonusYingActive(); });
-    if (seam::BonusRewardManager_isLastStage()) SetBonusYingActive();
+    // Another language (or restored progress) has other bonus words found and other stages.
+    ShareClass::changeEvent.add(this, [this] {
+        if (Epanl* panel = ep.get()) panel->init();
+    });
+    if (BonusRewardManager::isLastStage()) SetBonusYingActive();
     isSkip = false;
 }
 
 void GameScene::onDestroy() {
     ShareClass::bonusCollectEvent.remove(this);
+    ShareClass::changeEvent.remove(this);
     if (single.get() == this) single.reset();
 }
 
@@ -225,7 +236,7 @@ void GameScene::sucClear() {
     fills_.clear();
     stopRoutine(skip_);
     isSkip = false;
-    seam::Epanl_clear();
+    if (Epanl* panel = ep.get()) panel->clear();
     vstrFLevelDic.clear();
     vstrF.clear();
     valueKeyarry* pool = vkarry.get();
@@ -263,14 +274,14 @@ void GameScene::wrongAttempt_() {
     seam::Skiplevel_isopen();
 }
 
-void GameScene::blockBoard_() {
+void GameScene::blockBoard() {
     sucflag = true;
     ShareClass::zhepanlset(true);
     if (platform::Image* shade = zhepanl.get()) shade->setColor(kBlockingShade);
 }
 
 void GameScene::solved_() {
-    blockBoard_();
+    blockBoard();
     jiluJINdu();
 }
 
@@ -284,10 +295,10 @@ void GameScene::panduan() {
         cancelSwipe_();
         return;
     }
-    const bool guide = !Prefs::hasKey(kHintTutorialKey) && Prefs::getInt(ShareClass::FINISHNUM()) > 1;
+    const bool guide = !Prefs::hasKey(kHintGuide) && Prefs::getInt(ShareClass::FINISHNUM()) > 1;
     Judgement result = Judgement::Handled;
     if (std::find(wordLength.begin(), wordLength.end(), length) == wordLength.end()) {
-        if (!seam::huaciYd_syd() && !guide) seam::tishi_setText(0);
+        if (!seam::huaciYd_syd() && !guide) toast_(tishi::kWrongLength);
         wrongAttempt_();
         result = Judgement::Wrong;
     } else if (contains(vstrF, word)) {
@@ -316,15 +327,17 @@ void GameScene::panduan() {
 }
 
 int GameScene::judgeBonus_(const std::string& word) {
-    const int type = seam::Epanl_containtype(word);
-    if (type == 1) {
+    Epanl* panel = ep.get();
+    if (!panel) core::reportMissingService("GameScene bonus-word panel", "bonus words are not recognised");
+    const int type = panel ? panel->containtype(word) : Epanl::kNotBonus;
+    if (type == Epanl::kNewBonus) {
         seam::playsound(kNewBonusSound);
         if (xsTextP* preview = xText.get()) preview->Eword();
         invoke("bonguli", float(Unicode::length(word)) * 0.1f + 0.3f);
         HintshakeP::cuowunum = 0;
-    } else if (type == 2) {
+    } else if (type == Epanl::kFoundBefore) {
         seam::playsound(kWrongSound);
-        seam::tishi_setText(2);
+        toast_(tishi::kDuplicateBonus);
         wrongAttempt_();
     } else {
         wrongAttempt_();
@@ -338,7 +351,10 @@ void GameScene::zhengque(int n) {
         return;
     }
     seam::playsound(kCorrectSound);
-    if (!isSkip) seam::guli_guliAction();
+    if (!isSkip) {
+        if (guli* praise = gulisrc.get()) praise->guliAction();
+        else core::reportMissingService("GameScene praise", "correct-word praise not shown");
+    }
     std::vector<platform::Vec3> positions;
     for (ValueParent* cell : valuearr[std::size_t(n)]) {
         positions.push_back(cell->transform().position());
@@ -358,7 +374,15 @@ void GameScene::havewords(const std::string& str) {
     }
 }
 
-void GameScene::bonguli() { seam::guli_bonusguli(); }
+void GameScene::bonguli() {
+    if (guli* praise = gulisrc.get()) praise->bonusguli();
+    else core::reportMissingService("GameScene praise", "bonus-word praise not shown");
+}
+
+void GameScene::toast_(int type) {
+    if (tishi* toast = tishi::single.get()) toast->setText(type);
+    else core::reportMissingService("GameScene word toast", "word toast not shown");
+}
 
 // ---- the fill ----
 
@@ -392,7 +416,7 @@ platform::Routine GameScene::fill_(int n, bool isHint) {
         if (ReadPuzzle::sW && cell->hasStar) {
             starred = true;
             cell->hasStar = false;
-            picturegame::seam::scjinbi_addcoin(coins, &cell->gameObject(), 0.6f);
+            core::scjinbi::arcGain(coins, &cell->gameObject(), 0.6f);
         }
     }
     seam::playsound(kFilledSound);
@@ -466,8 +490,12 @@ void GameScene::finishw(const std::string& str) {
             continue;
         }
         const std::vector<ValueParent*>& cells = valuearr[i];
-        for (std::size_t j = 0; j < entry.size() && j < cells.size(); ++j)
-            if (entry[j] == word[j] && cells[j]->Vtype == kEmpty) cells[j]->setValue(word[j], kRevealed);
+        for (std::size_t j = 0; j < entry.size() && j < cells.size(); ++j) {
+            if (entry[j] != word[j] || cells[j]->Vtype != kEmpty) continue;
+            cells[j]->setValue(word[j], kRevealed);
+            // A shown letter came from a hint, which paid the cell's star then.
+            cells[j]->hasStar = false;
+        }
     }
     vfnum = restored;
 }
@@ -520,7 +548,7 @@ void GameScene::testbtn() {
         xsTextP* preview = xText.get();
         if (preview) preview->Texttest(vstr[i]);
         vstrF.push_back(vstr[i]);
-        if (vstrF.size() == vstr.size()) blockBoard_();
+        if (vstrF.size() == vstr.size()) blockBoard();
         zhengque(int(i));
         if (preview) preview->str.reset();
         return;

@@ -16,13 +16,16 @@
 #include "wordwheel/point.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace wordwheel {
 
+class Epanl;
 class GameScene;
 class KeyParent;
+class guli;
 class ValueParent;
 class valueKeyarry;
 class xsTextP;
@@ -48,6 +51,8 @@ public:
     static constexpr int kFilled = 2;
     /// Cell state: the word is being placed.
     static constexpr int kFilling = 3;
+    /// The hint guide's popup name, and the stored key present once a hint was taken.
+    static inline const std::string kHintGuide = "hintyd";
 
     /// Glow on the bonus-word button.
     platform::Ref<platform::GameObject> BonusYing;
@@ -77,10 +82,14 @@ public:
     std::vector<int> wordLength;
     /// The key and cell pools.
     platform::Ref<valueKeyarry> vkarry;
+    /// The bonus-word panel.
+    platform::Ref<Epanl> ep;
     /// The preview of the word being swiped.
     platform::Ref<xsTextP> xText;
     /// A title label (unused by the base).
     platform::Ref<platform::Text> title;
+    /// The praise pop-ups (the board's own object's unless set).
+    platform::Ref<guli> gulisrc;
     /// Words whose fill has ended, plus the words restored whole.
     int vfnum = 0;
     /// Index of the special star word, -1 without one.
@@ -97,7 +106,7 @@ public:
     bool isSkip = false;
     /// The level's wheel letters.
     std::string testkey;
-    /// The letter-count purchase button.
+    /// The letter-count purchase button; its parent holds the button's overlay and price.
     platform::Ref<platform::Button> buykeyobj;
     /// The counter image that flies from the purchase button to each key.
     platform::TemplateRef buykprb;
@@ -193,13 +202,23 @@ public:
     void testbtn();
     /// The timed skip button.
     void OnSkipLevelBtnClick();
+    /// Keeps the finger, the back key and the board's buttons off the board until a level is built.
+    void blockBoard();
     /// Shuffles the wheel slots and flies every key to its new slot (nothing with two fingers down).
     void shuffle();
-    /// Takes a hint (not built yet: logged, nothing happens).
+    /// Takes a hint: the next empty cell in the hint order, for a free hint or the hint price.
     void hintbtn();
-    /// Test button: judges the first bonus word not yet found (not built yet: logged).
+    /// The counts fly from the purchase button to every key; afterbuyKey follows 0.5 s later.
+    void buykeyAction();
+    /// The hint's price, which its label and its payment both read.
+    static int hintPrice();
+    /// The letter counts' price, which their label and their payment both read.
+    static int keyNumPrice();
+    /// Whether the hint guide is the current popup (the guided hint is free).
+    static bool hintGuideCurrent();
+    /// Test button (test mode only): judges the first bonus word not yet found.
     void BounsTestbtn();
-    /// Test button: counts one bonus word with its flight and praise (not built yet: logged).
+    /// Test button (test mode only): counts one bonus word with its flight and praise.
     void BonusNumAddOne();
 
     /// Lists the fields and the argument-free and one-argument operations.
@@ -217,10 +236,11 @@ protected:
     void hidePreview_();
     /// The first key's clear, which clears the whole selection.
     void clearSelection_();
-    /// Keeps the finger, the back key and the board's buttons off the board until a level is built.
-    void blockBoard_();
 
 private:
+    std::optional<point> nextHintCell_();
+    bool payOrShop_(int price);
+    static void openShop_();
     platform::Routine fill_(int n, bool isHint);
     std::vector<platform::RoutineHandle> fills_; // the running fills; a cleared board stops them
     platform::Routine skipFill_();
@@ -229,6 +249,8 @@ private:
     void release_();
     void solved_();
     int judgeBonus_(const std::string& word);
+    void toast_(int type);
+    bool testButton_(const char* name);
     void wrongAttempt_();
 };
 

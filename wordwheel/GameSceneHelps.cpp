@@ -1,22 +1,44 @@
-// The board's helps that act straight on the wheel, and the bonus test buttons.
+// The board's helps that act straight on the wheel and the cells (shuffle, hint, letter counts),
+// their prices, and the bonus test buttons.
 
 #include "wordwheel/GameScene.hpp"
 
+#include "core/ArcMove.hpp"
 #include "core/MissingService.hpp"
+#include "core/NewCelue.hpp"
+#include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
+#include "core/tanchuang.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/store/Prefs.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/Mulhint.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/ValueParent.hpp"
+#include "wordwheel/xsTextP.hpp"
 
 #include <string>
 
 namespace wordwheel {
 
 namespace {
-/// The click of every board button, and the whoosh of the shuffle.
+/// The click of every board button, the whoosh of the shuffle and the chime of a hint.
 constexpr int kClickSound = 0;
 constexpr int kShuffleSound = 6;
+constexpr int kHintSound = 10;
+/// Prices while no strategy configuration is loaded.
+constexpr int kHintPrice = 15;
+constexpr int kKeyNumPrice = 45;
+/// Seconds from the counts' take-off to the keys showing them.
+constexpr float kCountFlight = 0.5f;
+/// Seconds from a counted test bonus word to its praise.
+constexpr float kBonusPraiseDelay = 0.8f;
+
+using platform::Prefs;
 } // namespace
 
 void GameScene::shuffle() {
@@ -33,14 +55,122 @@ void GameScene::shuffle() {
         if (KeyParent* key = keylist[i].get()) key->rectposition(geometry.position[i]);
 }
 
-void GameScene::hintbtn() { core::reportMissingService("GameScene hint", "the hint button takes no hint"); }
+// ---- prices and payments ----
+
+int GameScene::hintPrice() { return core::NewCelue::single ? core::NewCelue::single->GethintPrice() : kHintPrice; }
+
+int GameScene::keyNumPrice() { return core::NewCelue::single ? core::NewCelue::single->GetKeyNumPrice() : kKeyNumPrice; }
+
+bool GameScene::hintGuideCurrent() { return core::tanchuang::nowPopup() && core::tanchuang::tcName() == kHintGuide; }
+
+void GameScene::openShop_() {
+    if (core::scjinbi* bar = core::scjinbi::single().get()) bar->scbtn();
+    else platform::Log::warning("GameScene: no coin bar on this screen; the coin shop does not open");
+}
+
+bool GameScene::payOrShop_(int price) {
+    // The wallet itself decides: a payment it cannot cover is refused and the shop opens instead.
+    if (core::scjinbi::coin() >= price && core::scjinbi::bucAddcoin(-price)) return true;
+    openShop_();
+    return false;
+}
+
+// ---- the hint ----
+
+std::optional<point> GameScene::nextHintCell_() {
+    // From the last hinted cell on: the first letters of the words (shortest first), then the
+    // second letters, and so on, passing over letters already shown.
+    const int letters = int(keylist.size());
+    for (int i = hintPosition.x; i < letters; ++i)
+        for (int j = hintPosition.y; j < int(valuearr.size()); ++j) {
+            const std::vector<ValueParent*>& word = valuearr[std::size_t(j)];
+            if (int(word.size()) <= i) continue;
+            if (word[std::size_t(i)]->Vtype == kEmpty) return point{i, j};
+            hintPosition.y = 0;
+        }
+    return std::nullopt;
+}
+
+void GameScene::hintbtn() {
+    if (platform::Input::touchCount() > 1) return;
+    seam::playsound(kClickSound);
+    Mulhint* reveal = Mulhint::single.get();
+    if (!reveal) {
+        platform::Log::warning("GameScene: no hint reveal on this board; the hint takes nothing");
+        return;
+    }
+    const bool guided = hintGuideCurrent();
+    const int freeHints = Prefs::getInt(Mulhint::kFreeHintsKey);
+    const int price = hintPrice();
+    if (!guided && freeHints <= 0 && core::scjinbi::coin() < price) {
+        openShop_();
+        return;
+    }
+    seam::playsound(kHintSound);
+    Prefs::setInt(kHintGuide, 1);
+    const std::optional<point> cell = nextHintCell_();
+    if (!cell) return;
+    hintPosition = *cell;
+    if (guided) {
+        core::tanchuang::nowPopup()->tyback();
+    } else {
+        if (freeHints <= 0 && !payOrShop_(price)) return;
+        hintreport(cell->x, cell->y, int(valuearr[std::size_t(cell->y)].size()));
+        if (freeHints > 0) {
+            Prefs::setInt(Mulhint::kFreeHintsKey, freeHints - 1);
+            reveal->replaceText(0);
+        }
+    }
+    reveal->hint({cell->y, cell->x});
+}
+
+// ---- the letter counts ----
+
+void GameScene::buykeybtn() {
+    seam::playsound(kClickSound);
+    if (!payOrShop_(keyNumPrice())) {
+        if (platform::Button* button = buykeyobj.get()) button->setInteractable(true);
+        return;
+    }
+    buykeyAction();
+    buykeySuccess();
+}
+
+void GameScene::buykeyAction() {
+    platform::Button* button = buykeyobj.get();
+    if (!buykprb || !button) platform::Log::warning("GameScene: no letter-count flight or button; the counts show without flying");
+    for (const platform::Ref<KeyParent>& held : keylist) {
+        KeyParent* key = held.get();
+        platform::GameObject* count = key && buykprb && button ? platform::instantiate(*buykprb, &button->gameObject()) : nullptr;
+        if (!count) continue;
+        count->transform().setLocalPosition({0, 0, 0});
+        count->transform().setLocalScale({1, 1, 1});
+        const platform::GameObject* badge = key->NumInGameT ? key->NumInGameT->gameObject().parent() : &key->gameObject();
+        const platform::Vec3 target = badge->transform().position();
+        if (core::ArcMove* arc = count->getComponent<core::ArcMove>()) arc->end = {target.x, target.y};
+    }
+    invoke("afterbuyKey", kCountFlight);
+}
+
+// ---- test buttons ----
+
+bool GameScene::testButton_(const char* name) {
+    if (core::ShareClass::TestMode) return true;
+    platform::Log::info(std::string("GameScene: the ") + name + " test button works only in test mode");
+    return false;
+}
 
 void GameScene::BounsTestbtn() {
-    core::reportMissingService("GameScene bonus test", "the bonus test button judges no bonus word");
+    if (!testButton_("bonus")) return;
+    Epanl* panel = ep.get();
+    const std::string word = panel ? panel->BounsTest() : std::string();
+    if (!word.empty()) judgeBonus_(word);
 }
 
 void GameScene::BonusNumAddOne() {
-    core::reportMissingService("GameScene bonus add-one", "the bonus add-one test button counts no bonus word");
+    if (!testButton_("bonus add-one")) return;
+    if (xsTextP* preview = xText.get()) preview->Eword();
+    invoke("bonguli", kBonusPraiseDelay);
 }
 
 } // namespace wordwheel

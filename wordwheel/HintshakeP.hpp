@@ -50,7 +50,7 @@ public:
     /// One second of the idle countdown; keeps itself running once a second while the dim panel allows.
     void timeMove();
     /// Pauses `ying` while the dim panel is shown (flag true), restarts it from its beginning when hidden.
-    void zhenpset(bool flag);
+    virtual void zhenpset(bool flag);
 
     /// Lists the fields and the operations files and delayed calls reach by name.
     static void bind(platform::TypeBuilder<HintshakeP>& t);

@@ -9,6 +9,7 @@
 #include "platform/ui/PointerEventData.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/tishi.hpp"
 #include "wordwheel/xsTextP.hpp"
 
 #include <algorithm>
@@ -106,7 +107,8 @@ void KeyParent::panduan() {
     }
     if (std::any_of(keys.begin(), keys.end(), [this](const platform::Ref<KeyParent>& key) { return key.get() == this; }))
         return;
-    if (keys.empty()) seam::tishi_oncomplete();
+    if (keys.empty())
+        if (tishi* toast = tishi::single.get()) toast->oncomplete();
     keys.emplace_back(this);
     gaibianzt(1);
 }

@@ -4,7 +4,6 @@
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 #include "rewards/Daily.hpp"
-#include "wordwheel/DictionaryValue.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/LevelRules.hpp"
 #include "wordwheel/TextLines.hpp"
@@ -94,7 +93,6 @@ void ReadPuzzle::init() {
     platform::Log::info("Init ReadPuzzle");
     initLanguage(-1);
     rewards::Daily::isdadly();
-    DictionaryValue::init();
 }
 
 void ReadPuzzle::initLanguage(int n) {

@@ -3,6 +3,8 @@
 #include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
 #include "core/PlaySound.hpp"
+#include "picturegame/Seams.hpp"
+#include "rewards/Seams.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 namespace wordwheel::seam {
@@ -18,34 +20,11 @@ xsTextP* GameScene_xText() { return askSeam(seams().GameScene_xText, static_cast
 
 bool GameScene_sucflag() { return askSeam(seams().GameScene_sucflag, false); }
 
-void tishi_oncomplete() { callQuietly(seams().tishi_oncomplete); }
-
-void BonusRewardManager_AddFoundBonus() {
-    callSeam(seams().BonusRewardManager_AddFoundBonus, "BonusRewardManager_AddFoundBonus", "bonus word not counted for the bonus stages");
-}
-
 void playsound(int index) {
     if (core::PlaySound* player = core::PlaySound::Psound.get()) player->playsound(index);
 }
 
 bool AD_isADcovering() { return wordwheel_front::seam::AD_isADcovering(); }
-
-bool BonusRewardManager_isLastStage() { return askSeam(seams().BonusRewardManager_isLastStage, false); }
-
-void tishi_setText(int n) { callSeam(seams().tishi_setText, "tishi_setText", "word toast not shown", n); }
-
-void guli_guliAction() { callSeam(seams().guli_guliAction, "guli_guliAction", "correct-word praise not shown"); }
-
-void guli_bonusguli() { callSeam(seams().guli_bonusguli, "guli_bonusguli", "bonus-word praise not shown"); }
-
-int Epanl_containtype(const std::string& word) {
-    if (!seams().Epanl_containtype) core::reportMissingService("Epanl_containtype", "bonus words are not recognised");
-    return askSeam(seams().Epanl_containtype, 0, word);
-}
-
-void Epanl_init() { callQuietly(seams().Epanl_init); }
-
-void Epanl_clear() { callQuietly(seams().Epanl_clear); }
 
 void Skiplevel_isopen() { callQuietly(seams().Skiplevel_isopen); }
 
@@ -57,8 +36,6 @@ void huaciYd_Open() { callSeam(seams().huaciYd_Open, "huaciYd_Open", "swipe tuto
 
 void hintyd_yd(int step) { callSeam(seams().hintyd_yd, "hintyd_yd", "hint tutorial not shown", step); }
 
-void Mulhint_fhKuang() { callQuietly(seams().Mulhint_fhKuang); }
-
 void Mulhint_init(bool creature) { callQuietly(seams().Mulhint_init, creature); }
 
 bool Mulhint_isyd() { return askSeam(seams().Mulhint_isyd, false); }
@@ -68,6 +45,8 @@ void FrogAndUFO_WordFinish() { callQuietly(seams().FrogAndUFO_WordFinish); }
 void FrogAndUFO_DontPlay() { callQuietly(seams().FrogAndUFO_DontPlay); }
 
 void FrogAndUFO_report() { callQuietly(seams().FrogAndUFO_report); }
+
+void FrogAndUFO_hint() { callQuietly(seams().FrogAndUFO_hint); }
 
 void NewSkipLevel_isopen() { callSeam(seams().NewSkipLevel_isopen, "NewSkipLevel_isopen", "timed skip popup not shown"); }
 
@@ -89,9 +68,9 @@ void buyKeyYd_startYd() { callSeam(seams().buyKeyYd_startYd, "buyKeyYd_startYd",
 
 bool buyKeyYd_flag() { return askSeam(seams().buyKeyYd_flag, false); }
 
-void NormalTwenty_Open() { callSeam(seams().NormalTwenty_Open, "NormalTwenty_Open", "special pack not offered"); }
+void buyKeyYd_btnbuy() { callSeam(seams().buyKeyYd_btnbuy, "buyKeyYd_btnbuy", "the guided letter counts do not show"); }
 
-void themeHint_size(float size) { callQuietly(seams().themeHint_size, size); }
+void NormalTwenty_Open() { callSeam(seams().NormalTwenty_Open, "NormalTwenty_Open", "special pack not offered"); }
 
 void FlurryMsg_isWordFind(bool on) { callQuietly(seams().FlurryMsg_isWordFind, on); }
 
@@ -111,6 +90,53 @@ bool AdManager_interAdIsLoaded() { return askSeam(core::pictureSeams().AdManager
 
 void AdManager_ShowInterAd() { callQuietly(core::pictureSeams().AdManager_ShowInterAd); }
 
-void finishparent_Open() { callSeam(seams().finishparent_Open, "finishparent_Open", "level-complete step not shown"); }
+void finishparent_Open() { callSeam(seams().finishparent_Open, "finishparent_Open", "level-complete popup not shown"); }
+
+bool LevelDictionaryPanel_exists() { return bool(seams().LevelDictionaryPanel_Open); }
+
+void LevelDictionaryPanel_Open() {
+    callSeam(seams().LevelDictionaryPanel_Open, "LevelDictionaryPanel_Open", "the level's definitions do not open");
+}
+
+void StasticsReporter_ReportNewRewardVideoEntryLevelPassReport(int code) {
+    callQuietly(seams().StasticsReporter_ReportNewRewardVideoEntryLevelPassReport, code);
+}
+
+void StasticsReporter_PassModeReport(int mode) { callQuietly(seams().StasticsReporter_PassModeReport, mode); }
+
+void StasticsReporter_reportVideo(int action) { callQuietly(seams().StasticsReporter_reportVideo, action); }
+
+void StasticsReporter_ReportNewRewardVideoEntryBonusWordReport(int code) {
+    callQuietly(seams().StasticsReporter_ReportNewRewardVideoEntryBonusWordReport, code);
+}
+
+bool AdManager_exists() { return picturegame::seam::AdManager_exists(); }
+
+bool AdManager_rewardedAdIsLoaded() { return picturegame::seam::AdManager_rewardedAdIsLoaded(); }
+
+void AdManager_UserChoseToWatchAd(platform::GameObject* asking) { picturegame::seam::AdManager_UserChoseToWatchAd(asking); }
+
+bool AD_exists() { return bool(rewards::seams().AD_jili); }
+
+bool AD_Hascash(bool span) { return askSeam(rewards::seams().AD_Hascash, false, span); }
+
+void AD_jili() { callSeam(rewards::seams().AD_jili, "AD_jili", "the level-complete video does not start"); }
+
+void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler) {
+    callQuietly(seams().rewardListener_addOnFinishWithReward, owner, std::move(handler));
+}
+
+void rewardListener_removeOnFinishWithReward(const void* owner) { callQuietly(seams().rewardListener_removeOnFinishWithReward, owner); }
+
+void rewardListener_addOnDismiss(const void* owner, std::function<void()> handler) {
+    callQuietly(seams().rewardListener_addOnDismiss, owner, std::move(handler));
+}
+
+void rewardListener_removeOnDismiss(const void* owner) { callQuietly(seams().rewardListener_removeOnDismiss, owner); }
+
+void stopListeningToRewardedVideo(const void* owner) {
+    rewardListener_removeOnFinishWithReward(owner);
+    rewardListener_removeOnDismiss(owner);
+}
 
 } // namespace wordwheel::seam

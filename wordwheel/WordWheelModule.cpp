@@ -1,6 +1,7 @@
 #include "wordwheel/WordWheelModule.hpp"
 
 #include "core/CelueSeams.hpp"
+#include "core/CounterSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "core/ShellSeams.hpp"
 #include "picturegame/Seams.hpp"
@@ -13,30 +14,47 @@
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
+#include "wordwheel/Epanl.hpp"
+#include "wordwheel/Etextps.hpp"
+#include "wordwheel/Evaluepanl.hpp"
 #include "wordwheel/GameMatch.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/Game2Control.hpp"
 #include "wordwheel/gameCtroP.hpp"
 #include "wordwheel/GameSlect.hpp"
 #include "wordwheel/finishparent.hpp"
+#include "wordwheel/finishxuanz.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
+#include "wordwheel/guli.hpp"
+#include "wordwheel/guliimage.hpp"
 #include "wordwheel/HintshakeP.hpp"
+#include "wordwheel/hintBtnshake.hpp"
+#include "wordwheel/hintScal.hpp"
 #include "wordwheel/keyBtn.hpp"
+#include "wordwheel/jindu.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
+#include "wordwheel/Mulhint.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/sline.hpp"
+#include "wordwheel/suye.hpp"
+#include "wordwheel/suyeM.hpp"
 #include "wordwheel/Theme_LeafAnim.hpp"
 #include "wordwheel/themebtn.hpp"
+#include "wordwheel/theme_finishpanl.hpp"
+#include "wordwheel/theme_hintshake.hpp"
+#include "wordwheel/themeHint.hpp"
+#include "wordwheel/tishi.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/Vthemes.hpp"
 #include "wordwheel/Xline.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel/xtthems.hpp"
+#include "rewards/Seams.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 namespace wordwheel {
@@ -53,6 +71,19 @@ void installReporterSeams() {
     s.FlurryMsg_OnHintbtnUsed = &services::FlurryMsg::OnHintbtnUsed;
     s.FlurryMsg_OnNumbtnUsed = &services::FlurryMsg::OnNumbtnUsed;
     s.TestFlurry_Report_WordFind_LevelPass = &services::TestFlurry::Report_WordFind_LevelPass;
+    s.StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
+    s.StasticsReporter_ReportNewRewardVideoEntryBonusWordReport = &services::StasticsReporter::ReportNewRewardVideoEntryBonusWordReport;
+    s.StasticsReporter_ReportNewRewardVideoEntryLevelPassReport = &services::StasticsReporter::ReportNewRewardVideoEntryLevelPassReport;
+    s.StasticsReporter_PassModeReport = &services::StasticsReporter::PassModeReport;
+}
+
+/// What the rewards ask of the word tree and the level-complete popup.
+void installRewardSeams() {
+    rewards::RewardsSeams& s = rewards::seams();
+    s.suye_getTreeNum = [] { return suye::getTreeNum(); };
+    s.finishparent_ShowDownFinishPs = [] {
+        if (finishparent* popup = finishparent::Instance.get()) popup->ShowDownFinishPs();
+    };
 }
 
 } // namespace
@@ -85,8 +116,10 @@ void installWordWheelHooks() {
         return states;
     };
     seams().finishparent_Open = [] { finishparent::Open(); };
+    core::counterSeams().KeyParent_swiping = [] { return !KeyParent::keys.empty(); };
     services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
     installReporterSeams();
+    installRewardSeams();
     addBoardScriptCommands();
 }
 
@@ -108,12 +141,28 @@ void registerWordWheelTypes() {
     platform::registerType<Game2Control, gameCtroP>("Game2Control");
     platform::registerType<GameSlect>("GameSlect");
     platform::registerType<HintshakeP>("HintshakeP");
+    platform::registerType<hintBtnshake, HintshakeP>("hintBtnshake");
+    platform::registerType<theme_hintshake, HintshakeP>("theme_hintshake");
+    platform::registerType<hintScal>("hintScal");
+    platform::registerType<Mulhint>("Mulhint");
+    platform::registerType<themeHint>("themeHint");
     platform::registerType<finishparent, core::tanchuang>("finishparent");
+    platform::registerType<theme_finishpanl, finishparent>("theme_finishpanl");
+    platform::registerType<finishxuanz>("finishxuanz");
+    platform::registerType<suye>("suye");
+    platform::registerType<suyeM, suye>("suyeM");
+    platform::registerType<jindu>("jindu");
     platform::registerType<BoardPieces>("BoardPieces");
     platform::registerType<GUIBezierPath>("GUIBezierPath");
     platform::registerType<sline>("sline");
     platform::registerType<Xline>("Xline");
     platform::registerType<lines>("lines");
+    platform::registerType<tishi>("tishi");
+    platform::registerType<guliimage>("guliimage");
+    platform::registerType<guli>("guli");
+    platform::registerType<Etextps>("Etextps");
+    platform::registerType<Epanl, core::tanchuang>("Epanl");
+    platform::registerType<Evaluepanl>("Evaluepanl");
 }
 
 } // namespace wordwheel

@@ -10,10 +10,12 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/Mulhint.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/TextLines.hpp"
@@ -37,6 +39,7 @@ constexpr const char* kCreatureTutorialKey = "4_3frogyd";
 constexpr const char* kHintDiscountKey = "has30hintoffnextlevel";
 constexpr float kCellGrowSeconds = 0.2f;
 constexpr float kPreloadDelay = 0.2f;
+constexpr int kClickSound = 0, kHintSound = 10;
 
 bool frogActive() { return core::NewCelue::single && core::NewCelue::single->FrogActive(); }
 
@@ -69,7 +72,8 @@ void gameCtroP::bind(platform::TypeBuilder<gameCtroP>& t) {
         .method("preLoadtanchuang", &gameCtroP::preLoadtanchuang)
         .method("success", &gameCtroP::success)
         .method("skiplevel", &gameCtroP::skiplevel)
-        .method("buykeySet", &gameCtroP::buykeySet);
+        .method("buykeySet", &gameCtroP::buykeySet)
+        .method("buykeySuccess", &gameCtroP::buykeySuccess);
 }
 
 // ---- wake ----
@@ -141,7 +145,7 @@ void gameCtroP::leaveWithoutLevels_(int from) {
     platform::Log::warning("gameCtroP: " + ShareClass::Getlanguage() + " has no level to play from level " + std::to_string(from) +
                            " on (its word lists hold " + std::to_string(ReadPuzzle::levelletter.size()) +
                            "); back to the launch screen");
-    blockBoard_();
+    blockBoard();
     core::TransitionCtrl::changeScene(kLaunchScene);
 }
 
@@ -255,7 +259,7 @@ void gameCtroP::keyReady(int R) {
 void gameCtroP::GameReady() {
     HintshakeP::clear();
     sucflag = false;
-    seam::Epanl_init();
+    if (Epanl* panel = ep.get()) panel->init();
     Vsize = Generalfunction::instance().initValue(valuearr);
     spWnum = -1;
     if (!frogActive()) {
@@ -342,7 +346,7 @@ void gameCtroP::setbeforSetValue(int n) {
         if (core::tanchuang* popup = core::tanchuang::nowPopup()) popup->tyback();
     GenxingTuisWord();
     GameScene::setbeforSetValue(n);
-    seam::Mulhint_fhKuang();
+    if (Mulhint* reveal = Mulhint::single.get()) reveal->fhKuang();
     seam::FrogAndUFO_WordFinish();
 }
 
@@ -352,6 +356,41 @@ void gameCtroP::hintreport(int, int, int) {
 }
 
 void gameCtroP::buykeySet(bool) {}
+
+// ---- letter counts ----
+
+void gameCtroP::initkeySyNum() {
+    platform::Log::info("Init key shengyu");
+    const bool bought = Prefs::hasKey(kCountsBoughtKey) && Prefs::getInt(kCountsBoughtKey) == ShareClass::guan;
+    if (!bought) Prefs::deleteKey(kCountsBoughtKey);
+    GameScene::initkeySyNum();
+    keybuySet(bought, false);
+}
+
+void gameCtroP::buykeybtn() {
+    if (platform::Button* button = buykeyobj.get()) button->setInteractable(false);
+    if (!seam::buyKeyYd_flag()) {
+        GameScene::buykeybtn();
+        return;
+    }
+    seam::playsound(kClickSound);
+    seam::playsound(kHintSound);
+    seam::buyKeyYd_btnbuy();
+}
+
+void gameCtroP::buykeySuccess() { Prefs::setInt(kCountsBoughtKey, ShareClass::guan); }
+
+void gameCtroP::afterbuyKey() { keybuySet(true, true); }
+
+void gameCtroP::keybuySet(bool flag, bool btnflag) {
+    KeyParent::buykey = flag;
+    for (const platform::Ref<KeyParent>& key : keylist)
+        if (KeyParent* k = key.get()) k->keyNumSet(flag, btnflag);
+    const int guan = ShareClass::guan;
+    const bool locked = flag || guan < Prefs::getInt(kCountsUnlockKey) || guan <= kLastLockedLevel;
+    buykeySet(locked);
+    if (platform::Button* button = buykeyobj.get()) button->setInteractable(!locked);
+}
 
 void gameCtroP::relayout() {
     // The keys sit on the wheel, which its panel carries along; only the cells follow the answer area.

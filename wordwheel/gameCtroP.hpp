@@ -22,6 +22,12 @@ public:
     static inline const std::string kSwipeTutorialKey = "huaciyd";
     /// The launch screen the board goes back to when the lists hold no level left to play.
     static inline const std::string kLaunchScene = "Start";
+    /// The stored level index on which the letter counts were bought.
+    static inline const std::string kCountsBoughtKey = "buykeynumlevel4_6";
+    /// The stored level index from which the letter-count button unlocks (set by its guide).
+    static inline const std::string kCountsUnlockKey = "buykeyyd4_6";
+    /// The last level index on which the letter-count button stays locked.
+    static constexpr int kLastLockedLevel = 15;
 
     /// The coin creature's template.
     platform::TemplateRef frogorUfo;
@@ -69,6 +75,16 @@ public:
     void nextbtn() override;
     /// A paid hint was taken: reported and counted.
     void hintreport(int i, int j, int length) override;
+    /// The remaining counts; the counts bought on this very level show again, any other level's are forgotten.
+    void initkeySyNum() override;
+    /// The letter-count button: the guide's free display while it runs, else the purchase.
+    void buykeybtn() override;
+    /// Stores the level on which the counts were bought.
+    void buykeySuccess() override;
+    /// The counts have flown in: they show, the button locks.
+    void afterbuyKey() override;
+    /// Switches the counts on or off (btnflag: with the badges' pop) and locks the button accordingly.
+    void keybuySet(bool flag, bool btnflag);
     /// The look of the letter-count purchase button (locked: flag); nothing on this board.
     virtual void buykeySet(bool flag);
     /// Lays the cells out again for the answer area; letters, states and keys stay as they are.

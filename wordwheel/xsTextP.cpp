@@ -5,6 +5,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/tween/Sequence.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "wordwheel/BonusRewardManager.hpp"
 #include "wordwheel/Seams.hpp"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ void xsTextP::zhenque(const std::vector<Vec3>& position, float vSize) {
 }
 
 void xsTextP::Eword() {
-    if (!core::ShareClass::isDayGame) seam::BonusRewardManager_AddFoundBonus();
+    if (!core::ShareClass::isDayGame) BonusRewardManager::AddFoundBonus();
     moveRedy();
     GameObject* button = Ewposition.get();
     if (!button) {

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,13 +30,23 @@ constexpr std::array<std::string_view, 9> kTextExtensions = {".txt",   ".json", 
 /// One folder's regular files, grouped by name without extension (stem -> file names).
 using Listing = std::map<std::string, std::vector<std::string>>;
 
-/// The running binary's resource folder, or empty (nothing found) when it has none.
-fs::path defaultRoot() { return ResourceFolder::find(ResourceFolder::executable()).value_or(fs::path()); }
+/// The running binary's folder of that name, or empty (nothing found) when it has none.
+fs::path defaultRoot(std::string_view name) {
+    return ResourceFolder::find(ResourceFolder::executable(), name).value_or(fs::path());
+}
+
+/// One folder resources are looked up in.
+struct Root {
+    explicit Root(fs::path folder = {}) : path(std::move(folder)) {}
+
+    fs::path path; // empty: no folder, so nothing is found
+    std::optional<fs::path> canonical; // resolved on first use; empty while the folder does not exist
+    std::unordered_map<std::string, Listing> listings;
+};
 
 struct ResourceState {
-    fs::path root = defaultRoot(); // empty: no resource folder, so nothing is found
-    std::optional<fs::path> canonicalRoot; // resolved on first use; empty while the root does not exist
-    std::unordered_map<std::string, Listing> listings;
+    // The shipped folder first, then the rendered one.
+    std::array<Root, 2> roots = {Root{defaultRoot(ResourceFolder::kResources)}, Root{defaultRoot(ResourceFolder::kRendered)}};
     std::map<std::pair<Kind, std::string>, std::optional<fs::path>> lookups; // every answer locate gave
     std::unordered_map<std::string, TemplateRef> templates;
     std::unordered_set<std::string> reportedMissing;
@@ -128,12 +139,12 @@ Listing scanFolder(const fs::path& folder) {
 }
 
 /// The cached listing of a folder of the root ("" for the root itself), built on first use.
-const Listing& listingOf(ResourceState& s, const std::string& folder) {
-    auto found = s.listings.find(folder);
-    if (found == s.listings.end()) {
+const Listing& listingOf(Root& root, const std::string& folder) {
+    auto found = root.listings.find(folder);
+    if (found == root.listings.end()) {
         // Without a root, the folder's path would be read relative to the working folder.
-        Listing listing = s.root.empty() ? Listing() : scanFolder(s.root / folder);
-        found = s.listings.emplace(folder, std::move(listing)).first;
+        Listing listing = root.path.empty() ? Listing() : scanFolder(root.path / folder);
+        found = root.listings.emplace(folder, std::move(listing)).first;
     }
     return found->second;
 }
@@ -143,15 +154,15 @@ bool isWithin(const fs::path& file, const fs::path& base) {
 }
 
 /// Whether the real file (symlinks resolved) lies under the real root.
-bool insideRoot(ResourceState& s, const fs::path& file) {
+bool insideRoot(Root& root, const fs::path& file) {
     std::error_code error;
-    if (!s.canonicalRoot) {
-        fs::path real = fs::canonical(s.root, error);
+    if (!root.canonical) {
+        fs::path real = fs::canonical(root.path, error);
         if (error) return false;
-        s.canonicalRoot = std::move(real);
+        root.canonical = std::move(real);
     }
     const fs::path real = fs::canonical(file, error);
-    return !error && isWithin(real, *s.canonicalRoot);
+    return !error && isWithin(real, *root.canonical);
 }
 
 /// Where a lookup led: the file, or nothing, or a file outside the root (refused).
@@ -160,21 +171,31 @@ struct Found {
     bool escaped = false;
 };
 
-/// The file of a normalised resource path for a kind of lookup (state locked).
-Found resolve(ResourceState& s, const std::string& key, Kind kind) {
+/// The file of a normalised resource path in one root for a kind of lookup (state locked).
+Found resolveIn(Root& root, const std::string& key, Kind kind) {
     const std::size_t slash = key.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : key.substr(0, slash);
     const std::string leaf = slash == std::string::npos ? key : key.substr(slash + 1);
 
-    const Listing& listing = listingOf(s, folder);
+    const Listing& listing = listingOf(root, folder);
     std::optional<std::string> name;
     if (const auto group = listing.find(leaf); group != listing.end()) name = pickByStem(group->second, kind);
     if (!name) name = pickExact(listing, leaf, kind);
     if (!name) return {};
 
-    fs::path file = s.root / folder / *name;
-    if (!insideRoot(s, file)) return {std::nullopt, true};
+    fs::path file = root.path / folder / *name;
+    if (!insideRoot(root, file)) return {std::nullopt, true};
     return {std::move(file)};
+}
+
+/// The file in the first root that has the path (state locked).
+Found resolve(ResourceState& s, const std::string& key, Kind kind) {
+    Found found;
+    for (Root& root : s.roots) {
+        found = resolveIn(root, key, kind);
+        if (found.file || found.escaped) return found;
+    }
+    return found;
 }
 
 constexpr std::string_view kEscaped = "it leads outside the resource folder";
@@ -235,15 +256,21 @@ std::optional<std::string> sceneKey(std::string_view sceneName) {
 
 } // namespace
 
-void Resources::setRoot(std::filesystem::path root) {
+void Resources::setRoot(std::filesystem::path root, std::filesystem::path rendered) {
     std::lock_guard lock(stateMutex());
-    state() = ResourceState{};
-    state().root = std::move(root);
+    ResourceState fresh;
+    fresh.roots = {Root{std::move(root)}, Root{std::move(rendered)}};
+    state() = std::move(fresh);
 }
 
 const std::filesystem::path& Resources::root() {
     std::lock_guard lock(stateMutex());
-    return state().root;
+    return state().roots[0].path;
+}
+
+const std::filesystem::path& Resources::renderedRoot() {
+    std::lock_guard lock(stateMutex());
+    return state().roots[1].path;
 }
 
 std::optional<std::string> Resources::normalize(std::string_view path) {
@@ -286,12 +313,13 @@ std::vector<std::pair<std::string, std::string>> Resources::loadAllTexts(std::st
     const std::optional<std::string> key = normalize(folder);
     if (!key) return texts;
 
-    // The listing is a sorted map, so the stems come in byte order and so do the paths.
-    std::vector<std::string> stems;
+    // The listings are sorted maps, so the stems come in byte order and so do the paths.
+    std::set<std::string> stems;
     {
         std::lock_guard lock(stateMutex());
-        for (const auto& [stem, names] : listingOf(state(), *key))
-            if (pickByStem(names, Kind::Text)) stems.push_back(stem);
+        for (Root& root : state().roots)
+            for (const auto& [stem, names] : listingOf(root, *key))
+                if (pickByStem(names, Kind::Text)) stems.insert(stem);
     }
     for (const std::string& stem : stems) {
         std::string path = *key + "/" + stem;

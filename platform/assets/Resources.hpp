@@ -1,5 +1,6 @@
 #pragma once
-// The game's shipped resources, addressed by a path without extension and kept inside one root.
+// The game's shipped resources, addressed by a path without extension and kept inside their root:
+// the shipped folder, then the folder of resources the build renders.
 
 #include "platform/engine/Template.hpp"
 
@@ -14,17 +15,21 @@
 namespace platform {
 
 /// Read-only access to the resource folder. Paths are relative, use "/" (or "\"), and leave out
-/// the extension: "Config/BeanConfig" finds Config/BeanConfig.json. Nothing outside the root
-/// is ever read, whatever the path or a symlink says. Safe to call from any thread.
+/// the extension: "Config/BeanConfig" finds Config/BeanConfig.json. A path the root lacks is
+/// looked up in the rendered root, a second folder (the pictures the build makes), confined the
+/// same way. Nothing outside a root is ever read, whatever the path or a symlink says. Safe to
+/// call from any thread.
 class Resources {
 public:
     /// Files larger than this are refused.
     static constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(64) << 20;
 
-    /// Reads resources from another folder from now on; drops every cache.
-    static void setRoot(std::filesystem::path root);
+    /// Reads resources from another folder (and rendered root, none when empty) from now on; drops every cache.
+    static void setRoot(std::filesystem::path root, std::filesystem::path rendered = {});
     /// The resource folder (by default the one found beside the running binary; empty when none is).
     static const std::filesystem::path& root();
+    /// The rendered root (by default "rendered" found beside the running binary; empty when none is).
+    static const std::filesystem::path& renderedRoot();
 
     /// The canonical form of a resource path ("a\\b//c/" -> "a/b/c"), or nullopt (with a
     /// warning) for an empty or absolute path, a ".." segment or a NUL byte.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -78,22 +79,32 @@ std::string lastSegment(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-AudioClipRef decodeClip(std::string name, Bytes bytes) {
+// The mixer's samples, in the device's format; null (logged) when it cannot read the bytes.
+Mix_Chunk* decodeSamples(const std::string& name, Bytes bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk) {
         Log::warning("audio: \"" + name + "\" is not a sound the mixer can read: " + Mix_GetError());
         return nullptr;
     }
-    const double frameBytes = double(AudioDevice::frameBytes());
-    const double length = double(chunk->alen) / frameBytes / double(AudioDevice::frequency());
-    return std::make_shared<AudioClip>(std::move(name), length, chunk);
+    // The mixer converts in a buffer sized for the worst case of every conversion step (three to
+    // four times the converted samples for the game's 11 kHz mono sounds) and keeps all of it.
+    if (chunk->allocated && chunk->alen > 0)
+        if (auto* trimmed = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = trimmed;
+    return chunk;
+}
+
+double chunkLength(const Mix_Chunk& chunk) {
+    return double(chunk.alen) / double(AudioDevice::frameBytes()) / double(AudioDevice::frequency());
 }
 
 } // namespace
 
 AudioClip::AudioClip(std::string name, double length, Mix_Chunk* chunk)
-    : name_(std::move(name)), length_(length), chunk_(chunk) {}
+    : name_(std::move(name)), length_(length), chunk_(chunk), decoded_(true) {}
+
+AudioClip::AudioClip(std::string name, double length, std::vector<std::uint8_t> encoded)
+    : name_(std::move(name)), length_(length), encoded_(std::move(encoded)) {}
 
 AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
@@ -104,14 +115,25 @@ AudioClipRef AudioClip::fromBytes(std::string name, std::span<const std::uint8_t
         Log::warning("audio: \"" + name + "\" has no sound data");
         return nullptr;
     }
-    if (!AudioDevice::silent()) return decodeClip(std::move(name), bytes);
-    // Nothing decodes on the silent device; the header still tells how long the sound lasts.
-    const std::optional<double> length = headerLength(bytes);
-    if (!length) {
+    // A header that tells the length lets the samples wait for the first play.
+    if (const std::optional<double> length = headerLength(bytes))
+        return std::make_shared<AudioClip>(std::move(name), *length, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    if (AudioDevice::silent()) {
         Log::warning("audio: \"" + name + "\" is not a WAV or OGG sound");
         return nullptr;
     }
-    return std::make_shared<AudioClip>(std::move(name), *length, nullptr);
+    Mix_Chunk* chunk = decodeSamples(name, bytes);
+    if (!chunk) return nullptr;
+    const double length = chunkLength(*chunk);
+    return std::make_shared<AudioClip>(std::move(name), length, chunk);
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+    if (decoded_ || AudioDevice::silent()) return chunk_;
+    decoded_ = true;
+    chunk_ = decodeSamples(name_, encoded_);
+    std::vector<std::uint8_t>().swap(encoded_);
+    return chunk_;
 }
 
 AudioClipRef AudioClip::load(std::string_view path) {

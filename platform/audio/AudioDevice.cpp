@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,14 @@ constexpr int kSampleRate = 44100;
 constexpr int kChunkFrames = 1024;
 
 struct DeviceState {
+    DeviceState() = default;
+    DeviceState(const DeviceState&) = delete;
+    DeviceState& operator=(const DeviceState&) = delete;
+    ~DeviceState() {
+        if (opening.valid()) opening.wait(); // a process that quits early still lets SDL finish
+    }
+
+    std::future<bool> opening; // the mixer being opened on a worker thread
     bool tried = false;
     bool open = false;
     int frequency = kSampleRate;
@@ -78,22 +87,40 @@ bool holdsChannel(const Voice& voice) {
            state.owners[std::size_t(voice.channel)] == voice.token;
 }
 
-} // namespace
-
-bool AudioDevice::open() {
-    DeviceState& state = device();
-    if (state.tried) return state.open;
+// Records whether the mixer opened; an open one gets its channels, the per-test reset and a log line.
+bool settle(DeviceState& state, bool opened) {
     state.tried = true;
-    state.open = openMixer();
-    if (!state.open) return false;
+    state.open = opened;
+    if (!opened) return false;
     describeDevice(state);
     if (!std::exchange(state.resetRegistered, true)) registerReset([] { AudioDevice::stopAll(); });
     Log::info("audio: device open at " + std::to_string(state.frequency) + " Hz");
     return true;
 }
 
+// Waits for an open started on the worker thread, if one is under way.
+void finishOpening(DeviceState& state) {
+    if (state.opening.valid()) settle(state, state.opening.get());
+}
+
+} // namespace
+
+void AudioDevice::openInBackground() {
+    DeviceState& state = device();
+    if (state.tried || state.opening.valid()) return;
+    state.opening = std::async(std::launch::async, openMixer);
+}
+
+bool AudioDevice::open() {
+    DeviceState& state = device();
+    finishOpening(state);
+    if (state.tried) return state.open;
+    return settle(state, openMixer());
+}
+
 void AudioDevice::forceSilent(bool on) {
     DeviceState& state = device();
+    finishOpening(state);
     if (!on) {
         if (!state.open) state.tried = false; // the next use tries to open a device again
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The sound output: SDL2_mixer on an SDL audio device, or a silent stand-in when no device can
-// be opened. Sounds are played as voices on mixer channels. Main thread only.
+// be opened. Sounds are played as voices on mixer channels. Main thread only (the device may be
+// opened on a worker thread, which the first use waits for).
 
 #include <cstdint>
 
@@ -28,6 +29,9 @@ public:
     /// Opens the device once (SDL audio and the mixer at 44.1 kHz stereo). When that fails the
     /// device stays silent, with one log line; true when a real device (or SDL's dummy driver) plays.
     static bool open();
+    /// Starts opening the device on a worker thread (once), so that start-up does not wait for the
+    /// sound system; the first use waits for it to finish. Call after the video backend started.
+    static void openInBackground();
     /// Closes a real device and stays silent (on), or lets the next use try to open one again (off).
     /// For tests of the silent path and for shutdown; clips loaded before keep their samples.
     static void forceSilent(bool on);

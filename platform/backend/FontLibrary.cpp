@@ -1,9 +1,12 @@
 #include "platform/backend/FontLibrary.hpp"
 
 #include "platform/engine/Log.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/files/RegularFile.hpp"
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,6 +26,17 @@ struct FaceFile {
     fs::path path;
     int faceIndex = 0;
     bool syntheticBold = false; // no bold file: embolden the regular one
+};
+
+// The largest font file mapped (the CJK collection is about 20 MB).
+constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t(64) << 20;
+// Stale faces are looked for at most once in this many frames.
+constexpr long kFaceSweepFrames = 60;
+
+/// A face open at one size, and the frame it was last asked for in.
+struct OpenFace {
+    TTF_Font* font = nullptr; // null records a face that failed to open
+    long lastUsed = 0;
 };
 
 /// Where a script's face is looked for: the usual Debian path first, then these file names
@@ -57,16 +71,27 @@ struct LibraryState {
     LibraryState& operator=(const LibraryState&) = delete;
     ~LibraryState() { closeFonts(); }
 
-    void closeFonts() {
-        std::set<TTF_Font*> closed; // a stand-in face is listed under several keys
-        for (auto& [key, face] : fonts)
-            if (face && closed.insert(face).second) TTF_CloseFont(face);
-        fonts.clear();
+    void closeFonts() { closeWhere([](const OpenFace&) { return true; }); }
+
+    /// Closes the faces whose entries match; a stand-in face listed under several keys is closed
+    /// once no entry lists it any more.
+    template <class Predicate>
+    void closeWhere(Predicate stale) {
+        std::set<TTF_Font*> dropped;
+        std::erase_if(fonts, [&](const auto& entry) {
+            if (!entry.second.font || !stale(entry.second)) return false;
+            dropped.insert(entry.second.font);
+            return true;
+        });
+        for (const auto& [key, face] : fonts) dropped.erase(face.font);
+        for (TTF_Font* font : dropped) TTF_CloseFont(font);
     }
 
     bool ttfTried = false;
     bool ttfReady = false;
-    std::map<FontKey, TTF_Font*> fonts; // null records a face that failed to open
+    std::map<FontKey, OpenFace> fonts;
+    std::map<fs::path, std::optional<MappedFile>> mapped; // each font file, mapped once
+    long lastSweep = 0;
     std::map<std::pair<FontScript, bool>, std::optional<FaceFile>> files;
     std::optional<std::unordered_map<std::string, fs::path>> fontIndex; // file name -> first path
     std::set<std::string> warned;
@@ -140,8 +165,22 @@ const std::optional<FaceFile>& faceFile(FontScript script, bool bold) {
     return it->second;
 }
 
+// The file's bytes, mapped at its first use and kept for the process (faces read from them).
+const MappedFile* mappedFile(const fs::path& path) {
+    auto [it, inserted] = library().mapped.try_emplace(path);
+    if (inserted) {
+        FileProblem problem;
+        it->second = RegularFile::map(path, kMaxFontBytes, problem);
+        if (!it->second) warnOnce("text: the font " + path.string() + " " + problem.text);
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
 TTF_Font* openFace(const FaceFile& file, FontScript script, int pixelSize) {
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.faceIndex);
+    const MappedFile* bytes = mappedFile(file.path);
+    if (!bytes) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->bytes().data(), int(bytes->bytes().size()));
+    TTF_Font* font = stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, file.faceIndex) : nullptr;
     if (!font) {
         warnOnce("text: cannot open the font " + file.path.string() + ": " + TTF_GetError());
         return nullptr;
@@ -153,6 +192,15 @@ TTF_Font* openFace(const FaceFile& file, FontScript script, int pixelSize) {
     // Thai marks stack only when HarfBuzz is told the script.
     if (script == FontScript::Thai) TTF_SetFontScriptName(font, "Thai");
     return font;
+}
+
+// Closes the faces of sizes no text asked for lately, at most once a sweep period.
+void closeStaleFaces() {
+    LibraryState& lib = library();
+    const long frame = Time::frameCount();
+    if (frame >= lib.lastSweep && frame - lib.lastSweep < kFaceSweepFrames) return;
+    lib.lastSweep = frame;
+    lib.closeWhere([frame](const OpenFace& face) { return frame - face.lastUsed > FontLibrary::kFaceKeepFrames; });
 }
 
 int clampSize(int pixelSize) { return std::clamp(pixelSize, 1, FontLibrary::kMaxPixelSize); }
@@ -186,20 +234,33 @@ TTF_Font* FontLibrary::font(FontScript script, int pixelSize, bool bold) {
         bold = false;
     }
     pixelSize = clampSize(pixelSize);
+    closeStaleFaces();
     LibraryState& lib = library();
     const FontKey key{script, bold, pixelSize};
-    if (auto it = lib.fonts.find(key); it != lib.fonts.end()) return it->second;
-    const std::optional<FaceFile>& file = faceFile(script, bold);
-    if (!file) {
-        const std::string name(fontScriptName(script));
-        if (script == FontScript::Latin) {
-            warnOnce("text: no font file for latin text; text is not drawn");
-            return lib.fonts[key] = nullptr;
-        }
-        warnOnce("text: no font file for " + name + " text; the latin face stands in");
-        return lib.fonts[key] = font(FontScript::Latin, pixelSize, bold);
+    // The metrics size is what layout measures with: it stays open whatever is drawn.
+    const long used = pixelSize == kMetricsSize ? std::numeric_limits<long>::max() : Time::frameCount();
+    if (auto it = lib.fonts.find(key); it != lib.fonts.end()) {
+        it->second.lastUsed = std::max(it->second.lastUsed, used);
+        return it->second.font;
     }
-    return lib.fonts[key] = openFace(*file, script, pixelSize);
+    TTF_Font* opened = nullptr;
+    if (const std::optional<FaceFile>& file = faceFile(script, bold)) {
+        opened = openFace(*file, script, pixelSize);
+    } else if (script == FontScript::Latin) {
+        warnOnce("text: no font file for latin text; text is not drawn");
+    } else {
+        warnOnce("text: no font file for " + std::string(fontScriptName(script)) + " text; the latin face stands in");
+        opened = font(FontScript::Latin, pixelSize, bold);
+    }
+    lib.fonts[key] = {opened, used};
+    return opened;
+}
+
+std::size_t FontLibrary::openFaces() {
+    std::set<TTF_Font*> open;
+    for (const auto& [key, face] : library().fonts)
+        if (face.font) open.insert(face.font);
+    return open.size();
 }
 
 fs::path FontLibrary::fontFile(FontScript script, bool bold) {

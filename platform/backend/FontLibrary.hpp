@@ -1,6 +1,6 @@
 #pragma once
-// The font faces text is drawn with: found on disk once, opened on first use and cached per
-// pixel size. Main thread only.
+// The font faces text is drawn with: found on disk once, each file mapped once, and a face opened
+// from it at every pixel size in use; sizes no text used for a while are closed. Main thread only.
 
 #include "platform/backend/ScriptRuns.hpp"
 #include "platform/backend/SdlHandle.hpp"
@@ -35,10 +35,16 @@ public:
     static constexpr int kMetricsSize = 64;
     /// Pixel sizes are clamped into 1..kMaxPixelSize.
     static constexpr int kMaxPixelSize = 512;
+    /// A face at a size unused for this many frames is closed (kMetricsSize stays open).
+    static constexpr long kFaceKeepFrames = 300;
 
     /// The face for a script at a pixel size, or null when no font file for it (nor the Latin
-    /// fallback) exists. A missing face is logged once and replaced by the Latin one.
+    /// fallback) exists. A missing face is logged once and replaced by the Latin one. A face at a
+    /// size other than kMetricsSize that is not asked for in kFaceKeepFrames is closed (valid for
+    /// the frame it was returned in; the next use opens it again from the mapped file).
     static TTF_Font* font(FontScript script, int pixelSize, bool bold = false);
+    /// How many faces are open now, every size counted (for tests and measurements).
+    static std::size_t openFaces();
     /// The file a script's face is read from, or empty when none was found.
     static std::filesystem::path fontFile(FontScript script, bool bold = false);
     /// Whether the face that draws the script really provides the code point (cached).

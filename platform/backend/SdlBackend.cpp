@@ -5,40 +5,30 @@
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Screen.hpp"
 
-#include <SDL_opengl.h>
-
-#include <algorithm>
-#include <array>
+#include <filesystem>
 #include <string>
-#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace platform {
 namespace {
 
-// Whether OpenGL here rasterises on the processor with one of Mesa's software rasterisers (a
-// machine without a graphics driver, a virtual display): those fill every pixel of every frame
-// on the CPU, and drawing in software, with only the changed rectangles sent to the window, is
-// far cheaper. Asked of a hidden window, so that the game's own window is made once.
-bool openGlOnCpu() {
-    SdlHandle<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 32, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-    SDL_GLContext context = probe ? SDL_GL_CreateContext(probe.get()) : nullptr;
-    if (!context) return false;
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-    const std::string device = name ? reinterpret_cast<const char*>(name) : "";
-    SDL_GL_DeleteContext(context);
-    constexpr std::array<std::string_view, 3> kCpuRasterisers{"llvmpipe", "softpipe", "swrast"};
-    return std::any_of(kCpuRasterisers.begin(), kCpuRasterisers.end(),
-                       [&](std::string_view r) { return device.find(r) != std::string::npos; });
+// Whether the machine has a GPU that OpenGL can draw with: a DRM render node.
+bool hasRenderNode() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
 }
 
 // The window's renderer when it has one that draws on a graphics card; else null (logged), and
-// the frame is drawn in software.
+// the frame is drawn in software. Without a GPU, OpenGL is emulated by a rasteriser that compiles
+// shaders, runs a thread per core and fills every pixel of every frame on the CPU: some 60 MB and
+// far more CPU than drawing in software and sending the window only the changed rectangles. A
+// renderer named in SDL_RENDER_DRIVER is still taken.
 SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
-    if (openGlOnCpu()) {
-        Log::info("backend: OpenGL rasterises on the processor here; drawing in software");
+    if (!hasRenderNode() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        Log::info("backend: no GPU render node; drawing in software");
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

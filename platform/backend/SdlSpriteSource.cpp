@@ -1,52 +1,36 @@
 #include "platform/backend/SdlSpriteSource.hpp"
 
 #include "platform/assets/Resources.hpp"
+#include "platform/backend/SdlTexture.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/ui/TextureFactory.hpp"
 
-#include <cstdint>
 #include <vector>
 
 namespace platform {
-namespace {
-
-constexpr int kCheckerCell = 8;
-
-std::vector<std::uint8_t> checkerPixels(int side) {
-    std::vector<std::uint8_t> rgba(std::size_t(side) * std::size_t(side) * 4);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const bool magenta = ((x / kCheckerCell) + (y / kCheckerCell)) % 2 == 0;
-            std::uint8_t* p = &rgba[(std::size_t(y) * std::size_t(side) + std::size_t(x)) * 4];
-            p[0] = magenta ? 255 : 0;
-            p[1] = 0;
-            p[2] = magenta ? 255 : 0;
-            p[3] = 255;
-        }
-    }
-    return rgba;
-}
-
-} // namespace
 
 SpriteRef SdlSpriteSource::load(std::string_view path) {
     const std::optional<std::string> key = Resources::normalize(path);
-    if (!key) return placeholder();
-    if (auto it = cache_.find(*key); it != cache_.end()) return it->second;
+    if (!key || missing_.contains(*key)) return placeholder();
+    if (auto it = cache_.find(*key); it != cache_.end())
+        if (SpriteRef live = it->second.lock()) return live;
     SpriteRef sprite = decode(*key);
     if (!sprite) sprite = frame(*key);
     if (!sprite) {
         Log::warning("backend: no image for the sprite \"" + *key + "\"; a checker stands in");
-        sprite = placeholder();
+        missing_.insert(*key);
+        return placeholder();
     }
-    cache_.emplace(*key, sprite);
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.expired(); });
+    cache_.insert_or_assign(*key, sprite);
     return sprite;
 }
 
 SpriteRef SdlSpriteSource::placeholder() {
     if (placeholder_) return placeholder_;
-    const std::vector<std::uint8_t> pixels = checkerPixels(kPlaceholderSide);
-    std::shared_ptr<Texture> texture = TextureFactory::current().fromPixels(kPlaceholderSide, kPlaceholderSide, pixels);
+    std::shared_ptr<Texture> texture;
+    if (SdlHandle<SDL_Surface> checker = SdlTexture::checker(kPlaceholderSide, kPlaceholderSide))
+        texture = std::make_shared<SdlTexture>(std::move(checker));
     placeholder_ = Sprite::fromTexture(std::move(texture), "placeholder");
     return placeholder_;
 }
@@ -64,26 +48,37 @@ SpriteRef SdlSpriteSource::decode(const std::string& path) {
 SpriteRef SdlSpriteSource::frame(const std::string& path) {
     const auto names = SpriteSheet::splitPath(path);
     if (!names) return nullptr;
-    const LoadedSheet& loaded = sheet(names->first);
-    if (!loaded.sheet || !loaded.texture) return nullptr;
+    LoadedSheet& loaded = sheet(names->first);
+    if (!loaded.sheet) return nullptr;
     const SpriteFrame* found = loaded.sheet->find(names->second);
     if (!found) return nullptr;
-    SpriteRef sprite = SpriteSheet::makeSprite(*found, loaded.texture);
+    std::shared_ptr<Texture> texture = sheetTexture(names->first, loaded);
+    if (!texture) return nullptr;
+    SpriteRef sprite = SpriteSheet::makeSprite(*found, texture);
     if (!sprite) Log::warning("backend: the frame \"" + path + "\" lies outside its sheet's image");
     return sprite;
 }
 
-const SdlSpriteSource::LoadedSheet& SdlSpriteSource::sheet(const std::string& name) {
+SdlSpriteSource::LoadedSheet& SdlSpriteSource::sheet(const std::string& name) {
     if (auto it = sheets_.find(name); it != sheets_.end()) return it->second;
     LoadedSheet loaded;
     const std::string base = "Sprites/" + name;
-    if (Resources::exists(base + ".json")) {
-        loaded.sheet = SpriteSheet::parse(Resources::loadText(base + ".json"), base);
-        const std::vector<std::uint8_t> bytes = Resources::loadBytes(base + ".png");
-        if (!bytes.empty()) loaded.texture = TextureFactory::current().fromEncoded(bytes, base);
-        if (!loaded.texture) Log::warning("backend: the sprite sheet \"" + base + "\" has no readable image");
-    }
+    if (Resources::exists(base + ".json")) loaded.sheet = SpriteSheet::parse(Resources::loadText(base + ".json"), base);
     return sheets_.emplace(name, std::move(loaded)).first->second;
+}
+
+std::shared_ptr<Texture> SdlSpriteSource::sheetTexture(const std::string& name, LoadedSheet& loaded) {
+    if (std::shared_ptr<Texture> live = loaded.texture.lock()) return live;
+    if (loaded.imageUnreadable) return nullptr;
+    const std::string base = "Sprites/" + name;
+    const std::vector<std::uint8_t> bytes = Resources::loadBytes(base + ".png");
+    std::shared_ptr<Texture> texture = bytes.empty() ? nullptr : TextureFactory::current().fromEncoded(bytes, base);
+    if (!texture) {
+        Log::warning("backend: the sprite sheet \"" + base + "\" has no readable image");
+        loaded.imageUnreadable = true;
+    }
+    loaded.texture = texture;
+    return texture;
 }
 
 } // namespace platform

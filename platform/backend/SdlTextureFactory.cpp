@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -101,21 +102,32 @@ std::shared_ptr<Texture> SdlTextureFactory::fromPixels(int width, int height, st
 }
 
 std::shared_ptr<Texture> SdlTextureFactory::fromEncoded(std::span<const std::uint8_t> bytes, std::string_view name) {
-    ensureImageDecoders();
-    if (const auto size = announcedSize(bytes);
-        size && (size->first > std::uint32_t(kMaxSide) || size->second > std::uint32_t(kMaxSide))) {
+    const auto size = announcedSize(bytes);
+    if (size && (size->first > std::uint32_t(kMaxSide) || size->second > std::uint32_t(kMaxSide))) {
         Log::warning("backend: the image \"" + std::string(name) + "\" announces " + std::to_string(size->first) + "x" +
                      std::to_string(size->second) + " pixels, over the " + std::to_string(kMaxSide) + " pixel limit");
         return nullptr;
     }
+    std::vector<std::uint8_t> encoded(bytes.begin(), bytes.end());
+    // A header that gives the size lets decoding wait until a renderer draws the picture.
+    if (size && sizeAllowed(int(size->first), int(size->second)))
+        return std::make_shared<SdlTexture>(int(size->first), int(size->second), std::move(encoded), std::string(name));
+    SdlHandle<SDL_Surface> decoded = decode(bytes, name);
+    if (!decoded) return nullptr;
+    const int width = decoded->w, height = decoded->h;
+    return std::make_shared<SdlTexture>(width, height, std::move(encoded), std::string(name), std::move(decoded));
+}
+
+SdlHandle<SDL_Surface> SdlTextureFactory::decode(std::span<const std::uint8_t> bytes, std::string_view name) {
+    ensureImageDecoders();
     SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    const Decoder decode = stream ? knownDecoder(stream) : nullptr;
-    if (!decode) {
+    const Decoder decoder = stream ? knownDecoder(stream) : nullptr;
+    if (!decoder) {
         if (stream) SDL_RWclose(stream);
         Log::warning("backend: the image \"" + std::string(name) + "\" cannot be read: not a PNG, WebP or JPEG file");
         return nullptr;
     }
-    SdlHandle<SDL_Surface> decoded(decode(stream));
+    SdlHandle<SDL_Surface> decoded(decoder(stream));
     SDL_RWclose(stream);
     if (!decoded) {
         Log::warning("backend: the image \"" + std::string(name) + "\" cannot be read: " + IMG_GetError());
@@ -126,12 +138,11 @@ std::shared_ptr<Texture> SdlTextureFactory::fromEncoded(std::span<const std::uin
                      ", over the " + std::to_string(kMaxSide) + " pixel limit");
         return nullptr;
     }
+    // Most pictures decode straight to RGBA: converting them anyway would hold them twice.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
     SdlHandle<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        Log::warning("backend: the image \"" + std::string(name) + "\" cannot be converted: " + SDL_GetError());
-        return nullptr;
-    }
-    return std::make_shared<SdlTexture>(std::move(rgba));
+    if (!rgba) Log::warning("backend: the image \"" + std::string(name) + "\" cannot be converted: " + SDL_GetError());
+    return rgba;
 }
 
 void SdlTextureFactory::install() { TextureFactory::install(std::make_shared<SdlTextureFactory>()); }

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-bool inside(const SDL_Rect& r, const SDL_Surface& s) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= s.w && r.y + r.h <= s.h; }
+bool inside(const SDL_Rect& r, const Texture& t) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= t.width() && r.y + r.h <= t.height(); }
 
 } // namespace
 
@@ -16,7 +16,7 @@ void StretchCache::substitute(DrawCommand& command, long frame) {
     const int width = int(command.quad.target.w), height = int(command.quad.target.h);
     const SDL_Rect source = command.quad.source;
     if (width <= 0 || height <= 0 || (width == source.w && height == source.h)) return;
-    if (!inside(source, command.image->pixels())) return;
+    if (!inside(source, *command.image)) return;
     auto [at, added] = copies_.try_emplace(Key{command.image->id(), source.x, source.y, source.w, source.h, width, height});
     Copy& copy = at->second;
     if (added || copy.lastUsed < frame - 1) copy.since = frame;
@@ -28,12 +28,14 @@ void StretchCache::substitute(DrawCommand& command, long frame) {
 }
 
 SDL_Texture* StretchCache::make(const DrawCommand& command, int width, int height) const {
-    const SDL_Surface& pixels = command.image->pixels();
-    SdlHandle<SDL_Surface> scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels.format->format));
+    // The pixels live in the renderer once uploaded: a copy (decoded again for a picture) is made
+    // for the scaling and let go, once per scaled copy.
+    const SdlHandle<SDL_Surface> pixels = command.image->pixels();
+    if (!pixels) return nullptr;
+    SdlHandle<SDL_Surface> scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format));
     SDL_Rect source = command.quad.source;
     // The same linear filter the renderer scales with before it blends.
-    if (!scaled || SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&pixels), &source, scaled.get(), nullptr) != 0)
-        return nullptr;
+    if (!scaled || SDL_SoftStretchLinear(pixels.get(), &source, scaled.get(), nullptr) != 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, scaled.get());
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;

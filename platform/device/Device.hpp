@@ -1,6 +1,7 @@
 #pragma once
 // The one place the game gets its device services from.
 
+#include "platform/device/AdSdk.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/AndroidServices.hpp"
 #include "platform/device/AppInfo.hpp"
@@ -28,6 +29,12 @@ public:
     static Analytics& analytics();
     /// Facts about the app and the device.
     static AppInfo& app();
+    /// The ad-mediation SDK.
+    static AdSdk& ads();
+    /// The host activity, whose UI thread runs what the ad client posts; it stops when the
+    /// statics are reset (after every scene, and so every ad client's clean-up, is gone), and
+    /// posts after that are refused.
+    static std::shared_ptr<Activity> activity();
 
     /// Installs an implementation of the phone's services (null: the desktop stand-in again).
     static void installAndroid(std::shared_ptr<AndroidServices> service);
@@ -39,6 +46,8 @@ public:
     static void installAnalytics(std::shared_ptr<Analytics> service);
     /// Installs an implementation of the app facts (null: the desktop stand-in again).
     static void installApp(std::shared_ptr<AppInfo> service);
+    /// Installs an implementation of the ad SDK (null: the desktop stand-in again).
+    static void installAds(std::shared_ptr<AdSdk> service);
     /// Puts every desktop stand-in back.
     static void installDesktop();
 };

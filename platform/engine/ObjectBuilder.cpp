@@ -66,6 +66,7 @@ std::unique_ptr<GameObject> ObjectBuilder::buildTemplateCopy(const Json& node, i
     if (node.contains("name") && node["name"].is_string()) object->name_ = node["name"].get<std::string>();
     object->activeSelf_ = memberBool(node, "active", object->activeSelf_);
     if (node.contains("transform")) applyTransform(object->transform(), node["transform"]);
+    if (node.contains("components")) overrideComponents(*object, node["components"]);
     return object;
 }
 
@@ -123,14 +124,36 @@ void ObjectBuilder::addComponents(GameObject& object, const Json& list) {
         if (!component) continue;
         component->type_ = type;
         component->enabled_ = memberBool(node, "enabled", true);
-        for (const auto& [key, value] : node.items()) {
-            if (key == "type" || key == "enabled") continue;
-            const FieldInfo* field = type->findField(key);
-            if (!field) context_.warn(typeName + " has no field \"" + key + "\"");
-            else if (!field->read(*component, value, context_))
-                context_.warn("field \"" + key + "\" of " + typeName + " on \"" + object.name() + "\" has the wrong shape");
-        }
+        readFields(*component, node, object);
         object.adoptComponent(std::move(component));
+    }
+}
+
+void ObjectBuilder::overrideComponents(GameObject& copy, const Json& list) {
+    if (!list.is_array()) {
+        context_.warn("\"components\" of the copy \"" + copy.name() + "\" is not a list");
+        return;
+    }
+    for (const Json& node : list) {
+        const std::string typeName = memberString(node, "type", {});
+        Component* component = copy.getComponent(typeName);
+        if (!component) {
+            context_.warn("the copy \"" + copy.name() + "\" has no component \"" + typeName + "\" to set");
+            continue;
+        }
+        component->enabled_ = memberBool(node, "enabled", component->enabled_);
+        readFields(*component, node, copy);
+    }
+}
+
+void ObjectBuilder::readFields(Component& component, const Json& node, const GameObject& object) {
+    const TypeInfo& type = *component.type_;
+    for (const auto& [key, value] : node.items()) {
+        if (key == "type" || key == "enabled") continue;
+        const FieldInfo* field = type.findField(key);
+        if (!field) context_.warn(type.name() + " has no field \"" + key + "\"");
+        else if (!field->read(component, value, context_))
+            context_.warn("field \"" + key + "\" of " + type.name() + " on \"" + object.name() + "\" has the wrong shape");
     }
 }
 

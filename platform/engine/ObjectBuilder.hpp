@@ -7,12 +7,15 @@
 
 namespace platform {
 
+class Component;
 class GameObject;
 class RectTransform;
 
 /// Builds detached object trees from file nodes. A node is
 /// {"name", "active", "transform": {...}, "components": [{"type", "enabled", fields...}], "children": [...]}
-/// or {"template": "resource/path", "name", "active", "transform"} for a copy of a template.
+/// or {"template": "resource/path", "name", "active", "transform", "components": [{"type", fields...}]}
+/// for a copy of a template, whose listed fields of the copy's own components are set afresh
+/// (references in them are paths of the file that places the copy).
 class ObjectBuilder {
 public:
     explicit ObjectBuilder(LoadContext& context) : context_(context) {}
@@ -28,6 +31,8 @@ private:
     std::unique_ptr<GameObject> buildTemplateCopy(const Json& node, int depth);
     void applyTransform(RectTransform& transform, const Json& node);
     void addComponents(GameObject& object, const Json& list);
+    void overrideComponents(GameObject& copy, const Json& list);
+    void readFields(Component& component, const Json& node, const GameObject& object);
 
     LoadContext& context_;
 };

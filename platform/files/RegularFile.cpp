@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +110,25 @@ std::optional<Buffer> RegularFile::read(const std::filesystem::path& file, std::
     const std::optional<std::uintmax_t> size = regularSize(fd.get(), maxBytes, problem);
     if (!size) return std::nullopt;
     return readToEnd<Buffer>(fd.get(), *size, maxBytes, problem);
+}
+
+std::optional<MappedFile> RegularFile::map(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                          FileProblem& problem) {
+    problem = {};
+    FileDescriptor fd(openWithoutBlocking(file, O_RDONLY, problem));
+    if (!fd.valid()) return std::nullopt;
+    const std::optional<std::uintmax_t> size = regularSize(fd.get(), maxBytes, problem);
+    if (!size) return std::nullopt;
+    if (*size == 0) {
+        problem.text = "is empty";
+        return std::nullopt;
+    }
+    void* data = ::mmap(nullptr, std::size_t(*size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
+    if (data == MAP_FAILED) {
+        problem.text = "cannot be mapped: " + FileDescriptor::describe(errno);
+        return std::nullopt;
+    }
+    return MappedFile(data, std::size_t(*size));
 }
 
 int RegularFile::openForWriting(const std::filesystem::path& file, int flags, FileProblem& problem) {

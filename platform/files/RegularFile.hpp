@@ -2,6 +2,8 @@
 // File access that never blocks: only a regular file is read or written, and anything else
 // standing at the path (a folder, a FIFO, a device, a socket) is refused at once.
 
+#include "platform/files/MappedFile.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +30,9 @@ public:
     /// path, at most maxBytes long; otherwise nothing, with the reason in problem.
     template <class Buffer>
     static std::optional<Buffer> read(const std::filesystem::path& file, std::uintmax_t maxBytes, FileProblem& problem);
+    /// The regular file at the path mapped read-only, when it holds 1 to maxBytes bytes;
+    /// otherwise nothing, with the reason in problem. For large files read in parts (fonts).
+    static std::optional<MappedFile> map(const std::filesystem::path& file, std::uintmax_t maxBytes, FileProblem& problem);
 
     /// Opens the file at the path for writing with extra open flags (O_CREAT, O_TRUNC, O_APPEND,
     /// O_EXCL...), without blocking, and keeps it only when it is a regular file. The descriptor,

@@ -34,6 +34,7 @@ struct InputState {
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     std::array<bool, kButtons> buttonHeld{}, buttonDown{}, buttonUp{};
     std::vector<Vec2> framePositions; // touch positions at the start of the frame
+    Input::Grab grab;
 
     InputState() = default;
     InputState& operator=(const InputState&) {
@@ -47,6 +48,7 @@ struct InputState {
         keyHeld = keyDown = keyUp = {};
         buttonHeld = buttonDown = buttonUp = {};
         framePositions.clear();
+        grab = nullptr;
         return *this;
     }
 };
@@ -144,12 +146,26 @@ void advancePhases() {
     s.buttonDown = s.buttonUp = {};
 }
 
+// Hands the presses and releases to the grab and drops the rest; the game's fingers are cancelled.
+void applyGrabbed(std::deque<Injected>& pending) {
+    InputState& s = state();
+    for (Touch& t : s.touches)
+        if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
+    const Input::Grab grab = s.grab; // the grab may let go while it hears an event
+    for (const Injected& e : pending)
+        if (e.kind == EventKind::Down || e.kind == EventKind::Up) grab(e.position, e.kind == EventKind::Down);
+}
+
 void applyQueue() {
     InputState& s = state();
     std::deque<Injected> pending;
     {
         std::lock_guard lock(s.queueMutex);
         pending.swap(s.queue);
+    }
+    if (s.grab) {
+        applyGrabbed(pending);
+        return;
     }
     Deferred deferred;
     std::deque<Injected> later;
@@ -184,6 +200,8 @@ void Input::beginFrame() {
     applyQueue();
     finishFrame();
 }
+
+void Input::setGrab(Grab grab) { state().grab = std::move(grab); }
 
 int Input::touchCount() { return int(state().touches.size()); }
 

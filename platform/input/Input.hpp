@@ -8,6 +8,7 @@
 #include "platform/engine/Math.hpp"
 #include "platform/input/KeyCode.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -75,6 +76,12 @@ public:
     static void injectMouseButton(int button, bool down);
     /// Queues a key going down or up.
     static void injectKey(KeyCode key, bool down);
+
+    /// Hears a pointer press (down) or release at a screen position while it holds the input.
+    using Grab = std::function<void(Vec2 position, bool down)>;
+    /// While a grab is set (a full-screen ad), the presses and releases go to it alone, every other
+    /// event is dropped and held fingers are cancelled, so the game sees no input; empty lets go.
+    static void setGrab(Grab grab);
 };
 
 } // namespace platform

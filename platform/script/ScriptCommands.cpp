@@ -9,6 +9,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -138,6 +139,24 @@ Routine expectTextCommand(ScriptRunner& r, const ScriptLine& line) {
     const std::string expected = rest(line, 2);
     if (!label) r.fail("no active label at " + line.words[1]);
     else if (label->text() != expected) r.fail(line.words[1] + " shows \"" + label->text() + "\", expected \"" + expected + "\"");
+    co_return;
+}
+
+/// The name a sprite goes by: the last segment of its path (a sheet's frame name).
+std::string spriteName(const Image& image) {
+    if (!image.sprite()) return {};
+    const std::string& path = image.sprite()->name;
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Routine expectSpriteCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 2, 2, "expect-sprite PATH NAME")) co_return;
+    const GameObject* object = GameObject::find(line.words[1]);
+    const Image* image = object ? object->getComponent<Image>() : nullptr;
+    if (!image) r.fail("no active image at " + line.words[1]);
+    else if (spriteName(*image) != line.words[2])
+        r.fail(line.words[1] + " shows \"" + spriteName(*image) + "\", expected \"" + line.words[2] + "\"");
     co_return;
 }
 
@@ -393,6 +412,7 @@ void addBuiltInScriptCommands() {
         {"expect-active", expectActiveCommand},
         {"expect-inactive", expectInactiveCommand},
         {"expect-text", expectTextCommand},
+        {"expect-sprite", expectSpriteCommand},
         {"expect-line", expectLineCommand},
         {"expect-event", expectEventCommand},
         {"expect-no-event", expectNoEventCommand},

@@ -2,14 +2,10 @@
 # Starts the game in a real window under Xvfb, clicks the tap button with xdotool and lets the
 # game's own script check that the click arrived.
 set -euo pipefail
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
-fi
+# shellcheck source=in_window.sh
+. "$(dirname "$0")/in_window.sh"
 game=$1
 script=$2
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-unset SDL_VIDEODRIVER
 
 "$game" --data-dir "$data" --scene Gallery --script "$script" &
 pid=$!

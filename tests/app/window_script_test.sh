@@ -3,12 +3,8 @@
 #   window_script_test.sh GAME SCRIPT [SCENE [FLAG...]]   (without a scene the game starts at its
 #   splash; the flags after the scene go to the game)
 set -euo pipefail
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
-fi
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-unset SDL_VIDEODRIVER
+# shellcheck source=in_window.sh
+. "$(dirname "$0")/in_window.sh"
 scene=()
 if [ -n "${3:-}" ]; then scene=(--scene "$3"); fi
 exec "$1" --data-dir "$data" --config-server http://127.0.0.1:9 "${scene[@]}" --script "$2" "${@:4}"

@@ -167,7 +167,7 @@ TEST_F(PreLoadingTest, LoaderPlacedInASceneTakesOverWithItsPresets) {
 
 // The popup templates the game ships carry the popup class their name stands for.
 
-/// Every popup opened by name and its class.
+/// Every popup opened by name and its class (the level-complete popup ships in its themed variant).
 const std::map<std::string, std::string> kPopupClasses = {
     {"AfterVideoWatchGetJieShi", "AfterVideoWatchGetJieShi"}, {"CrossHp", "CrossHp"}, {"CrossPause", "CrossPause"},
     {"DailyHp", "dailyHp"}, {"DailyPause", "DailyPause"}, {"DateSavePanl", "DateSavePanl"},
@@ -181,7 +181,7 @@ const std::map<std::string, std::string> kPopupClasses = {
     {"Spesale", "Spesale"}, {"SpesaleTwenty", "SpesaleTwenty"}, {"TaskPanl", "Taskcontrol"},
     {"TribleRewardYd", "TribleRewardYd"}, {"VideoWatch", "VideoWatch"}, {"VideoWatchGetJieShi", "VideoWatchGetJieShi"},
     {"WeekendYd", "WeekendYd"}, {"buyKeyYd", "buyKeyYd"}, {"changelangue", "Changelange"},
-    {"dailyOpen", "DailyOpen"}, {"dailyfinish", "dailyfinish"}, {"finishpanl", "finishparent"},
+    {"dailyOpen", "DailyOpen"}, {"dailyfinish", "dailyfinish"}, {"finishpanl", "theme_finishpanl"},
     {"finishtishi", "finishtishi"}, {"gengxPanl", "gengxpanl"}, {"hintyd", "hintyd"}, {"huaciYd", "huaciYd"},
     {"jianglipanl", "jilijiangli"}, {"jilitishi", "jilitishi"}, {"quit", "quitPanl"}};
 

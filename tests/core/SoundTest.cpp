@@ -369,7 +369,7 @@ TEST_F(BgmControllerTest, TheGamesClipsLoadFromTheResources) {
     const char* effects[] = {"Audio/click", "Audio/letter", "Audio/coin", "Audio/levelcomplete",
                              "Audio/letterland", "Audio/correct", "Audio/shuffle", "Audio/wrong",
                              "Audio/already", "Audio/bonus", "Audio/hint", "Audio/praise0",
-                             "Audio/praise1", "Audio/praise2", "Audio/praise3", "Audio/praise4",
+                             "Audio/praise1", "Audio/praise2", "Audio/praise3", "Audio/praise4", "Audio/praise5",
                              "Audio/Picture/playbtnclick", "Audio/Picture/click", "Audio/Picture/fail",
                              "Audio/Picture/hint", "Audio/Picture/speciallevel", "Audio/Picture/getcoin",
                              "Audio/Picture/ins", "Audio/Picture/outs", "Audio/Picture/levelclear",

@@ -51,13 +51,13 @@ TEST_F(MiniContinueTest, TheContinueButtonAsksForAMiniGameVideoAndHidesItself) {
 
 TEST_F(MiniContinueTest, AFinishedVideoPaysFiveCoinsClosesTwoSecondsLaterAndContinuesTheGame) {
     finishVideoOnTheAdThread();
-    EXPECT_TRUE(credits.empty()); // the ad thread only hands the reward over
+    EXPECT_EQ(coins(), 0); // the ad thread only hands the reward over
     world.step();
 
-    ASSERT_EQ(credits.size(), 1u);
-    EXPECT_EQ(credits[0].counter, "addcoin");
-    EXPECT_EQ(credits[0].num, 5);
-    EXPECT_EQ(credits[0].from, &popup->gameObject());
+    EXPECT_EQ(coins(), 5);
+    EXPECT_EQ(coinsFlown(), 5) << "the counter on the screen flies them in";
+    world.stepSeconds(1.1);
+    EXPECT_EQ(counterShows(), "5") << "the five arc coins have landed";
     EXPECT_EQ(popup->BackType, 2);
     EXPECT_THAT(closes, ElementsAre(2.0f));
     EXPECT_EQ(game->restarts, 0);
@@ -69,7 +69,7 @@ TEST_F(MiniContinueTest, AFinishedVideoPaysFiveCoinsClosesTwoSecondsLaterAndCont
 TEST_F(MiniContinueTest, ARepeatedRewardPaysAndClosesOnce) {
     popup->OnReward();
     popup->OnReward();
-    EXPECT_EQ(credits.size(), 1u);
+    EXPECT_EQ(coins(), 5);
     EXPECT_EQ(closes.size(), 1u);
 }
 
@@ -77,7 +77,7 @@ TEST_F(MiniContinueTest, ARewardArrivingAfterThePopupWentIsDropped) {
     finishVideoOnTheAdThread();
     platform::destroyImmediate(&popup->gameObject());
     world.step();
-    EXPECT_TRUE(credits.empty());
+    EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(MiniContinueTest, AGameGoneBeforeTheCloseEndsIsNotContinued) {

@@ -67,21 +67,14 @@ TEST_F(MiniFinishTest, TheVideoDoublesTheCoinsOfEveryScoreButZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(int(c.type)) + ", score " + std::to_string(c.score));
-        credits.clear();
+        platform::Prefs::setInt("Total Coin", 0);
         MiniFinish* popup = showResult(makeGame(c.type, c.score));
         EXPECT_EQ(popup->CoinText->text(), "x " + std::to_string(c.plain));
 
         popup->OnReward();
         world.stepSeconds(0.8); // the coin text's pulse
         EXPECT_EQ(popup->CoinText->text(), "x " + std::to_string(c.doubled));
-        if (c.doubled == 0) {
-            EXPECT_TRUE(credits.empty());
-        } else {
-            ASSERT_EQ(credits.size(), 1u);
-            EXPECT_EQ(credits[0].counter, "newaddcoin");
-            EXPECT_EQ(credits[0].num, c.doubled);
-            EXPECT_EQ(credits[0].from, popup->CoinRt.get());
-        }
+        EXPECT_EQ(coins(), c.doubled);
         platform::destroyImmediate(&popup->gameObject());
     }
 }
@@ -90,7 +83,8 @@ TEST_F(MiniFinishTest, AfterTheVideoPaymentThePlayerGoesHomeTwoAndAHalfSecondsLa
     MiniFinish* popup = showResult(makeGame(MiniGameType::Swipe, 50));
     popup->OnReward();
     world.stepSeconds(0.8);
-    ASSERT_EQ(credits.size(), 1u);
+    ASSERT_EQ(coins(), 6);
+    EXPECT_EQ(counterShows(), "0") << "the ten coins scatter before they collect";
     world.stepSeconds(2.3);
     EXPECT_TRUE(scenes.empty());
     world.stepSeconds(0.3);
@@ -156,7 +150,7 @@ TEST_F(MiniFinishTest, TheCoinsArePaidOnceHoweverOftenTheRewardComes) {
     world.stepSeconds(0.8);
     popup->OnReward();
     world.stepSeconds(0.8);
-    EXPECT_EQ(credits.size(), 1u);
+    EXPECT_EQ(coins(), 6);
 }
 
 TEST_F(MiniFinishTest, APopupGoneDuringThePulseStillPaysIntoTheWallet) {
@@ -166,8 +160,8 @@ TEST_F(MiniFinishTest, APopupGoneDuringThePulseStillPaysIntoTheWallet) {
     world.step();
     platform::destroyImmediate(&popup->gameObject());
     world.stepSeconds(1);
-    EXPECT_TRUE(credits.empty());
-    EXPECT_EQ(platform::Prefs::getInt("Total Coin"), 106);
+    EXPECT_EQ(coins(), 106);
+    EXPECT_EQ(coinsFlown(), 0) << "nothing flew";
 }
 
 TEST_F(MiniFinishTest, WithoutAGameTheResultIsZeroAndOffersNoCoins) {

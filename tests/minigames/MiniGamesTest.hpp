@@ -1,12 +1,16 @@
 #pragma once
 // The headless world with the mini-games' types registered, recording stand-ins for every seam,
-// and a game whose continues are counted.
+// the letter-wheel coin counter on the screen and a game whose continues are counted.
 
+#include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
 #include "minigames/MiniGameCtrl.hpp"
 #include "minigames/MiniGameTypes.hpp"
 #include "minigames/Seams.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "platform/store/Prefs.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/TestWorld.hpp"
 
 #include <functional>
@@ -26,18 +30,11 @@ public:
     void ReStart() override { ++restarts; }
 };
 
-/// One credit through a coin-counter seam.
-struct Credit {
-    std::string counter;         ///< "addcoin" or "newaddcoin"
-    int num = 0;                 ///< coins
-    platform::GameObject* from;  ///< where the coins fly from
-    float delay = 0;             ///< seconds before they fly
-};
-
 /// The fixture: every seam recorded, sounds recorded, a rewarded video that can be finished.
 class MiniGamesTest : public platform::test::WorldTest {
 protected:
     MiniGamesTest() {
+        core::registerCoreTypes();
         registerMiniGameTypes();
         platform::registerType<CountingGame, MiniGameCtrl>("CountingGame");
         core::ShareClass::hooks.playSound = [this](int index) { sounds.push_back(index); };
@@ -50,12 +47,6 @@ protected:
             listeners[owner] = std::move(handler);
         };
         s.rewardListener_removeOnFinishWithReward = [this](const void* owner) { listeners.erase(owner); };
-        s.scjinbi_addcoin = [this](int num, platform::GameObject* from, float delay) {
-            credits.push_back({"addcoin", num, from, delay});
-        };
-        s.scjinbi_newaddcoin = [this](int num, platform::GameObject* from, float delay) {
-            credits.push_back({"newaddcoin", num, from, delay});
-        };
         s.tanchuang_backAction = [this](platform::Component& popup, float delay) {
             closes.push_back(delay);
             closing = &popup;
@@ -65,6 +56,11 @@ protected:
         s.FlurryMsg_OnSelectMode = [this](const std::string& mode) { reports.push_back("mode " + mode); };
         s.FlurryMsg_ReportMiniJili = [this](const std::string& source) { reports.push_back("jili " + source); };
         s.TestFlurry_Report_MiniGame_Click = [this](const std::string& button) { reports.push_back("click " + button); };
+        platform::GameObject* bar = world.makeObject("CoinBar");
+        bar->setActive(false);
+        counter = bar->addComponent<core::scjinbi>();
+        counter->jinbitext = world.makeObject("Count", bar)->addComponent<platform::Text>();
+        bar->setActive(true);
     }
 
     // The world unloads its scene after these members are gone: no seam may reach them then.
@@ -90,6 +86,12 @@ protected:
             for (const auto& handler : handlers) handler();
         }).join();
     }
+    /// The stored wallet.
+    static int coins() { return platform::Prefs::getInt("Total Coin"); }
+    /// Coins the counter flew in itself.
+    static int coinsFlown() { return platform::Prefs::getInt(core::scjinbi::kCoinsGivenKey); }
+    /// The counter's label.
+    std::string counterShows() const { return counter->jinbitext->text(); }
     /// Ends the close animation that the popup framework was asked for.
     void endTheClose() {
         ASSERT_NE(closing, nullptr);
@@ -103,7 +105,7 @@ protected:
     std::vector<int> sounds;
     std::vector<std::string> scenes;
     std::vector<std::string> reports;
-    std::vector<Credit> credits;
+    core::scjinbi* counter = nullptr;
     std::vector<float> closes;
     platform::Component* closing = nullptr;
     std::map<const void*, std::function<void()>> listeners;

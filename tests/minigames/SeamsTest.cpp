@@ -1,5 +1,5 @@
-// The mini-games' fallbacks while the coin counter, the popup framework and the curtain are not
-// installed: no coin is lost, a closing popup still ends, a dropped action is logged once.
+// The mini-games' fallbacks while the popup framework and the curtain are not installed: no coin
+// is lost, a closing popup still ends, a dropped action is logged once.
 
 #include "minigames/MiniContinue.hpp"
 #include "minigames/Seams.hpp"
@@ -23,15 +23,6 @@ protected:
         return lines;
     }
 };
-
-TEST_F(SeamsTest, WithoutTheCoinCounterCoinsGoStraightIntoTheWallet) {
-    Prefs::setInt("Total Coin", 40);
-    seam::scjinbi_addcoin(5, nullptr, 0);
-    seam::scjinbi_newaddcoin(12, nullptr, 0);
-    EXPECT_EQ(Prefs::getInt("Total Coin"), 57);
-    world.restartStore();
-    EXPECT_EQ(Prefs::getInt("Total Coin"), 57);
-}
 
 TEST_F(SeamsTest, WithoutThePopupFrameworkAContinueStillEndsAfterItsDelay) {
     CountingGame* game = makeGame(MiniGameType::LetterSwap, 30);

@@ -5,7 +5,11 @@
 #include "picturegame/ShoppingPanel.hpp"
 
 #include "core/CoinPanel.hpp"
+#include "core/PanelMask.hpp"
+#include "core/UIAnim.hpp"
+#include "core/scjinbi.hpp"
 #include "core/tanchuang.hpp"
+#include "rewards/shangcParent.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Template.hpp"
 #include "platform/engine/Time.hpp"
@@ -179,8 +183,7 @@ protected:
         s.FlurryMsg_OnRewardedAdPlayed = [this](int source) { reports.emplace_back("played", source); };
         s.FlurryMsg_OnRewardedAdTest = [this](int source) { reports.emplace_back("test", source); };
         s.FlurryMsg_OnRewardedAdDailyTest = [this](int source) { reports.emplace_back("daily", source); };
-        s.scjinbi_exists = [] { return true; };
-        s.scjinbi_SetJinbinum = [this](int coin) { counterBalance = coin; };
+        counter = world.makeObject("LetterWheelCoins", canvas)->addComponent<core::scjinbi>();
     }
     bool freeButtonReady() const {
         platform::GameObject* button = part("Reward/Button");
@@ -190,7 +193,7 @@ protected:
     bool videoLoaded = true;
     std::vector<platform::GameObject*> askedBy;
     std::vector<std::pair<std::string, int>> reports;
-    int counterBalance = -1;
+    core::scjinbi* counter = nullptr; // the letter-wheel coin bar of the screen the shop opened over
 };
 
 TEST_F(FreeVideoTest, TheButtonFollowsTheVideoState) {
@@ -223,7 +226,7 @@ TEST_F(FreeVideoTest, TheWatchedVideoPaysExactlyFifteenAndBothLabelsCountUp) {
 
     shop.RewardPanelIn();
     EXPECT_EQ(coins(), 55) << "stored at once";
-    EXPECT_EQ(counterBalance, 55);
+    EXPECT_EQ(counter->jinbinum(), 55) << "the letter-wheel bar's number follows";
 
     // Every change of each label, with the time it was first shown.
     std::vector<std::pair<int, double>> shopShown, hostShown;
@@ -280,6 +283,23 @@ TEST_F(ShoppingPanelTest, TheLetterWheelBackKeyClosesTheShopAndRunsTheAfterShopP
     EXPECT_FALSE(ShoppingPanel::instance()) << "the template's copy is removed";
 }
 
+TEST_F(ShoppingPanelTest, AScreenThatKeepsTheDimPanelKeepsItsPopupUnderTheShop) {
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "hidden");
+        platform::GameObject* popupUnder = world.makeObject("LevelComplete", dimPanel);
+        rewards::shangcParent::closeZhenpanel() = !keep;
+        openFromTemplate();
+        ShoppingPanel::instance()->ClosePanel();
+        world.stepSeconds(0.4);
+        EXPECT_FALSE(ShoppingPanel::instance()) << "the shop itself closes";
+        EXPECT_EQ(dimPanel->activeSelf(), keep);
+        EXPECT_EQ(popupUnder->activeInHierarchy(), keep);
+        EXPECT_TRUE(rewards::shangcParent::closeZhenpanel()) << "every close asks afresh";
+        core::ShareClass::zhepanlset(false);
+        platform::destroyImmediate(popupUnder);
+    }
+}
+
 TEST_F(ShoppingPanelTest, ClosingThroughThePanelMaskAsksNoPrompt) {
     int prompts = 0;
     std::vector<bool> maskCloses;
@@ -293,6 +313,25 @@ TEST_F(ShoppingPanelTest, ClosingThroughThePanelMaskAsksNoPrompt) {
     EXPECT_EQ(maskCloses, std::vector<bool>{false});
     EXPECT_EQ(prompts, 0);
     EXPECT_EQ(shop.backtype, 0);
+}
+
+TEST_F(ShoppingPanelTest, TheScenesMaskAndPopInsServeTheShop) {
+    platform::GameObject* maskObject = world.makeObject("PanelMask", canvas);
+    maskObject->addComponent<core::PanelMask>();
+    maskObject->setActive(false);
+    ShoppingPanel& shop = placeInScene();
+    shop.gameObject().setActive(false);
+    core::UIAnim::PanelIn(shop.gameObject(), *maskObject);
+    world.stepSeconds(0.3);
+    EXPECT_TRUE(seam::PanelMask_exists());
+    buttonOf(part("Close")).press();
+    world.stepSeconds(0.3);
+    EXPECT_FALSE(shop.gameObject().activeSelf()) << "hidden through the mask, kept for the next time";
+    EXPECT_FALSE(maskObject->activeSelf());
+    seam::UIAnim_PanelIn(shop.gameObject(), 1);
+    world.stepSeconds(0.3);
+    EXPECT_TRUE(shop.gameObject().activeSelf());
+    EXPECT_NEAR(shop.transform().localScale().x, 1, 1e-3f);
 }
 
 TEST_F(ShoppingPanelTest, ShowingPausesThePictureLevelAndHidingLowersTheCoinBars) {

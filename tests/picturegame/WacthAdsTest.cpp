@@ -5,6 +5,7 @@
 #include "picturegame/WacthAds.hpp"
 
 #include "core/CoinPanel.hpp"
+#include "core/scjinbi.hpp"
 #include "core/GameCommon.hpp"
 #include "minigames/EmojigameCtrl.hpp"
 #include "platform/engine/Engine.hpp"
@@ -193,10 +194,9 @@ protected:
 };
 
 TEST_F(LetterWheelRewardTest, TheTapPaysFifteenThroughTheCounterAndClosesLater) {
-    std::vector<std::tuple<int, platform::GameObject*, float>> counted;
-    PictureGameSeams::get().scjinbi_addcoin = [&counted](int num, platform::GameObject* from, float delay) {
-        counted.emplace_back(num, from, delay);
-    };
+    platform::GameObject* bar = world.makeObject("CoinBar", canvas);
+    core::scjinbi* counter = bar->addComponent<core::scjinbi>();
+    counter->jinbitext = world.makeObject("Count", bar)->addComponent<platform::Text>();
     WacthAds& icon = placeIcon();
     icon.rewardpanel = shipped(kRewardTemplate);
     icon.RewardPanelIn();
@@ -207,8 +207,8 @@ TEST_F(LetterWheelRewardTest, TheTapPaysFifteenThroughTheCounterAndClosesLater) 
 
     popupButton().press();
     popupButton().press();
-    using Credit = std::tuple<int, platform::GameObject*, float>;
-    EXPECT_EQ(counted, (std::vector<Credit>{{15, popup(), 0.01f}})) << "paid once";
+    EXPECT_EQ(coins(), 15) << "paid once";
+    EXPECT_EQ(platform::Prefs::getInt(core::scjinbi::kCoinsGivenKey), 15) << "flown in by the counter";
     EXPECT_FALSE(popupButton().interactable());
     world.stepSeconds(1.4);
     EXPECT_TRUE(dimPanel->activeSelf()) << "waits 1.45 s";

@@ -1,5 +1,5 @@
-// The popup openers: the exact template names they ask the popup framework for, and the video
-// checks of the two video offers.
+// The popup openers: the exact template names they ask the popup framework for, the coin shop the
+// letter-wheel shop opener opens for now, and the video checks of the two video offers.
 
 #include "rewards/AfterVideoWatchGetJieShi.hpp"
 #include "rewards/VideoWatch.hpp"
@@ -7,6 +7,10 @@
 #include "rewards/jilijiangli.hpp"
 #include "rewards/shangcParent.hpp"
 
+#include "core/CoreTypes.hpp"
+#include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
+#include "platform/engine/Template.hpp"
 #include "platform/formats/DateFormat.hpp"
 #include "platform/store/Prefs.hpp"
 #include "tests/rewards/RewardsTest.hpp"
@@ -37,14 +41,24 @@ protected:
 };
 
 TEST_F(PopupOpenersTest, PlainOpenersAskForTheirTemplateAtOnceWithTheAppearAnimation) {
-    shangcParent::shangcbtn(0);
-    shangcParent::shangcbtn(7);
     jilijiangli::Open();
     AfterVideoWatchGetJieShi::Open();
-    EXPECT_EQ(popups, (std::vector<OpenedPopup>{{"Shangc", 0, true},
-                                                {"Shangc", 0, true},
-                                                {"jianglipanl", 0, true},
-                                                {"AfterVideoWatchGetJieShi", 0, true}}));
+    EXPECT_EQ(popups, (std::vector<OpenedPopup>{{"jianglipanl", 0, true}, {"AfterVideoWatchGetJieShi", 0, true}}));
+}
+
+TEST_F(PopupOpenersTest, TheLetterWheelShopOpenerOpensTheCoinBarsShop) {
+    core::registerCoreTypes();
+    platform::GameObject* dimPanel = world.makeObject("zhepanl", world.makeObject("Canvas"));
+    dimPanel->setActive(false);
+    core::ShareClass::zhepanl(dimPanel);
+    shangcParent::shangcbtn(0);
+    EXPECT_TRUE(world.logged("no coin bar on this screen; the coin shop does not open"));
+    auto* bar = world.makeObject("CoinBar")->addComponent<core::scjinbi>();
+    bar->shoppingPanel = platform::Template::parse(R"({"name": "Shop", "components": [{"type": "tanchuang"}]})", "Prefabs/shop/ShoppingPanel");
+    shangcParent::shangcbtn(7);
+    ASSERT_EQ(dimPanel->childCount(), 1);
+    EXPECT_EQ(dimPanel->child(0)->name(), "Shop");
+    EXPECT_TRUE(popups.empty()) << "nothing is asked for by the name \"Shangc\" yet";
 }
 
 TEST_F(PopupOpenersTest, ShopStaticsStartAtTheirDefaults) {

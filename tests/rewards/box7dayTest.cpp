@@ -2,10 +2,13 @@
 
 #include "rewards/box7day.hpp"
 
+#include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Template.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/rewards/RewardsTest.hpp"
 
 #include <gtest/gtest.h>
@@ -24,24 +27,22 @@ constexpr const char* kBox = R"({"name": "box7", "components": [{"type": "box7da
                  {"name": "close"},
                  {"name": "gift", "components": [{"type": "Image"}]}]})";
 
-/// One payment asked of the coin counter.
-struct Payment {
-    int coins;
-    std::string from;
-    float delay;
-    friend bool operator==(const Payment&, const Payment&) = default;
-};
+/// One scatter coin of the coin counter.
+constexpr const char* kCoin = R"({"name": "Coin", "components": [{"type": "Image"}, {"type": "Theme_CoinAnim"}]})";
 
 class Box7dayTest : public RewardsTest {
 protected:
     Box7dayTest() {
+        core::registerCoreTypes();
         RewardsSeams& s = seams();
         s.AD_Hascash = [this](bool span) { return span == false && videoReady; };
         s.AD_jili = [this] { ++videosStarted; };
-        s.scjinbi_AddFast = [this] { ++addFast; };
-        s.scjinbi_newaddcoin = [this](int n, platform::GameObject* from, float delay) {
-            payments.push_back({n, from ? from->name() : "", delay});
-        };
+        bar = world.makeObject("CoinBar");
+        bar->setActive(false);
+        counter = bar->addComponent<core::scjinbi>();
+        counter->jinbitext = world.makeObject("Count", bar)->addComponent<platform::Text>();
+        counter->jibiArc = platform::Template::parse(kCoin, "Prefabs/coin/Coin");
+        bar->setActive(true);
         s.StasticsReporter_reportDailyContinuousLogin = [this] { ++logins; };
         ShareClass::hooks.playSound = [this](int index) { sounds.push_back(index); };
     }
@@ -57,11 +58,19 @@ protected:
     platform::GameObject* child(const char* name) const { return object->findChild(name); }
     bool closeShown() const { return child("close")->activeSelf(); }
     bool doubleShown() const { return child("double")->activeSelf(); }
+    static int coins() { return Prefs::getInt("Total Coin"); }
+    /// Coins the counter has flying: they leave once the payment's delay has passed.
+    int coinsFlying() const {
+        int flying = 0;
+        for (int i = 0; i < bar->childCount(); ++i) flying += bar->child(i)->name() == "Coin";
+        return flying;
+    }
 
     platform::GameObject* object = nullptr;
     bool videoReady = false;
-    int videosStarted = 0, addFast = 0, logins = 0;
-    std::vector<Payment> payments;
+    platform::GameObject* bar = nullptr;
+    core::scjinbi* counter = nullptr;
+    int videosStarted = 0, logins = 0;
     std::vector<int> sounds;
 };
 
@@ -69,13 +78,18 @@ TEST_F(Box7dayTest, TodaysCoinsFollowTheLoginCycle) {
     const std::vector<std::pair<int, int>> cases{{0, 30}, {1, 40}, {5, 90}, {6, 120}, {7, 30}, {13, 120}, {-1, 120}};
     for (auto [serialDays, coins] : cases) {
         SCOPED_TRACE(serialDays);
-        payments.clear();
+        Prefs::setInt("Total Coin", 0);
         box7day& box = openBox(serialDays);
         EXPECT_EQ(box.coins, coins);
         box.sign();
         EXPECT_EQ(box.doubleBonusCoins, coins);
-        ASSERT_EQ(payments.size(), 1u);
-        EXPECT_EQ(payments[0], (Payment{coins, "gift", 0.3f}));
+        EXPECT_EQ(Box7dayTest::coins(), coins) << "stored before any coin flies";
+        world.stepSeconds(0.25);
+        EXPECT_EQ(coinsFlying(), 0);
+        world.stepSeconds(0.1);
+        EXPECT_EQ(coinsFlying(), 10) << "ten coins scatter from the gift after 0.3 s";
+        for (int i = bar->childCount() - 1; i >= 0; --i)
+            if (bar->child(i)->name() == "Coin") platform::destroyImmediate(bar->child(i));
         platform::destroyImmediate(object);
     }
 }
@@ -88,7 +102,7 @@ TEST_F(Box7dayTest, OpeningWithoutAVideoPaysOnceAndShowsTheCloseButtonLater) {
     EXPECT_EQ(sounds, std::vector<int>{0});
     EXPECT_EQ(box.signtype, 1);
     EXPECT_FALSE(child("open")->getComponent<platform::Button>()->interactable());
-    EXPECT_EQ(payments.size(), 1u);
+    EXPECT_EQ(coins(), 30);
     EXPECT_EQ(logins, 1);
     world.stepSeconds(2.7);
     EXPECT_FALSE(closeShown());
@@ -106,14 +120,15 @@ TEST_F(Box7dayTest, ARewardedVideoPaysTheCoinsOnceMore) {
     EXPECT_TRUE(doubleShown()) << "offered once the open button has shrunk";
     world.stepSeconds(0.4);
     EXPECT_FLOAT_EQ(child("double")->transform().localScale().x, 1);
+    EXPECT_EQ(counter->jinbitext->text(), "0") << "the coins are still in the air";
     box.watchRewardVideo();
-    EXPECT_EQ(addFast, 1);
+    EXPECT_EQ(counter->jinbitext->text(), "50") << "the counter's animation is finished first";
     EXPECT_EQ(videosStarted, 1);
     EXPECT_EQ(ShareClass::RewardType, core::RewardType::DailySignIn);
     EXPECT_FALSE(child("double")->getComponent<platform::Button>()->interactable());
     ShareClass::RewardVideo();
     ShareClass::RewardVideo(); // a second notice pays nothing more
-    EXPECT_EQ(payments, (std::vector<Payment>{{50, "gift", 0.3f}, {50, "gift", 0.1f}}));
+    EXPECT_EQ(coins(), 100);
     world.stepSeconds(2.1);
     EXPECT_FALSE(closeShown());
     world.stepSeconds(0.2);
@@ -125,7 +140,7 @@ TEST_F(Box7dayTest, AnotherScreensVideoPaysNothingHere) {
     box7day& box = openBox();
     box.sign();
     ShareClass::RewardVideo();
-    EXPECT_EQ(payments.size(), 1u);
+    EXPECT_EQ(coins(), 30);
 }
 
 TEST_F(Box7dayTest, WithoutAReadyVideoTheDoubleButtonLetsThePlayerLeave) {
@@ -149,18 +164,18 @@ TEST_F(Box7dayTest, AVideoClosedWithoutRewardStillLetsThePlayerLeave) {
     ShareClass::RewardVideoDismiss();
     world.stepSeconds(2.3);
     EXPECT_TRUE(closeShown());
-    EXPECT_EQ(payments.size(), 1u);
+    EXPECT_EQ(coins(), 30);
 }
 
 TEST_F(Box7dayTest, WithoutCounterOrReporterTheWalletAndLoginCountStillGrow) {
-    seams().scjinbi_newaddcoin = nullptr;
+    platform::destroyImmediate(bar);
     seams().StasticsReporter_reportDailyContinuousLogin = nullptr;
     Prefs::setInt("Total Coin", 100);
     box7day& box = openBox(3);
     box.sign();
     EXPECT_EQ(Prefs::getInt("Total Coin"), 160);
     EXPECT_EQ(Prefs::getInt(box7day::kSerialDayKey), 4);
-    EXPECT_TRUE(world.logged("scjinbi_newaddcoin is not installed"));
+    EXPECT_TRUE(world.logged("no coin counter on this screen; 60 coins go straight into the wallet"));
 }
 
 TEST_F(Box7dayTest, AClosedBoxStopsListening) {

@@ -3,6 +3,8 @@
 // analytics reporters and the sink.
 
 #include "ReporterTest.hpp"
+#include "core/GameData.hpp"
+#include "core/PictureSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "minigames/MiniGameTypes.hpp"
 #include "minigames/Seams.hpp"
@@ -12,6 +14,7 @@
 #include "rewards/RewardsModule.hpp"
 #include "rewards/Seams.hpp"
 #include "services/FlurryMsg.hpp"
+#include "services/ServicesModule.hpp"
 #include "services/StasticsReporter.hpp"
 #include "services/TestFlurry.hpp"
 #include "wordwheel/Seams.hpp"
@@ -78,6 +81,17 @@ TEST_F(ReporterSeamsTest, TheRewardPopupsReportVideosAndSignIns) {
     EXPECT_THAT(sent(), ElementsAre(Sent{"Video", "VideoType", "Click"}));
     EXPECT_EQ(Prefs::getInt(StasticsReporter::kVideoClickKey), 1);
     EXPECT_EQ(Prefs::getInt(StasticsReporter::kSerialDayKey), 1);
+}
+
+TEST_F(ReporterSeamsTest, TheHomesMiniGameEntranceAndTheQuizFlagReachTheReporters) {
+    installServiceHooks();
+    core::pictureSeams().FlurryMsg_OnClickEnter();
+    core::pictureSeams().TestFlurry_Report_MiniGame_Click("Entrance");
+    EXPECT_THAT(sent(), ElementsAre(Sent{"PlayMiniGame", "nums", "1"}, Sent{"Game_Test_MiniGame", "1_button", "Entrance"}));
+    for (const bool quiz : {true, false}) {
+        core::GameData::isModeMultiEmoji = quiz;
+        EXPECT_EQ(seams().GameData_isModeMultiEmoji(), quiz);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "core/ConfigClass.hpp"
 #include "core/NewCelue.hpp"
+#include "core/Wallet.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -31,7 +32,6 @@ class cheluetestTest : public OverlayTest {
 protected:
     cheluetestTest() {
         ShareClass::languenow = kGerman;
-        seams().scjinbi_addcoin = [this](int n) { coins.push_back(n); };
         platform::GameObject* object = world.makeObject("TestInput");
         input = object->addComponent<platform::Text>();
         panel = object->addComponent<cheluetest>();
@@ -57,22 +57,21 @@ protected:
 
     platform::Text* input = nullptr;
     cheluetest* panel = nullptr;
-    std::vector<int> coins;
 };
 
 struct NumberCase {
     const char* name;
     const char* input;
-    std::vector<int> coins;
+    int coins; // added to the wallet
     int normal, crossword; // stored progress of the current language, -1 for none
 };
 
 TEST_F(cheluetestTest, ANumberSetsCoinsOrProgressInTestMode) {
     const NumberCase cases[] = {
-        {"Hundreds", "300", {300}, -1, -1},
-        {"Odd", "301", {}, -1, 301},
-        {"Even", "302", {}, 302, -1},
-        {"Blanks", " 302 ", {}, 302, -1},
+        {"Hundreds", "300", 300, -1, -1},
+        {"Odd", "301", 0, -1, 301},
+        {"Even", "302", 0, 302, -1},
+        {"Blanks", " 302 ", 0, 302, -1},
     };
     ShareClass::TestMode = true;
     for (const NumberCase& c : cases) {
@@ -80,9 +79,9 @@ TEST_F(cheluetestTest, ANumberSetsCoinsOrProgressInTestMode) {
         for (const auto* table : {&ShareClass::NowlArr, &ShareClass::FinishnumArr, &ShareClass::Cross_NowlArr,
                                   &ShareClass::Cross_FinishnumArr})
             Prefs::deleteKey((*table)[kGerman]);
-        coins.clear();
+        const int before = core::Wallet::balance();
         enter(c.input);
-        EXPECT_EQ(coins, c.coins);
+        EXPECT_EQ(core::Wallet::balance() - before, c.coins);
         EXPECT_EQ(stored(ShareClass::NowlArr), c.normal);
         EXPECT_EQ(stored(ShareClass::FinishnumArr), c.normal);
         EXPECT_EQ(stored(ShareClass::Cross_NowlArr), c.crossword);
@@ -109,8 +108,7 @@ TEST_F(cheluetestTest, NegativeNumbersAndInputOutsideTestModeChangeNothing) {
         const std::string before = store();
         world.clearLog();
         enter(c.input);
-        EXPECT_EQ(store(), before);
-        EXPECT_TRUE(coins.empty());
+        EXPECT_EQ(store(), before) << "neither coins nor progress nor country";
         EXPECT_TRUE(testEvent::strlist.empty());
         EXPECT_TRUE(world.logged(c.testMode ? "negative numbers are refused" : "test mode is off"));
     }
@@ -129,7 +127,7 @@ TEST_F(cheluetestTest, OtherTextIsTheTestCountryAndDrawsTheCountryTestsAgain) {
     EXPECT_THAT(Prefs::getInt("testluckwheel4_7", -1), AnyOf(0, 1));
     EXPECT_THAT(Prefs::getInt("dailytype4_7", -1), AnyOf(0, 1)) << "gb is a daily-test country";
     EXPECT_NE(Prefs::getInt("hintpirce5_0", -1), kEarlierPrice) << "the test groups were drawn again";
-    EXPECT_TRUE(coins.empty());
+    EXPECT_EQ(core::Wallet::balance(), 0);
 }
 
 TEST_F(cheluetestTest, IndiaRedrawsTheDiscountTestWithoutAnInterpreterToo) {

@@ -7,12 +7,12 @@
 namespace platform::test {
 
 TempResources::TempResources(const std::filesystem::path& parent)
-    : saved_(Resources::root()), root_(parent / "resources") {
+    : saved_(Resources::root()), savedRendered_(Resources::renderedRoot()), root_(parent / "resources") {
     std::filesystem::create_directories(root_);
     Resources::setRoot(root_);
 }
 
-TempResources::~TempResources() { Resources::setRoot(saved_); }
+TempResources::~TempResources() { Resources::setRoot(saved_, savedRendered_); }
 
 void TempResources::write(const std::string& path, const std::string& text) const {
     const std::filesystem::path file = root_ / path;

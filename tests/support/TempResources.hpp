@@ -6,7 +6,7 @@
 
 namespace platform::test {
 
-/// Points the resources at a fresh folder for its lifetime.
+/// Points the resources at a fresh folder, with no rendered root, for its lifetime.
 class TempResources {
 public:
     /// Uses "<parent>/resources" (created) as the resource folder.
@@ -22,6 +22,7 @@ public:
 
 private:
     std::filesystem::path saved_;
+    std::filesystem::path savedRendered_;
     std::filesystem::path root_;
 };
 

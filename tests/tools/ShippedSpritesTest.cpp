@@ -1,6 +1,6 @@
 // The pictures the game ships: every language's sprite list names exactly the pictures its
-// callers ask for, every listed frame exists inside its sheet's image, and every letter the
-// levels and help words show has its key picture.
+// callers ask for, every listed frame exists inside its sheet's image (the word tree's list has
+// its nineteen stages), and every letter the levels and help words show has its key picture.
 
 #include "core/ShareClass.hpp"
 
@@ -29,7 +29,8 @@ std::set<std::string> expectedNames(int n) {
     std::set<std::string> names{"game-finishtitle0-" + id, "game-finishtitle1-" + id, "game-guanFinish-" + id,
                                 "game-pagefinish-" + id,   "shop-best-" + id,         "shop-most-" + id,
                                 "shop-special-" + id,      "special-title-" + id,     "ADS-" + id + "-0",
-                                "ADS-" + id + "-1",        "shouye-play" + id + "-0", "shouye-play" + id + "-1"};
+                                "ADS-" + id + "-1",        "shouye-play" + id + "-0", "shouye-play" + id + "-1",
+                                "Game-bonus-" + id};
     for (int i = 1; i <= 6; ++i) names.insert("jiangli" + std::to_string(i) + "-" + id);
     return names;
 }
@@ -74,6 +75,31 @@ TEST(ShippedSprites, EveryLanguageListHoldsExactlyTheNamesItsCallersAskFor) {
 TEST(ShippedSprites, TheSceneListsNameFramesThatExist) {
     EXPECT_TRUE(checkedFrames("theme_shou").contains("background"));
     EXPECT_GT(checkedFrames("KeyLeaf").size(), 1u) << "the key leaf grows over several frames";
+    std::set<std::string> stages;
+    for (int stage = 1; stage <= 19; ++stage) stages.insert((stage < 10 ? "shu0" : "shu") + std::to_string(stage));
+    EXPECT_EQ(checkedFrames("shu"), stages) << "one picture for each stage of the word tree";
+}
+
+/// Every "Sprites/..." path a JSON file names, wherever it stands.
+void spritePaths(const Json& node, std::set<std::string>& paths) {
+    if (node.is_string() && node.get<std::string>().starts_with("Sprites/")) paths.insert(node.get<std::string>());
+    if (node.is_structured())
+        for (const Json& child : node) spritePaths(child, paths);
+}
+
+TEST(ShippedSprites, TheLevelCompletePopupsPicturesExist) {
+    const Json popup = Json::parse(Resources::loadText("Prefabs/theme/Theme_finishpanl"), nullptr, false);
+    std::set<std::string> paths;
+    spritePaths(popup, paths);
+    EXPECT_GT(paths.size(), 10u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto split = platform::SpriteSheet::splitPath(path);
+        ASSERT_TRUE(split);
+        const std::string sheetPath = "Sprites/" + split->first;
+        const auto sheet = platform::SpriteSheet::parse(Resources::loadText(sheetPath + ".json"), sheetPath);
+        EXPECT_TRUE(sheet && sheet->find(split->second));
+    }
 }
 
 std::set<char32_t> lettersOf(const std::string& text) {

@@ -4,20 +4,19 @@
 
 #include "BoardTest.hpp"
 
+#include "core/LanguageService.hpp"
 #include "core/ShareClass.hpp"
 #include "core/tanchuang.hpp"
-#include "picturegame/Seams.hpp"
-#include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/Vthemes.hpp"
-#include "wordwheel/finishparent.hpp"
 #include "wordwheel/xtthems.hpp"
 #include "wordwheel_front/Seams.hpp"
 
@@ -56,9 +55,11 @@ protected:
         board->xText = preview;
         canvas->setActive(true);
         GameScene::single = board;
-        seams().tishi_setText = [this](int n) { toasts.push_back(n); };
         seams().hintyd_yd = [this](int) { ++hintTutorials; };
-        seams().Epanl_containtype = [this](const std::string& w) { return bonus.contains(w) ? bonus[w] : 0; };
+        toast = makeToast();
+        bonusPanel = world.makeObject("Epanl");
+        bonusPanel->setActive(false);
+        board->ep = bonusPanel->addComponent<Epanl>();
         wordwheel_front::FrontSeams::get().tanchuang_CreatPopupForName = [this](const std::string& name, float, bool) {
             popups.push_back(name);
         };
@@ -97,9 +98,14 @@ protected:
     valueKeyarry* pool = nullptr;
     xtthems* preview = nullptr;
     RecordingBoard* board = nullptr;
-    std::vector<int> toasts;
+    /// The text toast n shows.
+    std::string toastText(int n) const {
+        return core::LanguageService::Instance().GetStringByKey(toast->str[std::size_t(n)], "");
+    }
+
+    tishi* toast = nullptr;
+    GameObject* bonusPanel = nullptr;
     std::vector<std::string> popups;
-    std::map<std::string, int> bonus;
     int hintTutorials = 0;
 };
 
@@ -128,24 +134,24 @@ TEST_F(BoardBaseTest, TheWordCheckSortsEverySwipe) {
         std::string word;
         int bonusType;
         int wrongAfter; // starting from 3
-        std::vector<int> toasts;
+        int toast;      // -1: none
         bool shakes;
     };
-    for (const Case& c : {Case{"one letter", {}, "C", 0, 3, {}, false},
-                          Case{"no word of that length", {}, "ACTSC", 0, 4, {0}, true},
-                          Case{"found again", {"CAT"}, "CAT", 0, 4, {}, false},
-                          Case{"a new answer", {}, "ACT", 0, 0, {}, false},
-                          Case{"a new bonus word", {}, "SAT", 1, 0, {}, false},
-                          Case{"a bonus word again", {}, "SAT", 2, 4, {2}, false},
-                          Case{"neither", {}, "TAC", 0, 4, {}, true}}) {
+    for (const Case& c : {Case{"one letter", {}, "C", 0, 3, -1, false},
+                          Case{"no word of that length", {}, "ACTSC", 0, 4, 0, true},
+                          Case{"found again", {"CAT"}, "CAT", 0, 4, -1, false},
+                          Case{"a new answer", {}, "ACT", 0, 0, -1, false},
+                          Case{"a new bonus word", {}, "SAT", 1, 0, -1, false},
+                          Case{"a bonus word again", {}, "SAT", 2, 4, 2, false},
+                          Case{"neither", {}, "TAC", 0, 4, -1, true}}) {
         SCOPED_TRACE(c.what);
         for (const std::string& w : c.before) board->vstrF.push_back(w);
-        bonus = {{"SAT", c.bonusType}};
+        board->ep->Ew = c.bonusType == 0 ? std::vector<std::string>{} : std::vector<std::string>{"SAT"};
+        board->ep->EwF = c.bonusType == 2 ? std::vector<std::string>{"SAT"} : std::vector<std::string>{};
         HintshakeP::cuowunum = 3;
-        toasts.clear();
         judge(c.word);
         EXPECT_EQ(HintshakeP::cuowunum, c.wrongAfter);
-        EXPECT_EQ(toasts, c.toasts);
+        EXPECT_EQ(shownToast(), c.toast < 0 ? "" : toastText(c.toast));
         EXPECT_EQ(preview->str.has_value(), c.shakes) << "the shake clears the word only when it ends";
         board->vstrF.clear();
         world.stepSeconds(2);
@@ -163,14 +169,24 @@ TEST_F(BoardBaseTest, AWrongWordStartsTheHintTutorialWhenItIsDue) {
         if (c.hinted) Prefs::setInt("hintyd", 1);
         else Prefs::deleteKey("hintyd");
         hintTutorials = 0;
-        toasts.clear();
         judge("TAC");
         EXPECT_EQ(hintTutorials, c.tutorial ? 1 : 0) << c.finished;
         EXPECT_EQ(preview->str.has_value(), !c.tutorial) << "the tutorial replaces the shake";
         judge("ACTSC");
-        EXPECT_EQ(toasts.empty(), c.tutorial) << "no length toast while the tutorial is due";
+        EXPECT_EQ(shownToast().empty(), c.tutorial) << "no length toast while the tutorial is due";
         world.stepSeconds(1);
     }
+}
+
+TEST_F(BoardBaseTest, TheBonusTestButtonJudgesTheFirstBonusWordLeftInTestModeOnly) {
+    board->ep->Ew = {"SAT", "TAS"};
+    board->ep->EwF = {"SAT"};
+    board->BounsTestbtn();
+    EXPECT_EQ(board->ep->EwF, std::vector<std::string>{"SAT"});
+    ShareClass::TestMode = true;
+    board->BounsTestbtn();
+    EXPECT_EQ(board->ep->EwF, (std::vector<std::string>{"SAT", "TAS"}));
+    EXPECT_EQ(Prefs::getInt(ShareClass::COLLECTEDBONUS()), 1) << "counted as a swiped bonus word";
 }
 
 TEST_F(BoardBaseTest, TheLastFillClearsTheLevelsBonusWordsAndOutsideTheDailyTheHintDiscount) {
@@ -190,15 +206,13 @@ TEST_F(BoardBaseTest, TheLastFillClearsTheLevelsBonusWordsAndOutsideTheDailyTheH
 TEST_F(BoardBaseTest, StarCellsPayAndHoldTheComboBriefly) {
     ReadPuzzle::sW = "cat";
     for (ValueParent* cell : board->valuearr[1]) cell->hasStar = true;
-    int paid = 0;
-    picturegame::PictureGameSeams::get().scjinbi_addcoin = [&](int coins, GameObject*, float) { paid += coins; };
     ShareClass::guan = 6;
     for (const char* word : {"ACT", "CATS"}) judge(word);
     world.stepSeconds(3);
     const double start = platform::Time::time();
     judge("CAT");
     world.stepSeconds(3);
-    EXPECT_EQ(paid, 3) << "one coin per star cell";
+    EXPECT_EQ(Prefs::getInt("Total Coin"), 3) << "one coin per star cell";
     EXPECT_EQ(Prefs::getInt(ShareClass::SPELEVEL()), 6);
     // 0.3 s before the letters, three letters, three stars of one coin (0.3 s), the combo's 1 s and 0.2 s.
     ASSERT_EQ(board->endings.size(), 1u);
@@ -350,34 +364,6 @@ TEST_F(BoardBaseTest, ClearingTheBoardPoolsEveryPieceAndBuildsTheNextLevel) {
     EXPECT_TRUE(board->vstrF.empty());
     EXPECT_EQ(pool->keylist.size(), 4u);
     EXPECT_EQ(pool->Valuelist.size(), 10u);
-}
-
-TEST_F(BoardBaseTest, TheLevelCompleteStepMovesOnOnceOrLeavesAfterTheLastLevel) {
-    Prefs::setInt(ShareClass::kMaxEnglishLevelsKey, ShareClass::MaxEnglishLevel);
-    for (bool last : {false, true}) {
-        SCOPED_TRACE(last ? "last level" : "level 4");
-        const int level = last ? ShareClass::Guannum() - 1 : 3;
-        ShareClass::guan = level;
-        finishparent::Open();
-        world.stepSeconds(0.8);
-        auto* popup = dynamic_cast<finishparent*>(core::tanchuang::nowPopup());
-        ASSERT_NE(popup, nullptr);
-        const platform::Ref<GameObject> closed(&popup->gameObject());
-        popup->nextbtn();
-        popup->nextbtn();
-        world.stepSeconds(0.5);
-        EXPECT_EQ(ShareClass::guan, level + 1) << "a second tap does not skip a level";
-        EXPECT_FALSE(panel->activeSelf());
-        ShareClass::zhepanlset(true); // the next level solved at once
-        EXPECT_TRUE(!closed || !closed->activeInHierarchy()) << "the closed step does not come back with the dim panel";
-        ShareClass::zhepanlset(false);
-        if (!last) {
-            EXPECT_EQ(board->builds, 1) << "the next level is built at once";
-            continue;
-        }
-        world.step(3);
-        EXPECT_EQ(platform::SceneManager::activeScene().name(), "Start2");
-    }
 }
 
 } // namespace

@@ -40,7 +40,7 @@ const std::vector<std::pair<std::string, std::string>> kLevels{
 };
 
 /// The buttons of the board, by name (wherever the scene holds them).
-const char* const kButtons[] = {"CoinBar", "Pause", "Shuffle", "Hint", "Bonus"};
+const char* const kButtons[] = {"CoinBar", "Pause", "Shuffle", "Hint", "Bonus", "LetterCount"};
 
 struct Shape {
     const char* name;
@@ -103,6 +103,8 @@ protected:
     void open(const Shape& shape, int level) {
         platform::Screen::setSize(shape.width, shape.height);
         ShareClass::guan = level;
+        // The newest level, which shows the bonus button.
+        platform::Prefs::setInt(ShareClass::FINISHNUM(), level);
         platform::SceneManager::load("Game2");
         world.stepSeconds(2.5);
         board = dynamic_cast<Game2Control*>(GameScene::single.get());

@@ -3,19 +3,32 @@
 // the board hooks installed and helpers that build answer cells and a cell pool.
 
 #include "core/CoreTypes.hpp"
+#include "core/PlaySound.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioRecorder.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Template.hpp"
+#include "platform/store/Prefs.hpp"
+#include "platform/ui/SpriteSource.hpp"
 #include "platform/ui/UiModule.hpp"
+#include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
 #include "wordwheel/ValueParent.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Text.hpp"
 #include "wordwheel/WordWheelModule.hpp"
+#include "wordwheel/tishi.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/xtthems.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace wordwheel::test {
 
@@ -32,6 +45,16 @@ inline constexpr const char* kBoardKey = R"({"name": "Key", "active": false, "co
     "children": [{"name": "Label", "components": [{"type": "Text"}]}]})";
 /// One letter of the preview: its picture is the first child.
 inline constexpr const char* kPreviewLetter = R"({"name": "L", "children": [{"name": "Face", "components": [{"type": "Image"}]}]})";
+
+/// Gives every path a sprite named after the whole path.
+class NamingSource : public platform::SpriteSource {
+public:
+    platform::SpriteRef load(std::string_view path) override {
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->name = std::string(path);
+        return sprite;
+    }
+};
 
 /// The pieces of a board canvas built in code, as scene "Game2" holds them.
 struct BoardCanvas {
@@ -82,6 +105,51 @@ protected:
         return made;
     }
 
+    /// The board's word toast, as the scene holds it: a fader with its label "Text"; it hides as it wakes.
+    tishi* makeToast() {
+        platform::GameObject* object = world.makeObject("tishi");
+        object->addComponent<platform::CanvasGroup>();
+        world.makeObject("Text", object)->addComponent<platform::Text>();
+        return object->addComponent<tishi>();
+    }
+
+    /// The text of the toast on show, or "" while it is hidden.
+    static std::string shownToast() {
+        const tishi* toast = tishi::single.get();
+        if (!toast || !toast->gameObject().activeSelf() || !toast->tex) return "";
+        return toast->tex->text();
+    }
+
+    /// A sound player with the game's effects in their order, switched on; the sounds are recorded.
+    void makeSoundPlayer() {
+        static const char* const kClips[] = {"click",   "letter",  "coin",    "levelcomplete", "letterland", "correct",
+                                             "shuffle", "wrong",   "already", "bonus",         "hint",       "praise0",
+                                             "praise1", "praise2", "praise3", "praise4",       "praise5"};
+        recorder = std::make_unique<platform::AudioRecorder>();
+        platform::GameObject* object = world.makeObject("PlaySound");
+        auto* source = object->addComponent<platform::AudioSource>();
+        source->setPlayOnAwake(false);
+        player = object->addComponent<core::PlaySound>();
+        player->AS = source;
+        player->soundtype.clear();
+        for (const char* clip : kClips) player->soundtype.push_back(platform::AudioClip::load(std::string("Audio/") + clip));
+        platform::Prefs::setInt("Sound", 1);
+        world.step();
+    }
+
+    /// The effects played so far, as sound indexes of the player.
+    std::vector<int> soundsPlayed() const {
+        std::vector<int> indexes;
+        if (!recorder) return indexes;
+        for (const platform::AudioEvent& e : recorder->events()) {
+            if (e.kind != platform::AudioEventKind::OneShot) continue;
+            const auto& clips = player->soundtype;
+            const auto it = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c && c->name() == e.clip; });
+            indexes.push_back(it == clips.end() ? -1 : int(it - clips.begin()));
+        }
+        return indexes;
+    }
+
     /// Children of the answer panel (every cell the pool ever made).
     int cellsMade() const { return cellPanel->childCount(); }
 
@@ -91,6 +159,8 @@ protected:
     }
 
     platform::GameObject* cellPanel = nullptr;
+    core::PlaySound* player = nullptr;
+    std::unique_ptr<platform::AudioRecorder> recorder;
 };
 
 } // namespace wordwheel::test

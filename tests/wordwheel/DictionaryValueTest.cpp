@@ -38,6 +38,15 @@ TEST_F(DictionaryValueTest, EveryEntryIsKeyedByItsExactWord) {
     for (const char* other : {"cat", "Cat", "DOG", "BIRD", ""}) EXPECT_EQ(DictionaryValue::getV(other), nullptr) << other;
 }
 
+TEST_F(DictionaryValueTest, TheFirstLookUpReadsTheArchiveOnce) {
+    writeDefinitions(kTwoWords);
+    EXPECT_THAT(DictionaryValue::value, IsEmpty()) << "nothing is read before a definition is wanted";
+    EXPECT_NE(DictionaryValue::getV("CAT"), nullptr);
+    std::filesystem::remove(resources.root() / "nimbo.zip");
+    resources.write("placeholder.txt", ""); // the resources list the folder again
+    EXPECT_NE(DictionaryValue::getV("Dog"), nullptr) << "read once, not at every look-up";
+}
+
 TEST_F(DictionaryValueTest, AWordListedTwiceKeepsItsLaterListing) {
     writeDefinitions(R"([{"word":"RUN","meanPart":[{"type":"verb","mean":[{"meanAndex":["move fast"]}]}]},
                          {"word":"RUN","meanPart":[{"type":"noun","mean":[{"meanAndex":["a score"]}]}]}])");

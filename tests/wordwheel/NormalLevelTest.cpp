@@ -2,7 +2,7 @@
 // wheel keys, the star word, the stored progress of a half-played level, the end of a level with
 // its bookkeeping and the skips. The levels are small English ones filled in by hand.
 
-#include "BoardTest.hpp"
+#include "NormalBoardTest.hpp"
 #include "WordWheelTest.hpp"
 
 #include "core/PreLoading.hpp"
@@ -34,8 +34,8 @@ using core::ShareClass;
 using platform::GameObject;
 using platform::Prefs;
 
-/// Wheel letters and answer words of each level, by level index.
-const std::vector<std::pair<std::string, std::string>> kLevels{
+/// The levels of these tests.
+const LevelTable kLevels{
     {"CATS", "CAT;ACT;CATS"},              // 0: ACT, CAT, CATS
     {"CATS", "CATS;CAT;ACT"},              // 1
     {"ABCDE", "CAB;ACE"},                  // 2: D is in no word
@@ -44,91 +44,9 @@ const std::vector<std::pair<std::string, std::string>> kLevels{
     {"CATS", "ACT;CAT;CATS"},              // 5: the last level
 };
 
-class NormalLevelTest : public BoardTest {
+class NormalLevelTest : public NormalBoardTest {
 protected:
-    NormalLevelTest() {
-        Prefs::setInt(ShareClass::kMaxEnglishLevelsKey, int(kLevels.size()));
-        loadLevels({});
-        seams().finishparent_Open = [this] { ++popups; };
-        seams().StasticsReporter_levelComplete = [this] { ++levelReports; };
-        seams().huaciYd_Open = [this] { ++swipeTutorials; };
-        seams().StasticsReporter_reportLevelHint = [this] { ++hintReports; };
-    }
-
-    /// The tables as the reader leaves them when it refused some of the levels: no letters, no words.
-    static void loadLevels(const std::vector<int>& refused) {
-        ReadPuzzle::levelletter.clear();
-        ReadPuzzle::levelword.clear();
-        for (const auto& [letters, words] : kLevels) {
-            const bool kept = std::find(refused.begin(), refused.end(), int(ReadPuzzle::levelletter.size())) == refused.end();
-            ReadPuzzle::levelletter.push_back(kept ? letters : "");
-            ReadPuzzle::levelword.push_back(kept ? words : "");
-        }
-    }
-    /// A fresh "Game2" canvas woken on a level (-1: the stored one), which builds the level.
-    void open(int guan) {
-        if (canvas) platform::destroyImmediate(canvas);
-        const BoardCanvas made = makeBoardCanvas();
-        canvas = made.canvas;
-        panel = made.panel;
-        pool = made.pool;
-        preview = made.preview;
-        board = canvas->addComponent<Game2Control>();
-        board->AwakeZhePanel = panel;
-        board->xText = preview;
-        addToolButtons();
-        ShareClass::guan = guan;
-        canvas->setActive(true);
-        world.step();
-    }
-    /// The letter-tool buttons, their overlays and price labels, as the scene holds them.
-    void addToolButtons() {
-        purchase = world.makeObject("BuyKey", canvas);
-        board->buykeyobj = world.makeObject("Button", purchase)->addComponent<platform::Button>();
-        overlay = world.makeObject("Overlay", purchase);
-        overlay->addComponent<platform::Image>();
-        board->zheimobj = overlay;
-        countPrice = world.makeObject("KeyPrice", purchase);
-        countPrice->setActive(false);
-        board->keybuyTextobj = countPrice;
-        board->LetterFrequencyCoinText = world.makeObject("Coins", countPrice)->addComponent<platform::Text>();
-        variant = world.makeObject("MulhintNoLF", canvas);
-        variant->setActive(false);
-        variantLock = world.makeObject("zheim", variant);
-        board->mulhint_noLF = variant;
-        variantPrice = world.makeObject("HintPrice", variant);
-        board->hintbuyTextobj = variantPrice;
-        neither = world.makeObject("Neither", canvas);
-        neither->setActive(false);
-        board->shangckeyobj = neither;
-        board->HintPriceText = world.makeObject("HintPriceLabel", canvas)->addComponent<platform::Text>();
-    }
-    /// The finger lifted after spelling a word.
-    void judge(const std::string& word) {
-        preview->str = word;
-        board->panduan();
-    }
-    /// Swipes every word of the level and lets the fills, the key burst and the pause run out.
-    void solve() {
-        const std::vector<std::string> words = board->vstr;
-        for (const std::string& word : words) judge(word);
-        world.stepSeconds(3);
-    }
-    std::string states(std::size_t word) const {
-        std::string s;
-        for (const ValueParent* cell : board->valuearr[word]) s += char('0' + cell->Vtype);
-        return s;
-    }
-    std::string progress() const { return Prefs::getString(ShareClass::FINISHWORD()); }
-
-    GameObject* canvas = nullptr;
-    GameObject* panel = nullptr;
-    valueKeyarry* pool = nullptr;
-    xtthems* preview = nullptr;
-    Game2Control* board = nullptr;
-    GameObject *purchase = nullptr, *overlay = nullptr, *countPrice = nullptr;
-    GameObject *variant = nullptr, *variantLock = nullptr, *variantPrice = nullptr, *neither = nullptr;
-    int popups = 0, levelReports = 0, swipeTutorials = 0, hintReports = 0;
+    NormalLevelTest() : NormalBoardTest(kLevels) {}
 };
 
 TEST_F(NormalLevelTest, TheBoardPicksTheStoredLevelAndStaysWithinTheLevelCount) {

@@ -245,6 +245,7 @@ TEST_F(ReadPuzzleTest, StartUpTakesTheStoredLanguageAndLoadsEverything) {
     EXPECT_EQ(Prefs::getInt(core::ShareClass::NowlArr[4], -1), 7);
     EXPECT_THAT(ReadPuzzle::levelletter, ElementsAre("ROA"));
     EXPECT_NE(rewards::Daily::dailytype(), -1);
+    EXPECT_TRUE(DictionaryValue::value.empty()) << "the definitions wait for their first reader";
     EXPECT_NE(DictionaryValue::getV("ORA"), nullptr);
 }
 

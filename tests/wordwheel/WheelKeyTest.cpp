@@ -120,14 +120,16 @@ TEST_F(WheelKeyTest, AUsedUpLetterCannotBeSelectedWhileCountsAreShown) {
 }
 
 TEST_F(WheelKeyTest, OnlyTheFirstKeyOfASwipeEndsAShowingToast) {
-    int toastsEnded = 0;
-    seams().tishi_oncomplete = [&] { ++toastsEnded; };
-    makeKey("A")->panduan();
-    makeKey("B")->panduan();
-    EXPECT_EQ(toastsEnded, 1);
+    tishi* toast = makeToast();
+    RecordingKey* a = makeKey("A");
+    RecordingKey* b = makeKey("B");
+    a->panduan();
+    toast->setText(tishi::kWrongLength);
+    b->panduan();
+    EXPECT_TRUE(toast->gameObject().activeSelf()) << "a key joining the swipe leaves the toast";
     KeyParent::keys.clear();
     makeKey("C")->panduan();
-    EXPECT_EQ(toastsEnded, 2);
+    EXPECT_FALSE(toast->gameObject().activeSelf()) << "a new swipe ends it";
 }
 
 TEST_F(WheelKeyTest, TheCountBadgePopsAfterThePurchaseOnlyWhenItsCountIsNotZero) {

@@ -30,16 +30,6 @@ using platform::Ref;
 using platform::Vec3;
 using platform::test::TestWorld;
 
-/// Gives every path a sprite named after the whole path.
-class NamingSource : public platform::SpriteSource {
-public:
-    platform::SpriteRef load(std::string_view path) override {
-        auto sprite = std::make_shared<platform::Sprite>();
-        sprite->name = std::string(path);
-        return sprite;
-    }
-};
-
 /// A wheel key whose letter is set directly by the test.
 class LetterKey : public KeyParent {
 public:
@@ -61,7 +51,6 @@ protected:
     PreviewTest() {
         platform::registerType<LetterKey, KeyParent>("LetterKey");
         platform::SpriteSource::install(sprites);
-        seams().BonusRewardManager_AddFoundBonus = [this] { ++bonusCounted; };
     }
     ~PreviewTest() override { platform::SpriteSource::install(nullptr); }
 
@@ -134,7 +123,8 @@ protected:
     std::shared_ptr<NamingSource> sprites = std::make_shared<NamingSource>();
     GameObject* strip = nullptr;
     GameObject* bonus = nullptr;
-    int bonusCounted = 0;
+    /// Bonus words counted for the bonus stages.
+    static int bonusCounted() { return platform::Prefs::getInt(core::ShareClass::COLLECTEDBONUS()); }
 };
 
 // ---- Layout from the selection ----
@@ -281,12 +271,12 @@ TEST_F(PreviewTest, LettersWithoutACellLeaveAtOnce) {
 
 TEST_F(PreviewTest, ABonusWordFliesAndSparklesAndCountsOnlyOutsideTheDailyChallenge) {
     for (bool daily : {false, true}) {
-        bonusCounted = 0;
+        platform::Prefs::deleteKey(core::ShareClass::COLLECTEDBONUS());
         core::ShareClass::isDayGame = daily;
         xtthems* preview = previewOf("TEA");
         const std::vector<GameObject*> letters = objectsOf(preview->now);
         preview->Eword();
-        EXPECT_EQ(bonusCounted, daily ? 0 : 1) << "daily " << daily;
+        EXPECT_EQ(bonusCounted(), daily ? 0 : 1) << "daily " << daily;
         EXPECT_TRUE(preview->now.empty());
         for (GameObject* letter : letters) EXPECT_EQ(letter->parent(), bonus);
 
@@ -336,14 +326,14 @@ TEST_F(PreviewTest, ASecondBonusWordReusesTheSparklesOfTheFirst) {
     for (platform::Image* s : first) EXPECT_TRUE(s->gameObject().activeSelf());
     world.stepSeconds(1.5);
     EXPECT_EQ(preview->xingby.size(), 3u);
-    EXPECT_EQ(bonusCounted, 2);
+    EXPECT_EQ(bonusCounted(), 2);
 }
 
 TEST_F(PreviewTest, ABonusWordWithoutItsButtonStillCountsAndPoolsTheLetters) {
     xtthems* preview = previewOf("TEA");
     preview->Ewposition = nullptr;
     preview->Eword();
-    EXPECT_EQ(bonusCounted, 1);
+    EXPECT_EQ(bonusCounted(), 1);
     EXPECT_TRUE(world.logged("no bonus button"));
     EXPECT_EQ(preview->beiy.size(), 3u);
     EXPECT_TRUE(sparkles().empty());

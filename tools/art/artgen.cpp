@@ -1,12 +1,15 @@
-// Draws the game's pictures: the shared sprite sheets, one text sheet and sprite list per
-// language, the letter-wheel home's scene list, the key leaf's growth list, and one key picture
-// per letter the game shows.
+// Draws the game's pictures: the shared sprite sheets (the launch home's among them), one text
+// sheet and sprite list per language, the letter-wheel home's scene list, the key leaf's growth
+// list, the word tree's stages and the level-complete popup's pictures, one key picture per
+// letter the game shows, and the picture game's glyphs under their table names.
 // Usage: artgen <resources folder> <texts.tsv>
 
 #include "tools/art/ArtLetters.hpp"
 #include "tools/art/Painter.hpp"
 #include "tools/art/SheetWriter.hpp"
 #include "tools/art/TextShaper.hpp"
+
+#include "picturegame/PictureLevelRules.hpp"
 
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
@@ -69,6 +72,26 @@ Texts readTexts(const std::string& file) {
 
 // ---- shared sheets ---------------------------------------------------------------------------
 
+/// A red ribbon's shape: its folded ends and the band over them.
+struct RibbonShape {
+    double end, endTop, slant, endBottom, bandInset, bandShorter, radius;
+};
+
+/// A red band with darker folded ends behind it.
+void ribbon(cairo_t* cr, double w, double h, RibbonShape shape) {
+    setColour(cr, kRed.shade(-0.3));
+    for (double side : {0.0, 1.0}) {
+        const double x0 = side ? w - shape.end : 0, x1 = side ? w : shape.end;
+        cairo_move_to(cr, x0, shape.endTop);
+        cairo_line_to(cr, x1, shape.endTop);
+        cairo_line_to(cr, side ? x1 - shape.slant : x1, h - shape.endBottom);
+        cairo_line_to(cr, side ? x0 : x0 + shape.slant, h - shape.endBottom);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    raisedBox(cr, shape.bandInset, 6, w - 2 * shape.bandInset, h - shape.bandShorter, shape.radius, kRed);
+}
+
 DrawFrame button(Colour colour, bool pressed) {
     return [=](cairo_t* cr, double w, double h) {
         raisedBox(cr, 4, pressed ? 6 : 2, w - 8, h - (pressed ? 10 : 8), 22, pressed ? colour.shade(-0.12) : colour);
@@ -130,19 +153,8 @@ SheetWriter panelSheet() {
         setColour(cr, Colour::hex(0xFFFFFF, 0.55));
         cairo_fill(cr);
     }, {44, 44, 44, 44});
-    s.add("ribbon", 360, 90, [](cairo_t* cr, double w, double h) {
-        setColour(cr, kRed.shade(-0.3));
-        for (double side : {0.0, 1.0}) {
-            const double x0 = side ? w - 60 : 0, x1 = side ? w : 60;
-            cairo_move_to(cr, x0, 22);
-            cairo_line_to(cr, x1, 22);
-            cairo_line_to(cr, side ? x1 - 16 : x1, h - 8);
-            cairo_line_to(cr, side ? x0 : x0 + 16, h - 8);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        }
-        raisedBox(cr, 30, 6, w - 60, h - 22, 12, kRed);
-    }, {70, 30, 70, 30});
+    s.add("ribbon", 360, 90, [](cairo_t* cr, double w, double h) { ribbon(cr, w, h, {60, 22, 16, 8, 30, 22, 12}); },
+          {70, 30, 70, 30});
     s.add("mask", 16, 16, [](cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, 0, 0, w, h);
         setColour(cr, Colour::hex(0x1A0E05, 0.6));
@@ -522,6 +534,8 @@ SheetWriter boardSheet() {
     s.add("cell-frame", 96, 96, cellFrame);
     s.add("star-marker", 40, 40, starMarker);
     s.add("preview-strip", 120, 100, previewStrip);
+    s.add("bar-back", 600, 48, [](cairo_t* cr, double w, double h) { raisedBox(cr, 2, 2, w - 4, h - 6, (h - 6) / 2, Colour::hex(0xE8CFA4)); });
+    s.add("bar-fill", 600, 48, [](cairo_t* cr, double w, double h) { raisedBox(cr, 2, 2, w - 4, h - 6, (h - 6) / 2, kOrange); });
     return s;
 }
 
@@ -529,6 +543,181 @@ std::vector<std::pair<std::string, std::string>> vineList() {
     std::vector<std::pair<std::string, std::string>> frames;
     for (int i = 0; i < kVineFrames; ++i) frames.emplace_back("board", vineFrame(i));
     return frames;
+}
+
+// ---- level-complete popup and word tree --------------------------------------------------------
+
+constexpr int kTreeStages = 19;
+const Colour kBark = Colour::hex(0x8B5A2B);
+
+std::string treeFrame(int stage) { return (stage < 10 ? "shu0" : "shu") + std::to_string(stage); }
+
+/// A leafy crown of the tree: overlapping discs with a few leaves standing out of the rim.
+void crown(cairo_t* cr, double cx, double cy, double r, Colour colour) {
+    const std::tuple<double, double, double> lobes[] = {{0, -0.35, 0.75}, {-0.55, 0.05, 0.62}, {0.55, 0.05, 0.62},
+                                                        {-0.28, 0.3, 0.6},  {0.28, 0.3, 0.6}};
+    for (const auto& [x, y, size] : lobes) raisedDisc(cr, cx + r * x, cy + r * y, r * size, colour);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -kPi + i * kPi / 6;
+        leafPath(cr, cx + r * 1.05 * std::cos(a), cy - r * 0.1 + r * 0.9 * std::sin(a), r * 0.42, r * 0.14, a + kPi / 2);
+        setColour(cr, colour.shade(0.15));
+        cairo_fill(cr);
+    }
+}
+
+/// Stage 1 to 19 of the word tree: a sprout on its mound that becomes a sapling, then a tree whose
+/// crown widens and fills, bears fruit from stage 10 on and glows gold at the last stage.
+DrawFrame treeStage(int stage) {
+    return [stage](cairo_t* cr, double w, double h) {
+        const double t = double(stage - 1) / (kTreeStages - 1);
+        const double ground = h - 34;
+        if (stage == kTreeStages) {
+            cairo_arc(cr, w / 2, h * 0.42, w * 0.48, 0, 2 * kPi);
+            radialFill(cr, w / 2, h * 0.42, w * 0.48, Colour::hex(0xFFF0B0, 0.9), Colour::hex(0xFFC533, 0));
+        }
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, ground + 6);
+        cairo_scale(cr, 1, 0.32);
+        cairo_arc(cr, 0, 0, w * 0.34, 0, 2 * kPi);
+        cairo_restore(cr);
+        setColour(cr, kLeaf.shade(-0.25));
+        cairo_fill(cr);
+        if (stage <= 3) {
+            const double stem = 30 + 50 * stage;
+            cairo_move_to(cr, w / 2, ground);
+            cairo_curve_to(cr, w / 2 - 8, ground - stem * 0.4, w / 2 + 8, ground - stem * 0.7, w / 2, ground - stem);
+            cairo_set_line_width(cr, 5 + 2 * stage);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColour(cr, kLeaf.shade(-0.35));
+            cairo_stroke(cr);
+            for (int i = 0; i < 2 * stage; ++i) {
+                const double at = ground - stem * (0.35 + 0.65 * (i / 2 + 1) / stage), side = i % 2 ? 1 : -1;
+                leafPath(cr, w / 2 + side * 26, at, 56, 22, side * 1.1);
+                setColour(cr, (i % 2 ? kLeaf : Colour::hex(0xB5DC5A)).shade(-0.05 * (i / 2)));
+                cairo_fill(cr);
+            }
+            return;
+        }
+        const double trunk = 90 + 70 * t, width = 16 + 22 * t;
+        cairo_move_to(cr, w / 2 - width, ground);
+        cairo_curve_to(cr, w / 2 - width * 0.5, ground - trunk * 0.5, w / 2 - width * 0.4, ground - trunk, w / 2 - width * 0.3,
+                       ground - trunk * 1.1);
+        cairo_line_to(cr, w / 2 + width * 0.3, ground - trunk * 1.1);
+        cairo_curve_to(cr, w / 2 + width * 0.4, ground - trunk, w / 2 + width * 0.5, ground - trunk * 0.5, w / 2 + width, ground);
+        cairo_close_path(cr);
+        setColour(cr, kBark);
+        cairo_fill(cr);
+        const double r = 52 + 66 * t, cy = ground - trunk - r * 0.45;
+        crown(cr, w / 2, cy, r, kLeaf.shade(-0.12 * (1 - t)));
+        const int fruits = std::max(0, stage - 9);
+        for (int i = 0; i < fruits; ++i) {
+            const double a = i * 2.39996, d = r * (0.25 + 0.55 * std::sqrt((i + 0.5) / fruits));
+            raisedDisc(cr, w / 2 + d * std::cos(a), cy + d * std::sin(a) * 0.8, 7 + 0.25 * stage, i % 3 ? kRed : kOrange);
+        }
+    };
+}
+
+SheetWriter treeSheet() {
+    // Drawn on a 340 x 380 plan and stored at 250 x 280, four to a row: the nineteen stages are
+    // the largest sheet the game holds.
+    constexpr double kPlanWidth = 340, kPlanHeight = 380, kStored = 250.0 / kPlanWidth;
+    SheetWriter s;
+    for (int stage = 1; stage <= kTreeStages; ++stage) {
+        const DrawFrame plan = treeStage(stage);
+        s.add(treeFrame(stage), 250, 280, [plan](cairo_t* cr, double, double) {
+            cairo_scale(cr, kStored, kStored);
+            plan(cr, kPlanWidth, kPlanHeight);
+        });
+    }
+    return s;
+}
+
+std::vector<std::pair<std::string, std::string>> treeList() {
+    std::vector<std::pair<std::string, std::string>> frames;
+    for (int stage = 1; stage <= kTreeStages; ++stage) frames.emplace_back("tree", treeFrame(stage));
+    return frames;
+}
+
+/// Soft light rays from the centre, for the back of a title.
+void rays(cairo_t* cr, double w, double h) {
+    constexpr int kRays = 14;
+    for (int i = 0; i < kRays; ++i) {
+        const double a = i * 2 * kPi / kRays;
+        cairo_move_to(cr, w / 2, h / 2);
+        cairo_arc(cr, w / 2, h / 2, w / 2, a, a + kPi / kRays * 0.8);
+        cairo_close_path(cr);
+    }
+    radialFill(cr, w / 2, h / 2, w / 2, Colour::hex(0xFFF4C0, 0.8), Colour::hex(0xFFE07A, 0));
+}
+
+/// A title plaque: a raised band with a lighter rim.
+DrawFrame plaque(Colour colour) {
+    return [colour](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 6, 6, w - 12, h - 14, (h - 14) / 2, colour);
+        roundedRect(cr, 16, 14, w - 32, h - 34, (h - 34) / 2);
+        cairo_set_line_width(cr, 4);
+        setColour(cr, colour.shade(0.45));
+        cairo_stroke(cr);
+    };
+}
+
+/// The gift box, closed, or open with its lid thrown back and coins inside.
+DrawFrame giftBox(bool open) {
+    return [open](cairo_t* cr, double w, double h) {
+        const double top = h * 0.42;
+        if (open) {
+            cairo_arc(cr, w / 2, top, w * 0.45, 0, 2 * kPi);
+            radialFill(cr, w / 2, top, w * 0.45, Colour::hex(0xFFF0B0, 0.9), Colour::hex(0xFFC533, 0));
+            for (int i = 0; i < 3; ++i) raisedDisc(cr, w * (0.34 + 0.16 * i), top + 4 - 10 * (i % 2), 16, kGold);
+        }
+        raisedBox(cr, w * 0.14, top, w * 0.72, h - top - 6, 10, kRed);
+        cairo_rectangle(cr, w / 2 - 10, top, 20, h - top - 10);
+        setColour(cr, kGold);
+        cairo_fill(cr);
+        cairo_save(cr);
+        if (open) {
+            cairo_translate(cr, w * 0.12, top - 6);
+            cairo_rotate(cr, -0.5);
+            cairo_translate(cr, -w * 0.12, -(top - 6));
+        }
+        raisedBox(cr, w * 0.08, top - 30, w * 0.84, 34, 8, kRed.shade(0.1));
+        cairo_rectangle(cr, w / 2 - 12, top - 30, 24, 30);
+        setColour(cr, kGold);
+        cairo_fill(cr);
+        if (!open) {
+            for (double side : {-1.0, 1.0}) {
+                leafPath(cr, w / 2 + side * 18, top - 44, 34, 16, side * 1.2);
+                setColour(cr, kGold.shade(-0.1));
+                cairo_fill(cr);
+            }
+        }
+        cairo_restore(cr);
+    };
+}
+
+/// An open book on a disc: the word definitions.
+void bookMark(cairo_t* cr, double cx, double cy, double r) {
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx, cy - r * 0.55);
+        cairo_curve_to(cr, cx + side * r * 0.4, cy - r * 0.8, cx + side * r * 0.9, cy - r * 0.7, cx + side * r * 1.05, cy - r * 0.6);
+        cairo_line_to(cr, cx + side * r * 1.05, cy + r * 0.75);
+        cairo_curve_to(cr, cx + side * r * 0.9, cy + r * 0.65, cx + side * r * 0.4, cy + r * 0.6, cx, cy + r * 0.85);
+        cairo_close_path(cr);
+    }
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+SheetWriter finishSheet() {
+    SheetWriter s;
+    s.add("rays", 512, 512, rays);
+    s.add("title-back", 640, 170, plaque(kGreen));
+    s.add("title-back-chapter", 640, 170, plaque(kGold));
+    s.add("gift-box", 160, 170, giftBox(false));
+    s.add("gift-open", 160, 170, giftBox(true));
+    s.add("bar-filling", 600, 48, [](cairo_t* cr, double w, double h) { raisedBox(cr, 2, 2, w - 4, h - 6, (h - 6) / 2, kGreen); });
+    s.add("definitions", 88, 88, disc(kBlue, bookMark));
+    return s;
 }
 
 // ---- per-language text pictures ---------------------------------------------------------------
@@ -613,6 +802,317 @@ SheetWriter languageSheet(int n, const Texts& texts, const Fonts& fonts) {
     s.add("ADS-" + id + "-1", 240, 80, noAdsBadge(font, fonts.latin, text("noAds"), false));
     s.add("shouye-play" + id + "-0", 300, 110, playButton(font, text("play"), false));
     s.add("shouye-play" + id + "-1", 300, 110, playButton(font, text("play"), true));
+    s.add("Game-bonus-" + id, 420, 110, words(font, text("bonus"), styleOf(Colour::hex(0xFFFFFF), kRed.shade(-0.45), 64)));
+    return s;
+}
+
+// ---- launch home ------------------------------------------------------------------------------
+
+const Colour kPurple = Colour::hex(0xB066D8), kTeal = Colour::hex(0x3CC0C0), kPaper = Colour::hex(0xFFFDF6);
+
+/// The title's five letters, each in its own colour.
+constexpr std::array<std::pair<const char*, std::uint32_t>, 5> kTitleLetters{
+    {{"G", 0xE8553E}, {"L", 0xF59A23}, {"Y", 0x5DBB46}, {"P", 0x3E9BE0}, {"H", 0xB066D8}}};
+
+DrawFrame titleLetter(const Font& font, std::string letter, Colour colour) {
+    return [&font, letter = std::move(letter), colour](cairo_t* cr, double w, double h) {
+        font.draw(cr, letter, 6, 6, w - 12, h - 12, {colour, Colour::hex(0xFFFFFF), 10, 170});
+    };
+}
+
+/// The badge behind the title: a gold disc with a ring and the name's first word.
+DrawFrame titleBadge(const Font& font) {
+    return [&font](cairo_t* cr, double w, double h) {
+        const double r = std::min(w, h) / 2 - 8;
+        raisedDisc(cr, w / 2, h / 2 - 2, r, kGold);
+        cairo_arc(cr, w / 2, h / 2 - 2, r * 0.82, 0, 2 * kPi);
+        cairo_set_line_width(cr, r * 0.07);
+        setColour(cr, kOrange.shade(-0.1));
+        cairo_stroke(cr);
+        font.draw(cr, "DUO", w * 0.2, h * 0.3, w * 0.6, h * 0.36, styleOf(Colour::hex(0xFFFFFF), kBrown, 110));
+    };
+}
+
+/// The ribbon under the title; the home fills it from left to right.
+void titleRibbon(cairo_t* cr, double w, double h) {
+    ribbon(cr, w, h, {90, 30, 24, 6, 44, 28, 18});
+    for (int i = 0; i < 9; ++i) starPath(cr, 90 + i * (w - 180) / 8.0, h / 2 - 8, 9);
+    setColour(cr, Colour::hex(0xFFE07A, 0.9));
+    cairo_fill(cr);
+}
+
+/// The open book the title stands on: two pages with lines and a picture on the left.
+void titleBook(cairo_t* cr, double w, double h) {
+    raisedBox(cr, 8, h * 0.2, w - 16, h * 0.76, 18, kBrown.shade(0.15));
+    for (double side : {0.0, 1.0}) {
+        const double x = side ? w / 2 + 2 : 22;
+        cairo_move_to(cr, x, h * 0.16);
+        cairo_curve_to(cr, x + (w / 2 - 24) * 0.5, h * 0.08, x + (w / 2 - 24) * 0.5, h * 0.08, x + w / 2 - 24, h * 0.16);
+        cairo_line_to(cr, x + w / 2 - 24, h * 0.86);
+        cairo_curve_to(cr, x + (w / 2 - 24) * 0.5, h * 0.8, x + (w / 2 - 24) * 0.5, h * 0.8, x, h * 0.86);
+        cairo_close_path(cr);
+        setColour(cr, kPaper);
+        cairo_fill(cr);
+    }
+    raisedDisc(cr, w * 0.27, h * 0.42, h * 0.12, kGold);
+    raisedDisc(cr, w * 0.36, h * 0.52, h * 0.1, kRed);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, w * 0.58, h * (0.3 + i * 0.12));
+        cairo_line_to(cr, w * 0.88, h * (0.3 + i * 0.12));
+    }
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, kGrey.shade(0.2));
+    cairo_stroke(cr);
+}
+
+/// An entrance tile of the home: a raised square with the mode's mark.
+DrawFrame entrance(Colour colour, std::function<void(cairo_t*, double, double, double)> mark) {
+    return [=](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 6, 4, w - 12, h - 12, 40, colour);
+        mark(cr, w / 2, h / 2 - 4, w * 0.3);
+    };
+}
+
+void packagesMark(cairo_t* cr, double cx, double cy, double r) {
+    for (int i = 0; i < 4; ++i) roundedRect(cr, cx - r + (i % 2) * r * 1.1, cy - r + (i / 2) * r * 1.1, r * 0.9, r * 0.9, r * 0.2);
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+DrawFrame markOfText(const Font& font, std::string text, Colour ink) {
+    return entrance(ink, [&font, text = std::move(text), ink](cairo_t* cr, double cx, double cy, double r) {
+        font.draw(cr, text, cx - r * 1.3, cy - r * 1.2, r * 2.6, r * 2.4, styleOf(Colour::hex(0xFFFFFF), ink.shade(-0.45), 200));
+    });
+}
+
+void smileyMark(cairo_t* cr, double cx, double cy, double r) {
+    raisedDisc(cr, cx, cy, r * 1.1, kGold);
+    setColour(cr, kBrown);
+    for (double side : {-1.0, 1.0}) {
+        cairo_arc(cr, cx + side * r * 0.4, cy - r * 0.25, r * 0.14, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy + r * 0.05, r * 0.6, 0.2 * kPi, 0.8 * kPi);
+    cairo_set_line_width(cr, r * 0.14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void wheelMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    whiteStroke(cr, r * 0.16);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + i * 2 * kPi / 5;
+        raisedDisc(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * 0.3, Colour::hex(0xFFFFFF));
+    }
+}
+
+/// The mini-game creature: a round body whose eyes the home blinks.
+void creatureMark(cairo_t* cr, double cx, double cy, double r) {
+    raisedDisc(cr, cx, cy + r * 0.1, r * 1.1, kLeaf);
+    for (double side : {-1.0, 1.0}) {
+        cairo_arc(cr, cx + side * r * 0.4, cy - r * 0.1, r * 0.3, 0, 2 * kPi);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
+        cairo_arc(cr, cx + side * r * 0.4, cy - r * 0.05, r * 0.14, 0, 2 * kPi);
+        setColour(cr, kBrown);
+        cairo_fill(cr);
+    }
+}
+
+void noteMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx - r * 0.3, cy + r * 0.6);
+    cairo_line_to(cr, cx - r * 0.3, cy - r * 0.8);
+    cairo_line_to(cr, cx + r * 0.7, cy - r);
+    cairo_line_to(cr, cx + r * 0.7, cy + r * 0.4);
+    whiteStroke(cr, r * 0.22);
+    for (const double x : {cx - r * 0.55, cx + r * 0.45}) {
+        cairo_arc(cr, x, x < cx ? cy + r * 0.65 : cy + r * 0.45, r * 0.3, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+}
+
+void speakerMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx - r, cy - r * 0.35);
+    cairo_line_to(cr, cx - r * 0.5, cy - r * 0.35);
+    cairo_line_to(cr, cx, cy - r * 0.85);
+    cairo_line_to(cr, cx, cy + r * 0.85);
+    cairo_line_to(cr, cx - r * 0.5, cy + r * 0.35);
+    cairo_line_to(cr, cx - r, cy + r * 0.35);
+    cairo_close_path(cr);
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
+    for (double k : {0.45, 0.8}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + r * 0.1, cy, r * k, -0.3 * kPi, 0.3 * kPi);
+    }
+    whiteStroke(cr, r * 0.16);
+}
+
+void mailMark(cairo_t* cr, double cx, double cy, double r) {
+    roundedRect(cr, cx - r, cy - r * 0.65, r * 2, r * 1.3, r * 0.15);
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - r * 0.85, cy - r * 0.5);
+    cairo_line_to(cr, cx, cy + r * 0.15);
+    cairo_line_to(cr, cx + r * 0.85, cy - r * 0.5);
+    cairo_set_line_width(cr, r * 0.14);
+    setColour(cr, kBlue.shade(-0.2));
+    cairo_stroke(cr);
+}
+
+void globeMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 0.45, 1);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_move_to(cr, cx - r, cy);
+    cairo_line_to(cr, cx + r, cy);
+    whiteStroke(cr, r * 0.14);
+}
+
+void shieldMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx, cy - r);
+    cairo_line_to(cr, cx + r * 0.85, cy - r * 0.6);
+    cairo_curve_to(cr, cx + r * 0.85, cy + r * 0.3, cx + r * 0.4, cy + r * 0.8, cx, cy + r);
+    cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.8, cx - r * 0.85, cy + r * 0.3, cx - r * 0.85, cy - r * 0.6);
+    cairo_close_path(cr);
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+/// The off mark laid over a switched-off sound or music button: a red bar across.
+void offMark(cairo_t* cr, double w, double h) {
+    cairo_move_to(cr, w * 0.22, h * 0.22);
+    cairo_line_to(cr, w * 0.78, h * 0.78);
+    cairo_set_line_width(cr, w * 0.13);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, w * 0.08);
+    setColour(cr, kRed);
+    cairo_stroke(cr);
+}
+
+DrawFrame ratingStar(bool lit) {
+    return [lit](cairo_t* cr, double w, double h) {
+        starPath(cr, w / 2, h / 2 + 3, w / 2 - 6);
+        setColour(cr, {0.25, 0.15, 0.05, 0.2});
+        cairo_fill(cr);
+        starPath(cr, w / 2, h / 2, w / 2 - 6);
+        if (lit) {
+            radialFill(cr, w / 2 - 6, h / 2 - 8, w / 2, Colour::hex(0xFFF0B0), kGold);
+        } else {
+            setColour(cr, Colour::hex(0xE6DCCB));
+            cairo_fill(cr);
+        }
+        starPath(cr, w / 2, h / 2, w / 2 - 6);
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColour(cr, lit ? kOrange.shade(-0.1) : kGrey);
+        cairo_stroke(cr);
+    };
+}
+
+/// One strip of the picture family's scene curtain, white so that each strip takes its own tint.
+void curtainStrip(cairo_t* cr, double w, double h) {
+    raisedBox(cr, 4, 4, w - 8, h - 12, 30, Colour::hex(0xFFFFFF));
+    for (double x = 40; x < w - 40; x += 48) {
+        cairo_arc(cr, x, h / 2 - 4, 7, 0, 2 * kPi);
+        setColour(cr, Colour::hex(0xFFFFFF, 0.55));
+        cairo_fill(cr);
+    }
+}
+
+/// The swipe game: a finger's trail through three letter dots.
+void swipeMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx - r, cy + r * 0.6);
+    cairo_curve_to(cr, cx - r * 0.3, cy - r * 0.9, cx + r * 0.3, cy + r * 0.9, cx + r, cy - r * 0.6);
+    whiteStroke(cr, r * 0.22);
+    for (const double t : {-1.0, 0.0, 1.0}) raisedDisc(cr, cx + t * r, cy + (t == 0 ? 0 : -t * r * 0.6), r * 0.26, kGold);
+}
+
+/// The letter-swap game: two tiles changing places.
+void swapMark(cairo_t* cr, double cx, double cy, double r) {
+    for (const double side : {-1.0, 1.0}) raisedBox(cr, cx + side * r * 0.55 - r * 0.4, cy - r * 0.4, r * 0.8, r * 0.8, r * 0.15, kPaper);
+    cairo_arc(cr, cx, cy - r * 0.2, r * 0.8, 1.15 * kPi, 1.85 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy + r * 0.2, r * 0.8, 0.15 * kPi, 0.85 * kPi);
+    whiteStroke(cr, r * 0.14);
+}
+
+/// The mole game: a mole peeking out of its hole.
+void moleMark(cairo_t* cr, double cx, double cy, double r) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + r * 0.75);
+    cairo_scale(cr, 1, 0.3);
+    cairo_arc(cr, 0, 0, r * 1.05, 0, 2 * kPi);
+    cairo_restore(cr);
+    setColour(cr, kBrown.shade(-0.3));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy + r * 0.1, r * 0.7, kPi, 2 * kPi);
+    cairo_line_to(cr, cx + r * 0.7, cy + r * 0.75);
+    cairo_line_to(cr, cx - r * 0.7, cy + r * 0.75);
+    cairo_close_path(cr);
+    setColour(cr, Colour::hex(0x9A6A44));
+    cairo_fill(cr);
+    setColour(cr, kBrown.shade(-0.5));
+    for (const double side : {-1.0, 1.0}) {
+        cairo_arc(cr, cx + side * r * 0.25, cy - r * 0.15, r * 0.09, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy + r * 0.1, r * 0.14, 0, 2 * kPi);
+    setColour(cr, Colour::hex(0xF4A6B8));
+    cairo_fill(cr);
+}
+
+/// The picture family's languages and their columns of the texts, for the play button.
+constexpr std::array<std::pair<const char*, int>, 2> kPictureLanguages{{{"English", 0}, {"Spanish", 4}}};
+
+/// What the launch home shows as it starts: the title's pieces, the entrances and the curtain's strip.
+SheetWriter homeSheet(const Texts& texts, const Fonts& fonts) {
+    SheetWriter s;
+    const Font& font = fonts.latin;
+    for (const auto& [language, column] : kPictureLanguages)
+        s.add(std::string("play-") + language, 300, 110, playButton(font, texts.at("play")[std::size_t(column)], false));
+    s.add("badge", 300, 300, titleBadge(font));
+    s.add("ribbon", 760, 140, titleRibbon);
+    s.add("book", 420, 240, titleBook);
+    for (const auto& [letter, colour] : kTitleLetters)
+        s.add(std::string("letter-") + letter, 160, 180, titleLetter(font, letter, Colour::hex(colour)));
+    s.add("entry-packages", 240, 240, entrance(kBlue, packagesMark));
+    s.add("entry-quiz", 240, 240, markOfText(font, "?", kPurple));
+    s.add("entry-emoji", 240, 240, entrance(kOrange, smileyMark));
+    s.add("entry-wheel", 240, 240, entrance(kGreen, wheelMark));
+    s.add("entry-mini", 240, 240, entrance(kTeal, creatureMark));
+    s.add("strip", 240, 130, curtainStrip, {60, 40, 60, 40});
+    return s;
+}
+
+/// What the home's panels and the rating popup show, a sheet of its own so that it is read only
+/// when a panel first opens.
+SheetWriter homePanelSheet() {
+    SheetWriter s;
+    s.add("mini-swipe", 240, 240, entrance(kBlue, swipeMark));
+    s.add("mini-swap", 240, 240, entrance(kPurple, swapMark));
+    s.add("mini-mole", 240, 240, entrance(kGreen, moleMark));
+    s.add("music", 130, 130, disc(kOrange, noteMark));
+    s.add("sound", 130, 130, disc(kOrange, speakerMark));
+    s.add("off", 130, 130, offMark);
+    s.add("mail", 130, 130, disc(kBlue, mailMark));
+    s.add("globe", 130, 130, disc(kGreen, globeMark));
+    s.add("privacy", 130, 130, disc(kGrey, shieldMark));
+    s.add("rate", 130, 130, disc(kGold, [](cairo_t* cr, double cx, double cy, double r) {
+        starPath(cr, cx, cy, r * 1.1);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
+    }));
+    s.add("star-on", 120, 120, ratingStar(true));
+    s.add("star-off", 120, 120, ratingStar(false));
     return s;
 }
 
@@ -653,6 +1153,14 @@ bool writeKeys(const std::filesystem::path& resources, const Fonts& fonts) {
         ok &= writeKey(resources / "Keys" / (letter + ".png"),
                        [&](cairo_t* cr) { font.draw(cr, shown, 8, 8, kKeySide - 16, kKeySide - 16, style); });
     }
+    // The picture game's tiles name a letter's glyph by its table name ("Keys/A0" for Á); A to Z
+    // are their own names and are drawn above.
+    for (const auto& [letter, name] : picturegame::PictureLevelRules::glyphTable()) {
+        const std::string shown = utf8(letter);
+        if (shown == name) continue;
+        ok &= writeKey(resources / "Keys" / (std::string(name) + ".png"),
+                       [&](cairo_t* cr) { fonts.latin.draw(cr, shown, 8, 8, kKeySide - 16, kKeySide - 16, letterStyle); });
+    }
     const Colour circles[] = {kRed, kOrange, kGold, kLeaf, kGreen, Colour::hex(0x3CC0C0), kBlue,
                               Colour::hex(0x6A6FE0), Colour::hex(0xB066D8), Colour::hex(0xE866A0)};
     for (int i = 0; i < 10; ++i)
@@ -665,8 +1173,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     platform::Resources::setRoot(resources);
     platform::Settings::load();
     const Texts texts = readTexts(textsFile);
-    if (texts.size() != 15) {
-        std::cerr << "artgen: " << textsFile << " must hold the fifteen picture texts\n";
+    if (texts.size() != 16) {
+        std::cerr << "artgen: " << textsFile << " must hold the sixteen picture texts\n";
         return 1;
     }
     const Fonts fonts;
@@ -674,7 +1182,9 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     bool ok = buttonSheet().write(sprites, "buttons") && panelSheet().write(sprites, "panels") &&
               coinSheet().write(sprites, "coins") && keySheet().write(sprites, "keys") &&
               leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons") &&
-              boardSheet().write(sprites, "board");
+              boardSheet().write(sprites, "board") && homeSheet(texts, fonts).write(sprites, "home") &&
+              homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
+              finishSheet().write(sprites, "finish");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);
         const SheetWriter writer = languageSheet(n, texts, fonts);
@@ -689,6 +1199,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
                      {"icons", "settings"}, {"icons", "gift"}, {"icons", "star"}, {"keys", "key-disc"},
                      {"keys", "wheel-ring"}, {"leaves", "tree"}, {"leaves", "leaf-green"}});
     ok &= writeList(resources, "KeyLeaf", vineList());
+    ok &= writeList(resources, "shu", treeList());
     ok &= writeKeys(resources, fonts);
     return ok ? 0 : 1;
 }

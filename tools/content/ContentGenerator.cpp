@@ -2,6 +2,7 @@
 
 #include "tools/content/LevelBuilder.hpp"
 #include "tools/content/LevelCheck.hpp"
+#include "tools/content/PictureContent.hpp"
 #include "tools/content/WordNet.hpp"
 
 #include "platform/engine/Log.hpp"
@@ -84,6 +85,9 @@ bool ContentGenerator::run(ContentStore& store) {
     std::vector<std::future<std::optional<LanguageContent>>> builds;
     for (const Language& language : languages())
         builds.push_back(std::async(std::launch::async, [&] { return buildLanguage(language, *wordnet); }));
+    // The picture content goes to a store of its own meanwhile: stores are not shared across threads.
+    ContentStore pictureStore = store.sibling();
+    auto pictures = std::async(std::launch::async, [&] { return buildPictures(*wordnet, pictureStore); });
     std::vector<LanguageContent> contents;
     std::vector<LanguageReport> reports;
     for (auto& build : builds) {
@@ -92,7 +96,9 @@ bool ContentGenerator::run(ContentStore& store) {
         reports.push_back(content->report);
         contents.push_back(std::move(*content));
     }
-    if (contents.size() != languages().size()) return false;
+    const bool pictured = pictures.get();
+    store.absorb(pictureStore);
+    if (contents.size() != languages().size() || !pictured) return false;
     store.putText(ContentPaths::kReport, ContentReport::text(reports), ".md");
     for (std::size_t i = 0; i < contents.size(); ++i) {
         const Language& language = languages()[i];
@@ -130,6 +136,15 @@ std::optional<ContentGenerator::LanguageContent> ContentGenerator::buildLanguage
     content.report = ContentReport::measure(language, content.levels, *bank, blocklist_, about);
     content.bank = std::move(bank);
     return content;
+}
+
+bool ContentGenerator::buildPictures(const WordNet& wordnet, ContentStore& store) const {
+    const auto table = EmojiTable::load(inputs_.emoji);
+    if (!table) return false;
+    PictureContent content(*table, wordnet, blocklist_);
+    if (!content.build(PictureSources::load(inputs_.dict, inputs_.sources))) return false;
+    content.put(store);
+    return true;
 }
 
 std::string ContentGenerator::chapterFile(const Language& language, const std::vector<std::string>& themes) {

@@ -27,6 +27,10 @@ struct GeneratorInputs {
     std::filesystem::path blocklist;
     /// The WordNet database folder, for the English definitions.
     std::filesystem::path wordnet;
+    /// The folder of the plain word lists (wamerican, wspanish), for the picture answers.
+    std::filesystem::path dict;
+    /// The emoji table the picture content is made of.
+    std::filesystem::path emoji;
 };
 
 /// The resource paths of the shared word content.
@@ -41,8 +45,8 @@ struct ContentPaths {
     static constexpr std::size_t kMiniGamePool = 12000;
 };
 
-/// Makes the level lists of every language, the chapter names, the English definitions and the
-/// mini-game word list, and hands them to a store. The same inputs give the same content; the
+/// Makes the level lists of every language, the chapter names, the English definitions, the
+/// mini-game word list and the picture family's content (PictureContent), and hands them to a store. The same inputs give the same content; the
 /// languages are built side by side, each on its own thread.
 class ContentGenerator {
 public:
@@ -73,6 +77,7 @@ private:
     };
 
     std::optional<LanguageContent> buildLanguage(const Language& language, const WordNet& wordnet) const;
+    bool buildPictures(const WordNet& wordnet, ContentStore& store) const;
 
     GeneratorInputs inputs_;
     Blocklist blocklist_;

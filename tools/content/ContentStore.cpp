@@ -47,6 +47,11 @@ void ContentStore::putText(std::string_view path, const std::string& text, std::
     put(file, current, current == text, text);
 }
 
+void ContentStore::absorb(const ContentStore& other) {
+    problems_.insert(problems_.end(), other.problems_.begin(), other.problems_.end());
+    written_ += other.written_;
+}
+
 std::filesystem::path ContentStore::fileOf(std::string_view path, std::string_view extension) const {
     return root_ / (std::string(path) + std::string(extension));
 }

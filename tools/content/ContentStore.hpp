@@ -27,6 +27,10 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
     /// The number of files written (write mode).
     int written() const { return written_; }
+    /// An empty store over the same folder, password and mode, for another thread.
+    ContentStore sibling() const { return ContentStore(root_, password_, mode_); }
+    /// Adds another store's problems and written files to this one's.
+    void absorb(const ContentStore& other);
 
 private:
     std::filesystem::path fileOf(std::string_view path, std::string_view extension) const;

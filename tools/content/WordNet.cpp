@@ -104,7 +104,8 @@ void forEachLine(std::string_view text, const std::filesystem::path& path, Parse
 }
 
 /// An index line: lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
-bool parseIndexLine(std::string_view line, std::unordered_map<std::string, std::vector<std::uint32_t>>& lemmas) {
+bool parseIndexLine(std::string_view line, std::unordered_map<std::string, std::vector<std::uint32_t>>& lemmas,
+                    std::unordered_map<std::string, int>& tagCounts) {
     const std::string_view lemma = nextField(line);
     nextField(line); // the part of speech, known from the file
     const auto synsets = numberOf(nextField(line));
@@ -112,15 +113,16 @@ bool parseIndexLine(std::string_view line, std::unordered_map<std::string, std::
     if (!synsets || !pointers) return false;
     for (std::uint32_t i = 0; i < *pointers; ++i) nextField(line);
     nextField(line); // sense_cnt repeats synset_cnt
-    nextField(line); // tagsense_cnt
+    const auto tagged = numberOf(nextField(line));
     std::vector<std::uint32_t> offsets;
     for (std::uint32_t i = 0; i < *synsets; ++i) {
         const auto offset = numberOf(nextField(line));
         if (!offset) return false;
         offsets.push_back(*offset);
     }
-    if (offsets.empty() || !nextField(line).empty()) return false;
+    if (offsets.empty() || !tagged || !nextField(line).empty()) return false;
     lemmas[std::string(lemma)] = std::move(offsets);
+    tagCounts[std::string(lemma)] = int(*tagged);
     return true;
 }
 
@@ -242,7 +244,7 @@ bool WordNet::loadCategory(const std::filesystem::path& dir, std::size_t index, 
         Log::error("WordNet: cannot read " + (indexText ? dataPath : indexPath).string());
         return false;
     }
-    forEachLine(*indexText, indexPath, [&](std::string_view line) { return parseIndexLine(line, category.lemmas); });
+    forEachLine(*indexText, indexPath, [&](std::string_view line) { return parseIndexLine(line, category.lemmas, category.tagCounts); });
     forEachLine(*dataText, dataPath, [&](std::string_view line) { return parseDataLine(line, category.glosses); });
     // Without an exception list only the regular suffix rules find base forms.
     const auto exceptionPath = dir / (std::string(file) + ".exc");
@@ -259,6 +261,37 @@ std::vector<WordSense> WordNet::definitions(std::string_view word) const {
     for (std::size_t index = 0; index < categories_.size(); ++index)
         if (auto sense = senseOf(index, key)) senses.push_back(std::move(*sense));
     return senses;
+}
+
+bool WordNet::isLemma(std::string_view lemma) const {
+    const std::string key(lemma);
+    return std::any_of(categories_.begin(), categories_.end(), [&](const Category& c) { return c.lemmas.count(key) > 0; });
+}
+
+bool WordNet::isAdjective(std::string_view lemma) const { return categories_[2].lemmas.count(std::string(lemma)) > 0; }
+
+std::vector<std::string> WordNet::nounLemmas() const {
+    std::vector<std::string> nouns;
+    for (const auto& entry : categories_[0].lemmas) nouns.push_back(entry.first);
+    std::sort(nouns.begin(), nouns.end());
+    return nouns;
+}
+
+int WordNet::commonness(std::string_view lemma) const {
+    const std::string key(lemma);
+    int count = 0;
+    for (const Category& category : categories_)
+        if (const auto found = category.tagCounts.find(key); found != category.tagCounts.end()) count += found->second;
+    return count;
+}
+
+bool WordNet::synonyms(std::string_view a, std::string_view b) const {
+    const auto& nouns = categories_[0].lemmas;
+    const auto first = nouns.find(std::string(a)), second = nouns.find(std::string(b));
+    if (first == nouns.end() || second == nouns.end()) return false;
+    return std::any_of(first->second.begin(), first->second.end(), [&](std::uint32_t offset) {
+        return std::find(second->second.begin(), second->second.end(), offset) != second->second.end();
+    });
 }
 
 std::vector<const std::vector<std::uint32_t>*> WordNet::baseForms(std::size_t index, const std::string& word) const {

@@ -43,11 +43,23 @@ public:
     /// The definitions of an English word (any case; looked up in lower case), parts of speech in the
     /// order noun, verb, adjective, adverb; empty when WordNet has no entry for it or its base form.
     std::vector<WordSense> definitions(std::string_view word) const;
+    /// Whether the word (lower case, collocations joined with "_") is a lemma of any part of speech.
+    bool isLemma(std::string_view lemma) const;
+    /// Whether the word is an adjective lemma ("black", "hot").
+    bool isAdjective(std::string_view lemma) const;
+    /// Every noun lemma, collocations joined with "_", sorted.
+    std::vector<std::string> nounLemmas() const;
+    /// How often the lemma's senses are tagged in WordNet's sample texts, over every part of
+    /// speech: a measure of how common it is (0 for a lemma it does not know).
+    int commonness(std::string_view lemma) const;
+    /// Whether two noun lemmas share a meaning (a synset).
+    bool synonyms(std::string_view a, std::string_view b) const;
 
 private:
     /// What the database holds for one part of speech.
     struct Category {
         std::unordered_map<std::string, std::vector<std::uint32_t>> lemmas; // lemma -> synset offsets
+        std::unordered_map<std::string, int> tagCounts;                      // lemma -> tagged senses
         std::unordered_map<std::uint32_t, std::string> glosses;             // synset offset -> gloss
         std::unordered_map<std::string, std::vector<std::string>> exceptions; // inflection -> bases
     };

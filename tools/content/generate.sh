@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the game's word content from Debian's word lists, WordNet and the theme table,
-# into resources/, then validates it. The seed is fixed: the same packages give the same content.
+# Regenerates the game's word content from Debian's word lists, WordNet, the theme table and the
+# emoji table, into resources/, then renders the pictures it names into the build tree and
+# validates both. The seed is fixed: the same packages give the same content.
 #   tools/content/generate.sh           write what changed
 #   tools/content/generate.sh --check   write nothing; fail when resources/ differs from what the sources make
 #   --build-dir DIR                      build the tools in an existing build tree (CI reuses the test build)
@@ -43,16 +44,19 @@ SOURCES=(
   edict mecab-ipadic libkkc-data marisa    # jp
   hunspell-th libthai-data libdatrie1-bin tesseract-ocr-tha tesseract-ocr  # th
   hunspell hunspell-tools                  # the expansion and re-check of hunspell dictionaries
+  fonts-noto-color-emoji                   # the pictures of the picture content
 )
 BUILD=(cmake g++ pkg-config make libzip-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
-  libicu-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev)
+  libicu-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev libfreetype-dev libharfbuzz-dev)
 tools/install-packages.sh "${SOURCES[@]}" "${BUILD[@]}"
 
 cmake -S . -B "$build" "${options[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target levelgen levelcheck
+cmake --build "$build" -j "$(nproc)" --target levelgen levelcheck picturerender
 
 tools/content/extract-words.sh "$build/words" >/dev/null
 "$build/tools/levelgen" --sources "$build/words" --resources resources \
   --themes tools/content/chapter-themes.tsv --blocklist tools/content/blocklist \
-  --wordnet /usr/share/wordnet ${args[@]+"${args[@]}"}
-"$build/tools/levelcheck" resources
+  --wordnet /usr/share/wordnet --dict /usr/share/dict --emoji tools/content/emoji.tsv ${args[@]+"${args[@]}"}
+# The pictures of what is now in resources/ (rendered again only when it changed).
+cmake --build "$build" -j "$(nproc)" --target pictures
+"$build/tools/levelcheck" resources "$build/rendered" tools/content/emoji.tsv /usr/share/wordnet tools/content/blocklist

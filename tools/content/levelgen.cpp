@@ -1,5 +1,5 @@
 // levelgen: makes the word content of the game from the extracted word lists.
-//   levelgen --sources DIR --resources DIR --themes FILE --blocklist DIR --wordnet DIR [--check]
+//   levelgen --sources DIR --resources DIR --themes FILE --blocklist DIR --wordnet DIR --dict DIR --emoji FILE [--check]
 // --check writes nothing and fails when the committed content differs from what would be made.
 
 #include "tools/content/ContentGenerator.hpp"
@@ -27,9 +27,10 @@ std::map<std::string, std::string> parseArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     auto options = parseArguments(argc, argv);
-    for (const char* required : {"--sources", "--resources", "--themes", "--blocklist", "--wordnet"}) {
+    for (const char* required : {"--sources", "--resources", "--themes", "--blocklist", "--wordnet", "--dict", "--emoji"}) {
         if (options.count(required)) continue;
-        std::cerr << "usage: levelgen --sources DIR --resources DIR --themes FILE --blocklist DIR --wordnet DIR [--check]\n";
+        std::cerr << "usage: levelgen --sources DIR --resources DIR --themes FILE --blocklist DIR --wordnet DIR --dict DIR "
+                     "--emoji FILE [--check]\n";
         return 2;
     }
     platform::Resources::setRoot(options["--resources"]);
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     }
     const auto mode = options.count("--check") ? tools::ContentStore::Mode::Check : tools::ContentStore::Mode::Write;
     tools::ContentStore store(options["--resources"], password, mode);
-    tools::ContentGenerator generator({options["--sources"], options["--themes"], options["--blocklist"], options["--wordnet"]});
+    tools::ContentGenerator generator({options["--sources"], options["--themes"], options["--blocklist"], options["--wordnet"],
+                                        options["--dict"], options["--emoji"]});
     const bool made = generator.run(store);
     for (const std::string& problem : store.problems()) std::cerr << "levelgen: " << problem << "\n";
     if (!made) return 1;

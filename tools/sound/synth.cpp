@@ -182,7 +182,7 @@ std::vector<Clip> clips() {
         {"Audio/bgm", music(), kBars * kBar},
     };
     // The praise voices of the letter-wheel game, sound indexes 11 and up.
-    for (int k = 0; k < 5; ++k) all.push_back({"Audio/praise" + std::to_string(k), praise(k)});
+    for (int k = 0; k < 6; ++k) all.push_back({"Audio/praise" + std::to_string(k), praise(k)});
     return all;
 }
 

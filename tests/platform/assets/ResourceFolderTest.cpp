@@ -29,6 +29,8 @@ protected:
 TEST_F(ResourceFolderTest, LooksBesideTheBinaryThenInTheInstalledLayout) {
     EXPECT_EQ(ResourceFolder::candidates(binary()), (std::vector<fs::path>{beside(), installed()}));
     EXPECT_TRUE(ResourceFolder::candidates(fs::path()).empty()) << "no binary path, no place relative to the working folder";
+    EXPECT_EQ(ResourceFolder::candidates(binary(), ResourceFolder::kRendered),
+              (std::vector<fs::path>{prefix() / "bin" / "rendered", prefix() / "share" / "duoglyph" / "rendered"}));
 }
 
 TEST_F(ResourceFolderTest, FindsTheFirstPlaceThatIsAFolder) {

@@ -110,6 +110,38 @@ TEST_F(ResourcesTest, SymlinksLeadingOutOfTheRootAreRefused) {
               (std::vector<Entry>{{"Config/Alias", "inner"}, {"Config/Kept", "kept"}}));
 }
 
+TEST_F(ResourcesTest, TheRenderedRootAnswersWhatTheShippedOneLacksAndIsConfinedAlike) {
+    const fs::path rendered = world.dataDir() / "rendered";
+    write(world.dataDir() / "outside/Leak.webp", "secret");
+    write("Pictures/shared.webp", "shipped");
+    write(rendered / "Pictures/shared.webp", "rendered");
+    write(rendered / "Pictures/sun.webp", "sun");
+    write(rendered / "Texts/Only.txt", "only");
+    fs::create_symlink(world.dataDir() / "outside/Leak.webp", rendered / "Pictures/Leak.webp");
+    // Into the shipped root is out of the rendered one too.
+    fs::create_symlink(root / "Pictures/shared.webp", rendered / "Pictures/Across.webp");
+    Resources::setRoot(root, rendered);
+
+    const auto bytes = [](std::string_view path) {
+        const std::vector<std::uint8_t> read = Resources::loadBytes(path);
+        return std::string(read.begin(), read.end());
+    };
+    EXPECT_EQ(Resources::renderedRoot(), rendered);
+    EXPECT_EQ(bytes("Pictures/shared"), "shipped") << "the shipped root comes first";
+    EXPECT_EQ(bytes("Pictures/sun"), "sun");
+    EXPECT_EQ(Resources::loadAllTexts("Texts"), (std::vector<std::pair<std::string, std::string>>{{"Texts/Only", "only"}}));
+    for (const char* path : {"Pictures/Leak", "Pictures/Across"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(Resources::loadBytes(path).empty());
+        EXPECT_TRUE(world.logged("\"" + std::string(path) + "\" refused: it leads outside the resource folder"));
+    }
+    EXPECT_EQ(bytes("../rendered/Pictures/sun"), "");
+
+    Resources::setRoot(root);
+    EXPECT_TRUE(Resources::renderedRoot().empty());
+    EXPECT_FALSE(Resources::exists("Pictures/sun")) << "a root set alone has no rendered root";
+}
+
 struct LookupCase {
     std::vector<std::string> files; // each file holds its own name
     std::string text;               // what loadText("<case>/a") reads
@@ -262,8 +294,10 @@ TEST_F(ResourcesTest, ResetStaticsRestoresTheDefaultRoot) {
     EXPECT_EQ(Resources::root(), root);
     EXPECT_TRUE(Resources::exists("Config/Only"));
     resetStatics();
-    // The default is the folder beside the test program, a link to the shipped resources.
+    // The defaults are the folders beside the test program, links to the shipped resources and
+    // to the build's rendered ones.
     EXPECT_TRUE(fs::equivalent(Resources::root(), DUOGLYPH_RESOURCE_DIR));
+    EXPECT_TRUE(fs::equivalent(Resources::renderedRoot(), DUOGLYPH_RENDERED_DIR));
     EXPECT_FALSE(Resources::exists("Config/Only"));
 }
 

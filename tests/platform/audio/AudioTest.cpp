@@ -7,7 +7,9 @@
 #include "platform/engine/Template.hpp"
 #include "tests/support/TestWorld.hpp"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdint>
@@ -27,8 +29,9 @@ void putTag(std::vector<std::uint8_t>& out, const char* tag) {
     for (int k = 0; k < 4; ++k) out.push_back(std::uint8_t(tag[k]));
 }
 
-// A mono 16-bit WAV file holding a quiet tone of the given length.
-std::vector<std::uint8_t> toneWav(double seconds, std::uint32_t rate = 22050) {
+// A mono 16-bit WAV file holding a quiet tone of the given length; another format tag than PCM's
+// makes a file whose header reads but whose samples no decoder takes.
+std::vector<std::uint8_t> toneWav(double seconds, std::uint32_t rate = 22050, std::uint32_t formatTag = 1) {
     const auto frames = std::uint32_t(seconds * rate);
     std::vector<std::uint8_t> out;
     putTag(out, "RIFF");
@@ -36,7 +39,7 @@ std::vector<std::uint8_t> toneWav(double seconds, std::uint32_t rate = 22050) {
     putTag(out, "WAVE");
     putTag(out, "fmt ");
     putLe(out, 16, 4);
-    putLe(out, 1, 2); // PCM
+    putLe(out, formatTag, 2);
     putLe(out, 1, 2); // mono
     putLe(out, rate, 4);
     putLe(out, rate * 2, 4);
@@ -92,6 +95,7 @@ public:
         writeFile(root / "Audio/click.wav", toneWav(0.5));
         writeFile(root / "Audio/theme.wav", toneWav(1.0));
         writeFile(root / "Audio/broken.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
+        writeFile(root / "Audio/undecodable.wav", toneWav(0.5, 22050, 0x99));
         Resources::setRoot(root);
     }
     ~AudioWorld() { AudioDevice::forceSilent(false); }
@@ -144,6 +148,31 @@ TEST_F(AudioTest, MissingAndDamagedClipsAreNullAndLogged) {
     EXPECT_EQ(AudioClip::load("Audio/broken"), nullptr);
     EXPECT_TRUE(world.logged("\"broken\""));
     EXPECT_EQ(AudioClip::fromBytes("empty", {}), nullptr);
+}
+
+TEST_F(AudioTest, SamplesAreDecodedAtTheFirstPlayIntoABufferOfTheirSize) {
+    AudioSource* source = makeSource("Audio/click");
+    EXPECT_FALSE(source->clip()->decoded()) << "loading reads the header alone";
+    source->play();
+    ASSERT_TRUE(source->clip()->decoded());
+    const Mix_Chunk* chunk = source->clip()->chunk();
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_NEAR(double(chunk->alen) / AudioDevice::frameBytes() / AudioDevice::frequency(), 0.5, 0.01);
+    // The mixer's conversion buffer is many times the samples; the clip keeps only the samples.
+    EXPECT_LT(malloc_usable_size(chunk->abuf), std::size_t(chunk->alen) + 4096) << "within a page";
+}
+
+TEST_F(AudioTest, SamplesNoDecoderTakesPlaySilentlyAndAreLoggedOnce) {
+    AudioSource* source = makeSource("Audio/undecodable");
+    ASSERT_TRUE(source->clip()) << "the header is sound";
+    EXPECT_NEAR(source->clip()->length(), 0.5, 0.01);
+    source->play();
+    source->play();
+    EXPECT_EQ(source->clip()->chunk(), nullptr);
+    EXPECT_TRUE(source->isPlaying()) << "the clock still runs the clip";
+    int lines = 0;
+    for (const LogLine& line : world.logLines()) lines += line.text.find("\"undecodable\" is not a sound the mixer") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_P(AudioDeviceModeTest, PlayLastsTheClipsLengthUnlessLooping) {

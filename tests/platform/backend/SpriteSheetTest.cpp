@@ -55,6 +55,21 @@ TEST_F(SpriteSheetTest, FramesAreCutFromTheSheetsOneTexture) {
     EXPECT_EQ(plain->size(), (Vec2{7, 9}));
 }
 
+TEST_F(SpriteSheetTest, ASheetsTextureGoesWithItsLastFrameAndReturnsWhenAFrameIsAskedFor) {
+    SpriteRef ok = source.load("Sprites/ui/ok");
+    SpriteRef low = source.load("Sprites/ui/low");
+    ASSERT_TRUE(ok && low);
+    const std::weak_ptr<Texture> texture = ok->texture;
+    ok.reset();
+    EXPECT_FALSE(texture.expired()) << "another frame still shows the sheet";
+    low.reset();
+    EXPECT_TRUE(texture.expired());
+    const SpriteRef again = source.load("Sprites/ui/ok");
+    ASSERT_TRUE(again && again->texture);
+    EXPECT_EQ(again->rect, (Rect{10, 30, 30, 20}));
+    EXPECT_EQ(again->texture->width(), 100);
+}
+
 TEST_F(SpriteSheetTest, MissingFramesAndSheetsShowTheCheckerAndLogOnce) {
     for (const char* path : {"Sprites/ui/absent", "Sprites/ui/outside", "Sprites/broken/any", "Sprites/nosheet/any"}) {
         world.clearLog();

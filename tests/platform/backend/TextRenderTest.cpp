@@ -1,5 +1,6 @@
 #include "platform/backend/FontLibrary.hpp"
 #include "platform/backend/SdlFontMetrics.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,22 @@ TEST(FontLibrary, FacesAreCachedPerSizeAndEmojiHasOneStrike) {
     EXPECT_NE(FontLibrary::font(FontScript::Latin, 20), FontLibrary::font(FontScript::Latin, 20, true));
     EXPECT_EQ(FontLibrary::font(FontScript::Emoji, 12), FontLibrary::font(FontScript::Emoji, 80));
     EXPECT_EQ(FontLibrary::font(FontScript::Latin, 100000), FontLibrary::font(FontScript::Latin, FontLibrary::kMaxPixelSize));
+}
+
+using FontLifetime = WorldTest;
+
+TEST_F(FontLifetime, ASizeNoTextAsksForIsClosedAndOneInUseStaysOpen) {
+    ASSERT_TRUE(FontLibrary::font(FontScript::Latin, 33));
+    for (int frame = 0; frame <= FontLibrary::kFaceKeepFrames + 60; ++frame) {
+        ASSERT_TRUE(FontLibrary::font(FontScript::Latin, 35)) << "drawn every frame";
+        world.step();
+    }
+    ASSERT_TRUE(FontLibrary::font(FontScript::Latin, 35));
+    const std::size_t open = FontLibrary::openFaces();
+    ASSERT_TRUE(FontLibrary::font(FontScript::Latin, 35));
+    EXPECT_EQ(FontLibrary::openFaces(), open) << "the size in use was kept";
+    ASSERT_TRUE(FontLibrary::font(FontScript::Latin, 33)) << "a closed size opens again";
+    EXPECT_EQ(FontLibrary::openFaces(), open + 1) << "the unused size had been closed";
 }
 
 TEST(FontLibrary, EmojiAreScaledToTheLineHeight) {

@@ -21,8 +21,8 @@ using Bytes = std::vector<std::uint8_t>;
 using Rgba = std::array<std::uint8_t, 4>;
 
 Rgba pixelAt(const Texture& texture, int x, int y) {
-    const auto& pixels = dynamic_cast<const SdlTexture&>(texture).pixels();
-    const auto* p = static_cast<const std::uint8_t*>(pixels.pixels) + y * pixels.pitch + x * 4;
+    const SdlHandle<SDL_Surface> pixels = dynamic_cast<const SdlTexture&>(texture).pixels();
+    const auto* p = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -104,10 +104,64 @@ TEST_F(TextureTest, UnreadableOrHugeImagesAreRefused) {
     std::copy(std::begin(width100000), std::end(width100000), huge.begin() + 16);
     EXPECT_FALSE(factory.fromEncoded(huge, "huge"));
     EXPECT_TRUE(world.logged("announces 100000x2 pixels"));
+}
 
-    Bytes truncated = encodePng(8, 8, {0, 0, 0, 255});
+/// A software renderer drawing into a surface, to upload textures to and read what they drew.
+class SoftwareTarget {
+public:
+    SoftwareTarget()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get())) {}
+    ~SoftwareTarget() { SdlTexture::forgetRenderer(renderer_.get()); }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    /// Copies the texture over the whole target and reads the top-left pixel.
+    Rgba drawn(SdlTexture& texture) {
+        SDL_Texture* upload = texture.on(renderer_.get());
+        EXPECT_TRUE(upload);
+        SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_.get(), upload, nullptr, nullptr);
+        SDL_RenderFlush(renderer_.get());
+        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels);
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SdlHandle<SDL_Surface> surface_;
+    SdlHandle<SDL_Renderer> renderer_;
+};
+
+TEST_F(TextureTest, PicturesAreDecodedForEachUploadAndThenLiveInTheRendererAlone) {
+    const auto texture = std::dynamic_pointer_cast<SdlTexture>(factory.fromEncoded(encodePng(4, 4, {10, 20, 30, 255}), "picture"));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_FALSE(texture->holdsPixels()) << "the header gave the size; nothing is decoded before a draw";
+    SoftwareTarget window, screenshot;
+    EXPECT_EQ(window.drawn(*texture), (Rgba{10, 20, 30, 255}));
+    EXPECT_FALSE(texture->holdsPixels()) << "the renderer's copy is the only one";
+    EXPECT_EQ(screenshot.drawn(*texture), (Rgba{10, 20, 30, 255})) << "decoded again for a second renderer";
+    EXPECT_FALSE(texture->holdsPixels());
+
+    const auto made = std::dynamic_pointer_cast<SdlTexture>(factory.fromPixels(2, 2, solidRgba(2, 2, {1, 2, 3, 255})));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(window.drawn(*made), (Rgba{1, 2, 3, 255}));
+    EXPECT_TRUE(made->holdsPixels()) << "pixels made in memory have no other source";
+}
+
+TEST_F(TextureTest, APictureWhoseBodyIsDamagedShowsTheCheckerWhenFirstDrawn) {
+    Bytes truncated = encodePng(16, 16, {0, 0, 0, 255});
     truncated.resize(truncated.size() / 2);
-    EXPECT_FALSE(factory.fromEncoded(truncated, "half"));
+    const auto texture = std::dynamic_pointer_cast<SdlTexture>(factory.fromEncoded(truncated, "half"));
+    ASSERT_TRUE(texture) << "its header is whole";
+    EXPECT_EQ(texture->height(), 16);
+    SoftwareTarget window, screenshot;
+    EXPECT_EQ(window.drawn(*texture), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(screenshot.drawn(*texture), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(pixelAt(*texture, 8, 0), (Rgba{0, 0, 0, 255}));
+    int lines = 0;
+    for (const LogLine& line : world.logLines()) lines += line.text.find("\"half\" shows a checker") != std::string::npos;
+    EXPECT_EQ(lines, 1) << "logged once, however often it is drawn";
 }
 
 class SpriteSourceTest : public WorldTest {
@@ -130,6 +184,17 @@ TEST_F(SpriteSourceTest, LoadsByPathOnce) {
     EXPECT_EQ(coin->name, "Sprites/coin");
     EXPECT_EQ(pixelAt(*coin->texture, 3, 5), (Rgba{200, 150, 0, 255}));
     EXPECT_EQ(source.load("Sprites\\coin"), coin);
+}
+
+TEST_F(SpriteSourceTest, ATextureGoesWithItsLastSpriteAndIsLoadedAgainWhenAskedFor) {
+    SpriteRef coin = source.load("Sprites/coin");
+    ASSERT_TRUE(coin);
+    const std::weak_ptr<Texture> texture = coin->texture;
+    coin.reset();
+    EXPECT_TRUE(texture.expired()) << "the source keeps no picture nobody shows";
+    const SpriteRef again = source.load("Sprites/coin");
+    ASSERT_TRUE(again && again->texture);
+    EXPECT_EQ(pixelAt(*again->texture, 3, 5), (Rgba{200, 150, 0, 255}));
 }
 
 TEST_F(SpriteSourceTest, MissingOrBrokenImagesShowTheCheckerAndLogOnce) {

@@ -102,6 +102,22 @@ TEST_F(SceneTest, TemplateCopiesInsideSceneFilesTakeOverrides) {
     EXPECT_EQ(settings->findChild("Body")->getComponent<Recorder>()->other.get(), settings->findChild("Title"));
 }
 
+TEST_F(SceneTest, ACopysOwnComponentsTakeFieldsWhoseReferencesAreTheScenesPaths) {
+    writeResource("Prefabs/Badge.json", R"({"name": "Badge", "components": [{"type": "Recorder", "label": "badge", "calls": 4}],
+        "children": [{"name": "Inner"}]})");
+    writeResource("Scenes/Menu.json", R"({"objects": [{"name": "Canvas", "children": [{"name": "Elsewhere"},
+        {"template": "Prefabs/Badge", "name": "Mine", "components": [{"type": "Recorder", "label": "mine", "other": "Canvas/Elsewhere"},
+                                                                     {"type": "Clicker"}]}]}]})");
+    SceneManager::load("Menu");
+    world.step();
+    auto* recorder = GameObject::find("Canvas/Mine")->getComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->label, "mine");
+    EXPECT_EQ(recorder->calls, 4) << "fields the scene does not list keep the template's values";
+    EXPECT_EQ(recorder->other.get(), GameObject::find("Canvas/Elsewhere"));
+    EXPECT_TRUE(world.logged("the copy \"Mine\" has no component \"Clicker\" to set"));
+}
+
 TEST_F(SceneTest, LoadHappensAtTheEndOfTheFrameAndUnknownNamesKeepTheScene) {
     writeResource("Scenes/A.json", R"({"objects": [{"name": "InA"}]})");
     SceneManager::load("A");

@@ -78,6 +78,26 @@ TEST_F(RegularFileTest, ARegularFileIsReadWholeInEitherBuffer) {
     EXPECT_EQ(RegularFile::read<std::string>(file, 14, problem), "");
 }
 
+TEST_F(RegularFileTest, AMappedFileShowsItsBytesAndWhatCannotBeReadIsRefusedAlike) {
+    const fs::path file = world.dataDir() / "face";
+    writeText(file, "mapped bytes");
+    FileProblem problem;
+    const std::optional<MappedFile> mapped = RegularFile::map(file, 64, problem);
+    ASSERT_TRUE(mapped.has_value()) << problem.text;
+    EXPECT_EQ(std::string(mapped->bytes().begin(), mapped->bytes().end()), "mapped bytes");
+    writeText(file, "");
+    EXPECT_FALSE(RegularFile::map(file, 64, problem).has_value());
+    EXPECT_EQ(problem.text, "is empty");
+    int planted = 0;
+    for (const RefusedCase& refused : kRefused) {
+        if (std::string(refused.name) == "ReadError") continue; // it claims no bytes: "is empty"
+        const fs::path target = world.dataDir() / ("target" + std::to_string(planted++));
+        refused.plant(target);
+        EXPECT_FALSE(RegularFile::map(target, 16, problem).has_value()) << refused.name;
+        EXPECT_THAT(problem.text, HasSubstr(refused.reason)) << refused.name;
+    }
+}
+
 TEST_F(RegularFileTest, AFileThatClaimsNoSizeIsStillReadToItsEnd) {
     // /proc files report a size of 0 and hold text all the same.
     FileProblem problem;

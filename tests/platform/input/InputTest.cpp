@@ -125,5 +125,31 @@ TEST_F(InputTest, InstallingTwiceStepsOnce) {
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
 }
 
+TEST_F(InputTest, AGrabTakesThePressesAndCancelsTheGamesFingers) {
+    Input::injectPointerDown(3, {5, 5});
+    world.step();
+    std::vector<std::pair<Vec2, bool>> grabbed;
+    Input::setGrab([&grabbed](Vec2 position, bool down) { grabbed.emplace_back(position, down); });
+    Input::injectPointerMove(3, {6, 6});
+    Input::injectPointerDown(1, {20, 30});
+    Input::injectKey(KeyCode::Escape, true);
+    world.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled) << "the held finger ends without a click";
+    EXPECT_FALSE(Input::getKeyDown(KeyCode::Escape));
+    Input::injectPointerUp(1, {21, 31});
+    world.step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    ASSERT_EQ(grabbed.size(), 2u);
+    EXPECT_TRUE(grabbed[0].second);
+    EXPECT_FALSE(grabbed[1].second);
+    EXPECT_EQ(grabbed[1].first.x, 21);
+    Input::setGrab({});
+    Input::injectPointerDown(1, {20, 30});
+    world.step();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(grabbed.size(), 2u);
+}
+
 } // namespace
 } // namespace platform::test

@@ -8,6 +8,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -55,6 +56,19 @@ TEST_F(ScriptRunnerTest, PassingScriptQuitsWithZero) {
                     "expect-text Canvas two words\nquit\nexpect-active Nowhere\n"));
     EXPECT_EQ(ScriptRunner::exitCode(), 0);
     EXPECT_TRUE(Engine::quitRequested());
+}
+
+TEST_F(ScriptRunnerTest, ExpectSpriteComparesTheFrameNameOfTheImage) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "Sprites/lang0/title-0";
+    world.makeObject("Title")->addComponent<Image>()->setSprite(sprite);
+    world.makeObject("Blank")->addComponent<Image>();
+    for (const auto& [line, passes] : {std::pair{"expect-sprite Title title-0", true}, std::pair{"expect-sprite Title title-1", false},
+                                       std::pair{"expect-sprite Blank title-0", false}, std::pair{"expect-sprite Nowhere title-0", false}}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(run(std::string("wait 0\n") + line + "\n"));
+        EXPECT_EQ(ScriptRunner::exitCode(), passes ? 0 : 1) << ScriptRunner::failure();
+    }
 }
 
 struct LineCase {

@@ -1,0 +1,148 @@
+// The letter counts on the normal board: bought for 45 coins they fly from the purchase button to
+// every key and stay for the rest of the level; the button stays locked on the early levels and
+// below the level its guide unlocks it from; a short wallet opens the shop instead; and the
+// counts bought on a level come back when that level is built again.
+
+#include "NormalBoardTest.hpp"
+
+#include "core/ArcMove.hpp"
+#include "wordwheel/KeyParent.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace wordwheel::test {
+namespace {
+
+using core::ShareClass;
+using platform::GameObject;
+using platform::Prefs;
+
+/// Levels 0 to 20 spell CAT, ACT and CATS; level 21 spells EAT, RAT and TEA.
+LevelTable countLevels() {
+    LevelTable levels(21, {"CATS", "CAT;ACT;CATS"});
+    levels.push_back({"RATE", "RAT;EAT;TEA"});
+    return levels;
+}
+
+constexpr const char* kCountFlight = R"({"name": "CountFlight", "components": [{"type": "Image"}, {"type": "ArcMove"}]})";
+
+class LetterCountTest : public NormalBoardTest {
+protected:
+    LetterCountTest() : NormalBoardTest(countLevels()) { Prefs::setInt("Total Coin", 100); }
+
+    void play(int guan) {
+        open(guan);
+        board->buykprb = platform::Template::parse(kCountFlight, "Prefabs/board/CountFlight");
+        world.stepSeconds(2);
+    }
+    bool buttonUnlocked() const { return board->buykeyobj->interactable(); }
+    std::vector<int> counts() const {
+        std::vector<int> out;
+        for (const auto& key : board->keylist) out.push_back(key->NuminG());
+        return out;
+    }
+    int flying() const {
+        int n = 0;
+        GameObject& button = board->buykeyobj->gameObject();
+        for (int i = 0; i < button.childCount(); ++i) n += button.child(i)->getComponent<core::ArcMove>() != nullptr;
+        return n;
+    }
+    static int coins() { return Prefs::getInt("Total Coin"); }
+};
+
+TEST_F(LetterCountTest, TheButtonIsLockedOnTheEarlyLevelsAndBelowItsUnlockLevel) {
+    struct Case {
+        const char* what;
+        int guan, unlockAt; // unlockAt -2: nothing stored
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {"level index 15", 15, -2, false},        {"level index 16", 16, -2, true},
+        {"below the guide's level", 18, 20, false}, {"at the guide's level", 20, 20, true},
+        {"the guide done", 17, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.unlockAt == -2) Prefs::deleteKey(gameCtroP::kCountsUnlockKey);
+        else Prefs::setInt(gameCtroP::kCountsUnlockKey, c.unlockAt);
+        play(c.guan);
+        EXPECT_EQ(buttonUnlocked(), c.unlocked);
+        EXPECT_EQ(overlay->activeSelf(), !c.unlocked);
+        EXPECT_FALSE(KeyParent::buykey) << "no counts before they are bought";
+    }
+}
+
+TEST_F(LetterCountTest, BuyingPaysTheOnePriceAndTheCountsFlyToEveryKey) {
+    play(16);
+    ASSERT_TRUE(buttonUnlocked());
+    EXPECT_EQ(board->LetterFrequencyCoinText->text(), std::to_string(GameScene::keyNumPrice()));
+    board->buykeybtn();
+    EXPECT_EQ(coins(), 100 - GameScene::keyNumPrice());
+    EXPECT_EQ(GameScene::keyNumPrice(), 45);
+    EXPECT_EQ(flying(), int(board->keylist.size())) << "one count for every key";
+    EXPECT_EQ(Prefs::getInt(gameCtroP::kCountsBoughtKey), 16);
+    EXPECT_FALSE(KeyParent::buykey) << "shown once they have landed";
+    world.stepSeconds(0.55);
+    EXPECT_TRUE(KeyParent::buykey);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_FALSE(buttonUnlocked()) << "bought for the rest of the level";
+    // C, A, T, S: the letters of CAT, ACT and CATS.
+    EXPECT_EQ(counts(), (std::vector<int>{3, 3, 3, 1}));
+    judge("CAT");
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 1}));
+}
+
+TEST_F(LetterCountTest, AShortWalletOpensTheShopAndLeavesTheButtonUsable) {
+    Prefs::setInt("Total Coin", 44);
+    play(16);
+    board->buykeybtn();
+    EXPECT_TRUE(shopOpen());
+    EXPECT_EQ(coins(), 44);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_TRUE(buttonUnlocked());
+    EXPECT_FALSE(Prefs::hasKey(gameCtroP::kCountsBoughtKey));
+}
+
+TEST_F(LetterCountTest, CountsBoughtOnALevelComeBackOnThatLevelOnly) {
+    play(16);
+    board->buykeybtn();
+    world.stepSeconds(1);
+    judge("ACT");
+    play(16); // the board built again on the same level, as after a restart
+    EXPECT_TRUE(KeyParent::buykey);
+    EXPECT_EQ(coins(), 55) << "nothing paid again";
+    EXPECT_FALSE(buttonUnlocked());
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 1})) << "the restored word is not counted";
+    play(17);
+    EXPECT_FALSE(KeyParent::buykey);
+    EXPECT_FALSE(Prefs::hasKey(gameCtroP::kCountsBoughtKey)) << "another level forgets the purchase";
+    EXPECT_TRUE(buttonUnlocked());
+}
+
+TEST_F(LetterCountTest, ALetterLeftInNoUnfoundWordCountsZero) {
+    Prefs::setString(ShareClass::FINISHWORD(), "RAT;000,,000,");
+    Prefs::setInt(ShareClass::NOWL(), 21);
+    play(21);
+    ASSERT_EQ(board->vstrF, std::vector<std::string>{"RAT"});
+    board->buykeybtn();
+    world.stepSeconds(0.6);
+    for (const auto& key : board->keylist)
+        EXPECT_EQ(key->NuminG(), key->tvalue() == "R" ? 0 : 2) << key->tvalue();
+}
+
+TEST_F(LetterCountTest, WhileItsGuideRunsTheGuideShowsTheCountsForFree) {
+    int guided = 0;
+    seams().buyKeyYd_flag = [] { return true; };
+    seams().buyKeyYd_btnbuy = [&guided] { ++guided; };
+    play(16);
+    board->buykeybtn();
+    EXPECT_EQ(guided, 1);
+    EXPECT_EQ(coins(), 100);
+    EXPECT_FALSE(buttonUnlocked()) << "the guide goes on from here";
+}
+
+} // namespace
+} // namespace wordwheel::test
