@@ -35,20 +35,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ticks=$(getconf CLK_TCK)
 
-# The measured stretch of each script runs from the line after its "wait 0.25" to its "quit";
-# what comes before is the way to the screen and a settling wait.
+# The measured stretch of each script runs from the line after its "wait 0.25" to its "wait 0.3",
+# which keeps the process alive while its CPU time is read; what comes before is the way to the
+# screen and a settling wait.
 to_board='wait-scene Start 20
-tap Canvas/WordWheel
+wait 2.6
+tap LoadGame2
 wait-scene Game2 10
 wait 3'
-printf 'wait-scene Start 20\nwait 3\nwait 0.25\nwait 10\nquit\n' > "$work/start.script"
-printf '%s\nwait 0.25\nwait 10\nquit\n' "$to_board" > "$work/board.script"
+printf 'wait-scene Start 20\nwait 3\nwait 0.25\nwait 10\nwait 0.3\nquit\n' > "$work/start.script"
+printf '%s\nwait 0.25\nwait 10\nwait 0.3\nquit\n' "$to_board" > "$work/board.script"
 {
     printf '%s\nwait 0.25\n' "$to_board"
     # "RMA" and "AMR" are no words: the board plays its wrong-word answer and the wheel stays.
     # One swipe is about five frames; 120 of them fill ten seconds at 60 frames a second.
     for _ in $(seq 60); do printf 'swipe RMA\nswipe AMR\n'; done
-    printf 'quit\n'
+    printf 'wait 0.3\nquit\n'
 } > "$work/swipe.script"
 
 # The process's user + system CPU in clock ticks (all of its threads).
@@ -81,7 +83,7 @@ run_case() {
     wait_line "$dir/log" "script: $first" "$pid" || true
     local cpu0 wall0 cpu1 wall1
     cpu0=$(cpu_ticks "$pid") wall0=$(date +%s.%N)
-    wait_line "$dir/log" "script: quit" "$pid" || true
+    wait_line "$dir/log" "script: wait 0.3" "$pid" || true
     cpu1=$(cpu_ticks "$pid") wall1=$(date +%s.%N)
     wait "$timer" || true
     if ! grep -q "script: passed" "$dir/log"; then
