@@ -1131,7 +1131,7 @@ void moleMark(cairo_t* cr, double cx, double cy, double r) {
 /// The picture family's languages and their columns of the texts, for the play button.
 constexpr std::array<std::pair<const char*, int>, 2> kPictureLanguages{{{"English", 0}, {"Spanish", 4}}};
 
-/// What the launch home shows as it starts: the title's pieces, the entrances and the curtain's strip.
+/// What the launch home shows as it starts: the title's pieces and the entrances.
 SheetWriter homeSheet(const Texts& texts, const Fonts& fonts) {
     SheetWriter s;
     const Font& font = fonts.latin;
@@ -1147,6 +1147,13 @@ SheetWriter homeSheet(const Texts& texts, const Fonts& fonts) {
     s.add("entry-emoji", 240, 240, entrance(kOrange, smileyMark));
     s.add("entry-wheel", 240, 240, entrance(kGreen, wheelMark));
     s.add("entry-mini", 240, 240, entrance(kTeal, creatureMark));
+    return s;
+}
+
+/// The curtain's strip, a sheet of its own: the curtain stays over every scene, and a frame of the
+/// home's sheet would keep that whole sheet in memory wherever the game goes.
+SheetWriter curtainSheet() {
+    SheetWriter s;
     s.add("strip", 240, 130, curtainStrip, {60, 40, 60, 40});
     return s;
 }
@@ -1241,6 +1248,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
               coinSheet().write(sprites, "coins") && keySheet().write(sprites, "keys") &&
               leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons") &&
               boardSheet().write(sprites, "board") && homeSheet(texts, fonts).write(sprites, "home") &&
+              curtainSheet().write(sprites, "curtain") &&
               homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
               finishSheet().write(sprites, "finish") && pictureBoardSheet().write(sprites, "picture");
     for (int n = 0; n < kLanguages; ++n) {
