@@ -67,16 +67,6 @@ bool parseCount(const std::string& text, int& out) {
     return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
 }
 
-// Frames until the condition holds or the time is up; true when it held. Callers pass a named
-// condition: g++ 12 destroys temporaries passed into an awaited call twice.
-platform::Routine waitFor(std::function<bool()> condition, double seconds, bool& held) {
-    const double end = platform::Time::unscaledTime() + seconds;
-    held = condition();
-    while (!held && platform::Time::unscaledTime() < end) {
-        co_await platform::nextFrame();
-        held = condition();
-    }
-}
 
 bool keysAtRest() {
     const GameScene* board = GameScene::single.get();
@@ -152,7 +142,7 @@ platform::GameObject* popupButton(const finishparent& popup, const std::string& 
 platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& action, int level) {
     bool held = false;
     std::function<bool()> ready = [] { return readyPopup() != nullptr; };
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     finishparent* popup = readyPopup();
     if (!held || !popup) {
         r.fail("the level-complete popup did not offer Next");
@@ -175,7 +165,7 @@ platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& acti
         if (shown && shown->gameObject().activeInHierarchy() && core::tanchuang::nowPopup() != shown.get()) return true;
         return now && core::ShareClass::guan != level && keysAtRest();
     };
-    co_await waitFor(std::move(movedOn), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(movedOn), kSolveTimeout, held);
     if (!held) r.fail("after \"" + action + "\" the next level was not set up (" + boardState() + ")");
 }
 
@@ -187,7 +177,7 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
     }
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     GameScene* board = GameScene::single.get();
     if (!held || !board) {
         r.fail("no letter-wheel board ready to play");
@@ -232,7 +222,7 @@ platform::Routine swipeWordCommand(platform::ScriptRunner& r, const platform::Sc
     }
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     const GameScene* board = GameScene::single.get();
     const std::string word = board ? firstOpenWord(*board) : std::string();
     std::vector<Vec2> points;
@@ -327,7 +317,7 @@ platform::Routine useHintCommand(platform::ScriptRunner& r, const platform::Scri
     }
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     const GameScene* board = GameScene::single.get();
     const Mulhint* reveal = Mulhint::single.get();
     platform::GameObject* button = reveal ? reveal->hintTran.get() : nullptr;
@@ -344,7 +334,7 @@ platform::Routine useHintCommand(platform::ScriptRunner& r, const platform::Scri
         const GameScene* now = GameScene::single.get();
         return shopShown() || (now && shownCells(*now) > before);
     };
-    co_await waitFor(std::move(answered), kLandTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(answered), kLandTimeout, held);
     if (!held) r.fail("the hint showed no letter and opened no shop");
 }
 
@@ -365,7 +355,7 @@ platform::Routine expectCoinsCommand(platform::ScriptRunner& r, const platform::
     }
     bool held = false;
     std::function<bool()> settled = barShowsWallet;
-    co_await waitFor(std::move(settled), kSettleTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(settled), kSettleTimeout, held);
     const int coins = core::Wallet::balance();
     const core::scjinbi* bar = core::scjinbi::single().get();
     if (!held) {
@@ -415,7 +405,7 @@ platform::Routine swipeBonusCommand(platform::ScriptRunner& r, const platform::S
     }
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     const Epanl* panel = bonusPanel();
     const std::string word = panel ? panel->BounsTest() : std::string();
     std::vector<Vec2> points;
@@ -463,7 +453,7 @@ platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::S
     std::function<bool()> ready = [action] {
         return !core::CutAnim::blocking() && bonusPanel() && bonusControl(*bonusPanel(), action);
     };
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     const auto& locate = platform::ScriptRunner::screenLocator();
     platform::GameObject* control = held ? bonusControl(*bonusPanel(), action) : nullptr;
     std::optional<Vec2> point = control && locate ? locate(*control) : std::nullopt;
@@ -474,7 +464,7 @@ platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::S
     std::vector<Vec2> tap{*point};
     co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
     std::function<bool()> settled = [action] { return bonusPanel() && bonusPanelSettled(*bonusPanel(), action); };
-    co_await waitFor(std::move(settled), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(settled), kSolveTimeout, held);
     if (!held) r.fail("the bonus-word panel did not " + action);
 }
 
