@@ -78,40 +78,43 @@ public:
     static constexpr std::size_t kHeaderBytes = 12;
 
     explicit ZipCrypto(std::string_view password) {
-        for (const char c : password) update(std::uint8_t(c));
+        for (const char c : password) update(keys_, std::uint8_t(c));
     }
     /// Deciphers in place.
     void decipher(std::uint8_t* data, std::size_t size) {
+        // The keys are worked on in a local copy: stores through a byte pointer may alias any
+        // member, so updating the members made every byte reload and store all three keys.
+        Keys keys = keys_;
         for (std::size_t i = 0; i < size; ++i) {
-            const std::uint32_t t = (keys_[2] | 2) & 0xFFFF;
-            data[i] = std::uint8_t(data[i] ^ ((t * (t ^ 1)) >> 8));
-            update(data[i]);
+            const std::uint32_t t = (keys[2] | 2) & 0xFFFF;
+            const auto plain = std::uint8_t(data[i] ^ ((t * (t ^ 1)) >> 8));
+            data[i] = plain;
+            update(keys, plain);
         }
+        keys_ = keys;
     }
 
 private:
-    static const std::array<std::uint32_t, 256>& table() {
-        static const std::array<std::uint32_t, 256> crc = [] {
-            std::array<std::uint32_t, 256> t{};
-            for (std::uint32_t n = 0; n < 256; ++n) {
-                std::uint32_t c = n;
-                for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-                t[n] = c;
-            }
-            return t;
-        }();
-        return crc;
-    }
-    static std::uint32_t crcStep(std::uint32_t crc, std::uint8_t byte) {
-        return table()[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-    }
-    void update(std::uint8_t byte) {
-        keys_[0] = crcStep(keys_[0], byte);
-        keys_[1] = (keys_[1] + (keys_[0] & 0xFF)) * 134775813u + 1;
-        keys_[2] = crcStep(keys_[2], std::uint8_t(keys_[1] >> 24));
+    using Keys = std::array<std::uint32_t, 3>;
+
+    static constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+
+    static std::uint32_t crcStep(std::uint32_t crc, std::uint8_t byte) { return kCrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8); }
+    static void update(Keys& keys, std::uint8_t byte) {
+        keys[0] = crcStep(keys[0], byte);
+        keys[1] = (keys[1] + (keys[0] & 0xFF)) * 134775813u + 1;
+        keys[2] = crcStep(keys[2], std::uint8_t(keys[1] >> 24));
     }
 
-    std::array<std::uint32_t, 3> keys_{0x12345678u, 0x23456789u, 0x34567890u};
+    Keys keys_{0x12345678u, 0x23456789u, 0x34567890u};
 };
 
 /// Inflates a raw deflate stream to exactly `size` bytes; the error text on failure.
