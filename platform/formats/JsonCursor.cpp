@@ -2,6 +2,8 @@
 
 #include "platform/engine/Log.hpp"
 
+#include <array>
+
 namespace platform {
 namespace {
 
@@ -27,6 +29,20 @@ std::size_t utf8Length(std::string_view text, std::size_t pos) {
     for (std::size_t i = 2; i < length; ++i)
         if (!isContinuation(static_cast<unsigned char>(byte(i)))) return 0;
     return length;
+}
+
+/// Where the run of plain ASCII string bytes (no quote, backslash or control character) from
+/// `pos` ends; walked with a local index, since most strings hold nothing else.
+std::size_t plainAsciiEnd(std::string_view text, std::size_t pos) {
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (unsigned c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    while (pos < size && kPlain[static_cast<unsigned char>(data[pos])]) ++pos;
+    return pos;
 }
 
 void appendUtf8(std::string& out, unsigned code) {
@@ -202,6 +218,10 @@ bool JsonCursor::scanString(std::string_view& view, std::string& scratch) {
     bool decoded = false;             // an escape was met: the text is built in scratch
     badString_ = false;
     while (pos_ < text_.size()) {
+        const std::size_t plainEnd = plainAsciiEnd(text_, pos_);
+        if (decoded) scratch.append(text_.substr(pos_, plainEnd - pos_));
+        pos_ = plainEnd;
+        if (pos_ >= text_.size()) break;
         const auto c = static_cast<unsigned char>(text_[pos_]);
         if (c == '"') {
             view = decoded ? std::string_view(scratch) : text_.substr(start, pos_ - start);
