@@ -155,9 +155,11 @@ void ReadPuzzle::initCross() {
     const GridTableSpec spec{path, core::ShareClass::Getlanguage(), core::ShareClass::languenow,
                              core::ShareClass::CrossGuannum(), GridTable::Crossword};
     GridLevels table = GridLevelReader::read(Generalfunction::readZipTxt(path), spec);
+    Cross_sDic.reserve(table.levels.size());
     for (std::size_t k = 0; k < table.levels.size(); ++k) {
         const LevelBean& level = table.levels[k];
-        if (level.bonus) CrossDic.emplace(int(k), *level.bonus);
+        // Indexes come in rising order, so each bonus list goes in at the map's end.
+        if (level.bonus) CrossDic.emplace_hint(CrossDic.end(), int(k), *level.bonus);
         if (level.special) Cross_sDic.emplace(level.words, *level.special);
     }
     germancrosslevel = std::move(table.levels);
