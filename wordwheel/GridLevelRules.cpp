@@ -201,7 +201,7 @@ std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, const std::st
     return std::nullopt;
 }
 
-std::optional<GridRefusal> GridLevelRules::wordRefusal(std::u32string_view wheel, std::string_view word,
+std::optional<GridRefusal> GridLevelRules::wordRefusal(const WheelSpeller& wheel, std::string_view word,
                                                        const ShortLetters& decoded) const {
     if (std::any_of(word.begin(), word.end(), [](char c) { return c == ',' || c == ';' || c == '0'; }))
         return refused("words", inQuotes(word) + " holds \",\", \";\" or \"0\"");
@@ -211,11 +211,11 @@ std::optional<GridRefusal> GridLevelRules::wordRefusal(std::u32string_view wheel
     if (letters.size() < kMinWord) return refused("words", inQuotes(word) + " has fewer than 3 letters");
     if (!std::all_of(letters.begin(), letters.end(), [&](char32_t c) { return showsLetter(language_, c); }))
         return refused("words", inQuotes(word) + " has a letter the language does not show in upper case");
-    if (!LevelRules::spells(wheel, letters)) return refused("words", inQuotes(word) + " cannot be spelled from the wheel");
+    if (!wheel.spells(letters)) return refused("words", inQuotes(word) + " cannot be spelled from the wheel");
     return std::nullopt;
 }
 
-std::optional<GridRefusal> GridLevelRules::extrasRefusal(const LevelBean& level, std::u32string_view wheel) const {
+std::optional<GridRefusal> GridLevelRules::extrasRefusal(const LevelBean& level, const WheelSpeller& wheel) const {
     const auto inGrid = [&](std::string_view word) {
         return std::any_of(level.PuzzleItems.begin(), level.PuzzleItems.end(),
                            [&](const PuzzleItemsBean& item) { return item.puzzle == word; });
@@ -249,6 +249,7 @@ std::optional<GridRefusal> GridLevelRules::refusal(int index, const LevelBean& l
     if (keys.count > kMaxWheel)
         return refused("wheels", "the wheel " + level.words + " has more than " + std::to_string(kMaxWheel) + " letters");
     if (auto why = wheelRefusal(index, level.words, wheel)) return why;
+    const WheelSpeller byLetter(wheel);
     WordLengths lengths{};
     GridCells cells(level.columnLength, level.rowLength);
     for (std::size_t w = 0; w < level.PuzzleItems.size(); ++w) {
@@ -256,7 +257,7 @@ std::optional<GridRefusal> GridLevelRules::refusal(int index, const LevelBean& l
         if (item.direction != 0 && item.direction != 1)
             return refused("words", inQuotes(item.puzzle) + " has the direction " + std::to_string(item.direction));
         const ShortLetters letters(item.puzzle);
-        if (auto why = wordRefusal(wheel, item.puzzle, letters)) return why;
+        if (auto why = wordRefusal(byLetter, item.puzzle, letters)) return why;
         lengths[w] = letters.count;
         if (auto why = placementRefusal(level, item, letters.count)) return why;
         if (auto why = cells.place(w, item, letters.view())) return why;
@@ -264,7 +265,7 @@ std::optional<GridRefusal> GridLevelRules::refusal(int index, const LevelBean& l
     if (auto why = wordSetRefusal(level, lengths, wheel.size())) return why;
     if (auto why = cells.runRefusal(level.PuzzleItems, lengths)) return why;
     if (!cells.connected(level.PuzzleItems.size())) return refused("connection", "the words do not all connect through crossings");
-    return extrasRefusal(level, wheel);
+    return extrasRefusal(level, byLetter);
 }
 
 std::optional<GridRefusal> GridLevelRules::difficultyRefusal(const std::vector<LevelBean>& levels,

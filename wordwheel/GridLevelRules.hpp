@@ -66,8 +66,8 @@ public:
 
 private:
     std::optional<GridRefusal> wheelRefusal(int index, const std::string& text, std::u32string_view wheel);
-    std::optional<GridRefusal> wordRefusal(std::u32string_view wheel, std::string_view word, const ShortLetters& decoded) const;
-    std::optional<GridRefusal> extrasRefusal(const LevelBean& level, std::u32string_view wheel) const;
+    std::optional<GridRefusal> wordRefusal(const WheelSpeller& wheel, std::string_view word, const ShortLetters& decoded) const;
+    std::optional<GridRefusal> extrasRefusal(const LevelBean& level, const WheelSpeller& wheel) const;
 
     int language_;
     GridTable table_;

@@ -25,7 +25,8 @@ std::string allowedKeys() {
 }
 
 /// Why one answer cannot be swiped on the wheel; nothing when it can.
-std::optional<std::string> answerRefusal(const ShortLetters& keys, std::string_view wheel, std::string_view answer) {
+std::optional<std::string> answerRefusal(const ShortLetters& keys, const WheelSpeller& byLetter, std::string_view wheel,
+                                         std::string_view answer) {
     if (answer.empty()) return "it has an empty answer";
     // An answer made of the wheel's letters never takes more bytes than the wheel itself.
     if (answer.size() > wheel.size())
@@ -33,7 +34,7 @@ std::optional<std::string> answerRefusal(const ShortLetters& keys, std::string_v
     const ShortLetters letters(answer);
     if (letters.count < LevelRules::kMinAnswer)
         return "its answer " + quoted(answer) + " has fewer than " + std::to_string(LevelRules::kMinAnswer) + " letters";
-    if (letters.count > keys.count || !LevelRules::spells(keys.view(), letters.view()))
+    if (letters.count > keys.count || !byLetter.spells(letters.view()))
         return "its answer " + quoted(answer) + " cannot be spelled from its wheel " + quoted(wheel);
     return std::nullopt;
 }
@@ -49,20 +50,33 @@ ShortLetters::ShortLetters(std::string_view utf8) {
     }
 }
 
-bool LevelRules::spells(std::u32string_view wheel, std::u32string_view word) {
+WheelSpeller::WheelSpeller(std::u32string_view wheel) : wheel_(wheel) {
+    if (wheel.size() > LevelRules::kMaxWheel) return;
+    for (std::size_t key = 0; key < wheel.size(); ++key)
+        if (wheel[key] < ascii_.size()) ascii_[wheel[key]] = std::uint16_t(ascii_[wheel[key]] | 1u << key);
+}
+
+std::uint32_t WheelSpeller::showing(char32_t letter) const {
+    if (letter < ascii_.size()) return ascii_[letter];
+    std::uint32_t keys = 0;
+    for (std::size_t key = 0; key < wheel_.size(); ++key) keys |= std::uint32_t(wheel_[key] == letter) << key;
+    return keys;
+}
+
+bool WheelSpeller::spells(std::u32string_view word) const {
     // A longer text is no wheel; within the limit each key's use is one bit.
-    if (wheel.size() > kMaxWheel || word.size() > wheel.size()) return false;
+    if (wheel_.size() > LevelRules::kMaxWheel || word.size() > wheel_.size()) return false;
     std::uint32_t used = 0;
     for (const char32_t letter : word) {
-        // The keys that show the letter, found without a branch a key; the first unused one is taken.
-        std::uint32_t showing = 0;
-        for (std::size_t key = 0; key < wheel.size(); ++key) showing |= std::uint32_t(wheel[key] == letter) << key;
-        const std::uint32_t free = showing & ~used;
+        // Of the keys that show the letter, the first unused one is taken.
+        const std::uint32_t free = showing(letter) & ~used;
         if (free == 0) return false;
         used |= free & (~free + 1);
     }
     return true;
 }
+
+bool LevelRules::spells(std::u32string_view wheel, std::u32string_view word) { return WheelSpeller(wheel).spells(word); }
 
 std::optional<std::string> LevelRules::refusal(std::string_view wheel, std::string_view answers) {
     if (wheel.size() > kMaxWheelBytes)
@@ -70,12 +84,13 @@ std::optional<std::string> LevelRules::refusal(std::string_view wheel, std::stri
     const ShortLetters keys(wheel);
     if (keys.count < kMinWheel || keys.count > kMaxWheel)
         return "its wheel " + quoted(wheel) + " has " + std::to_string(keys.count) + (keys.count == 1 ? " key" : " keys") + allowedKeys();
+    const WheelSpeller byLetter(keys.view());
     // No answer past the limit is looked at, and one longer than the wheel only by its size.
     std::size_t start = 0;
     for (std::size_t number = 1;; ++number) {
         if (number > kMaxAnswers) return "it has more than " + std::to_string(kMaxAnswers) + " answers";
         const std::size_t end = std::min(answers.find(';', start), answers.size());
-        if (auto why = answerRefusal(keys, wheel, answers.substr(start, end - start))) return why;
+        if (auto why = answerRefusal(keys, byLetter, wheel, answers.substr(start, end - start))) return why;
         if (end == answers.size()) return std::nullopt;
         start = end + 1;
     }

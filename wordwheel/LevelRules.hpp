@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,22 @@ struct ShortLetters {
     explicit ShortLetters(std::string_view utf8);
     /// The letters kept.
     std::u32string_view view() const { return {letters.data(), std::min(count, LevelRules::kMaxWheel)}; }
+};
+
+/// A wheel's keys by letter, made once to check many words against one wheel: an ASCII letter
+/// finds the keys that show it in one look-up. It views the wheel, which must outlive it.
+class WheelSpeller {
+public:
+    /// The keys of a wheel (a text of more than LevelRules::kMaxWheel keys spells nothing).
+    explicit WheelSpeller(std::u32string_view wheel);
+    /// Whether the word can be swiped on the wheel: each letter a key, each key used once.
+    bool spells(std::u32string_view word) const;
+
+private:
+    std::uint32_t showing(char32_t letter) const;
+
+    std::u32string_view wheel_;
+    std::array<std::uint16_t, 128> ascii_{};
 };
 
 } // namespace wordwheel
