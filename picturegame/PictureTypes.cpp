@@ -4,6 +4,7 @@
 #include "core/PanelMask.hpp"
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
+#include "picturegame/BoxAnim.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
@@ -12,6 +13,7 @@
 #include "picturegame/PicSize.hpp"
 #include "picturegame/PictrueClick.hpp"
 #include "picturegame/ShowerClick.hpp"
+#include "picturegame/SuccessPanel.hpp"
 #include "picturegame/PictureScriptCommands.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/ValueBack.hpp"
@@ -88,6 +90,8 @@ void registerPictureTypes() {
     platform::registerType<PictrueClick>("PictrueClick");
     platform::registerType<ShowerClick>("ShowerClick");
     platform::registerType<PausePanel>("PausePanel");
+    platform::registerType<BoxAnim>("BoxAnim");
+    platform::registerType<SuccessPanel>("SuccessPanel");
 }
 
 void installPictureHooks() {
