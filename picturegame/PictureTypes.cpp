@@ -5,6 +5,7 @@
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
 #include "picturegame/BoxAnim.hpp"
+#include "picturegame/CoinBox.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
@@ -57,6 +58,7 @@ void installControllerSeams() {
     };
     core.GameControl_LoadMainGame = [] { core::CutAnim::Load(GameControl::kMainScene); };
     core.GameControl_LoadGame3 = [] { core::CutAnim::Load(GameControl::kQuizScene); };
+    core.CoinBox_PanelIn = [] { CoinBox::PanelIn(); };
     PictureGameSeams& s = PictureGameSeams::get();
     s.GameControl_level = [] { return GameControl::instance() ? GameControl::instance()->level : 0; };
     s.GameControl_package = [] { return GameControl::instance() ? GameControl::instance()->package : 0; };
@@ -91,6 +93,7 @@ void registerPictureTypes() {
     platform::registerType<ShowerClick>("ShowerClick");
     platform::registerType<PausePanel>("PausePanel");
     platform::registerType<BoxAnim>("BoxAnim");
+    platform::registerType<CoinBox>("CoinBox");
     platform::registerType<SuccessPanel>("SuccessPanel");
 }
 
