@@ -59,10 +59,17 @@ void setEscape(bool on) {
 
 platform::Button* buttonOf(GameObject* object) { return object ? object->getComponent<platform::Button>() : nullptr; }
 
-/// A sprite of the language's folder, or the English one when the language has none.
+/// A sprite that was found (the source's stand-in for a missing one does not count).
+platform::SpriteRef found(const std::string& path) {
+    platform::SpriteRef sprite = platform::SpriteSource::get(path);
+    return sprite && sprite != platform::SpriteSource::current().placeholder() ? sprite : nullptr;
+}
+
+/// A sprite of the language's folder, or the English one when the language has none; null when
+/// neither exists, so that the scene's own image stays.
 platform::SpriteRef languageSprite(const std::string& language, const std::string& path) {
-    if (platform::SpriteRef own = platform::SpriteSource::get(language + path)) return own;
-    return platform::SpriteSource::get(kEnglish + path);
+    if (platform::SpriteRef own = found(language + path)) return own;
+    return found(kEnglish + path);
 }
 
 int letters(const std::string& word) { return int(platform::Unicode::toUtf32(word).size()); }
@@ -172,9 +179,10 @@ void SuccessPanel::onEnable() {
         setTappable(adbtn.get(), true);
     }
     const float solved = common() ? common()->usedTime : 0;
-    if (title && std::size_t(titleIndex(solved)) < titles.size()) {
-        title->setSprite(titles[std::size_t(titleIndex(solved))]);
-        if (title->sprite()) title->setNativeSize();
+    const std::size_t index = std::size_t(titleIndex(solved));
+    if (title && index < titles.size() && titles[index]) {
+        title->setSprite(titles[index]);
+        title->setNativeSize();
     }
     if (GameCommon* shared = common()) shared->HideCoinPanel();
     startRoutine(lamaAnim());
