@@ -23,6 +23,13 @@
 #include "wordwheel/gameCtroP.hpp"
 #include "wordwheel/GameSlect.hpp"
 #include "wordwheel/finishparent.hpp"
+#include "wordwheel/FrogAndUFO.hpp"
+#include "wordwheel/Frogjump.hpp"
+#include "wordwheel/Frogyd.hpp"
+#include "wordwheel/Skiplevel.hpp"
+#include "wordwheel/buyKeyYd.hpp"
+#include "wordwheel/hintyd.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/finishxuanz.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/guli.hpp"
@@ -163,6 +170,14 @@ void registerWordWheelTypes() {
     platform::registerType<Etextps>("Etextps");
     platform::registerType<Epanl, core::tanchuang>("Epanl");
     platform::registerType<Evaluepanl>("Evaluepanl");
+    platform::registerType<huaciYd, core::tanchuang>("huaciYd");
+    platform::registerType<hintyd, core::tanchuang>("hintyd");
+    platform::registerType<FrogAndUFO>("FrogAndUFO");
+    platform::registerType<Frogjump, FrogAndUFO>("Frogjump");
+    platform::registerType<Frogyd, core::tanchuang>("Frogyd");
+    platform::registerType<Skiplevel, core::tanchuang>("Skiplevel");
+    platform::registerType<NewSkipLevel, core::tanchuang>("NewSkipLevel");
+    platform::registerType<buyKeyYd, core::tanchuang>("buyKeyYd");
 }
 
 } // namespace wordwheel

@@ -39,7 +39,6 @@ protected:
         loadLevels({});
         seams().finishparent_Open = [this] { ++popups; };
         seams().StasticsReporter_levelComplete = [this] { ++levelReports; };
-        seams().huaciYd_Open = [this] { ++swipeTutorials; };
         seams().StasticsReporter_reportLevelHint = [this] { ++hintReports; };
     }
 
@@ -138,7 +137,7 @@ protected:
     platform::GameObject* hintButton = nullptr;
     Mulhint* reveal = nullptr;
     core::scjinbi* counter = nullptr;
-    int popups = 0, levelReports = 0, swipeTutorials = 0, hintReports = 0;
+    int popups = 0, levelReports = 0, hintReports = 0;
 
 private:
     LevelTable levels_;

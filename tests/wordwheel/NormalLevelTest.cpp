@@ -444,7 +444,7 @@ TEST_F(NormalLevelTest, TheSwipeTutorialOpensOnAFreshInstallOnly) {
     for (bool done : {false, true}) {
         if (done) Prefs::setInt(gameCtroP::kSwipeTutorialKey, 1);
         open(0);
-        EXPECT_EQ(swipeTutorials, 1) << (done ? "after the tutorial" : "fresh install");
+        EXPECT_EQ(popupsOpened("huaciYd"), 1) << (done ? "after the tutorial" : "fresh install");
     }
 }
 

@@ -1,0 +1,161 @@
+#include "wordwheel/Skiplevel.hpp"
+
+#include "core/NewCelue.hpp"
+#include "core/ShareClass.hpp"
+#include "core/scjinbi.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/store/Prefs.hpp"
+#include "wordwheel/GameScene.hpp"
+#include "wordwheel/Seams.hpp"
+#include "wordwheel/gameCtroP.hpp"
+
+#include <algorithm>
+
+namespace wordwheel {
+namespace {
+
+using core::ShareClass;
+using platform::Prefs;
+
+constexpr int kClickSound = 0;
+constexpr int kTimedSkipPaid = 2;
+
+void label(const platform::Ref<platform::Text>& text, int value) {
+    if (platform::Text* t = text.get()) t->setText(std::to_string(value));
+}
+
+} // namespace
+
+// ---- the offer ----
+
+void Skiplevel::bind(platform::TypeBuilder<Skiplevel>& t) {
+    t.field("textCoin", &Skiplevel::textCoin).method("buy", &Skiplevel::buy).method("guanbtn", &Skiplevel::guanbtn);
+}
+
+std::vector<int> Skiplevel::thresholds(const std::vector<int>& factors, int letters, int words) {
+    std::vector<int> counts;
+    for (const int factor : factors)
+        if (factor > 0) counts.push_back(factor * letters * words);
+    return counts;
+}
+
+bool Skiplevel::opensAt(int count, const std::vector<int>& limits, int openWords) {
+    if (limits.empty()) return false;
+    if (count == limits.back()) return true;
+    return openWords <= kFewWordsLeft && std::find(limits.begin(), limits.end(), count) != limits.end();
+}
+
+void Skiplevel::init(int letters, int words) {
+    num = Prefs::getInt(gameCtroP::kSkipCountKey);
+    active = false;
+    arr.clear();
+    const core::NewCelue* celue = core::NewCelue::single;
+    if (!celue || !celue->SkipLevelActive(letters)) return;
+    if (celue->skipCoin() < 1) {
+        platform::Log::warning("Skiplevel: the strategy prices the skip at " + std::to_string(celue->skipCoin()) + "; no skip offer");
+        return;
+    }
+    arr = thresholds(celue->skip().SkipLevelsTimes_Letter_Words_X, letters, words);
+    if (arr.empty()) {
+        platform::Log::warning("Skiplevel: the strategy gives no skip factor above 0; no skip offer");
+        return;
+    }
+    active = true;
+    std::string line = "arr:";
+    for (std::size_t i = 0; i < arr.size(); ++i) line += (i ? "," : "") + std::to_string(arr[i]);
+    if (auto& testLog = ShareClass::hooks.testLog) testLog(line);
+}
+
+void Skiplevel::isopen() {
+    if (!active || ShareClass::isDayGame) return;
+    Prefs::setInt(gameCtroP::kSkipCountKey, ++num);
+    const GameScene* board = GameScene::single.get();
+    if (opensAt(num, arr, board ? board->NotFinish() : 0)) core::tanchuang::CreatPopupForName(kTemplate, 0, true);
+}
+
+void Skiplevel::onEnable() {
+    nowPopup(this);
+    closing_ = false;
+}
+
+void Skiplevel::start() {
+    label(textCoin, core::NewCelue::single ? core::NewCelue::single->skipCoin() : 0);
+}
+
+void Skiplevel::buy() {
+    if (closing_) return;
+    seam::playsound(kClickSound);
+    const int price = core::NewCelue::single ? core::NewCelue::single->skipCoin() : 0;
+    if (price < 1 || !GameScene::payOrShop(price)) return;
+    closing_ = true;
+    platform::Ref<GameScene> board = GameScene::single;
+    // The offer closes first: the next level's set-up may open its own guide over the dim panel.
+    gameObject().setActive(false);
+    ShareClass::zhepanlset(false);
+    if (GameScene* b = board.get()) b->skiplevel();
+}
+
+void Skiplevel::guanbtn() {
+    if (std::exchange(closing_, true)) return;
+    seam::playsound(kClickSound);
+    backAction(gameObject(), 0);
+}
+
+void Skiplevel::callback() { ShareClass::zhepanlset(false); }
+
+// ---- the timed skip ----
+
+void NewSkipLevel::bind(platform::TypeBuilder<NewSkipLevel>& t) {
+    t.field("Price", &NewSkipLevel::Price).method("OnSkipBtnClick", &NewSkipLevel::OnSkipBtnClick).method("Close", &NewSkipLevel::Close);
+}
+
+void NewSkipLevel::isopen() { core::tanchuang::CreatPopupForName(kTemplate, 0, true); }
+
+void NewSkipLevel::onEnable() {
+    nowPopup(this);
+    closing_ = false;
+}
+
+void NewSkipLevel::start() {
+    core::NewCelue* celue = core::NewCelue::single;
+    if (celue) celue->SetSkipPriceAndTime();
+    label(Price, celue ? celue->GetSkipPrice() : 0);
+}
+
+void NewSkipLevel::OnSkipBtnClick() {
+    if (closing_) return;
+    seam::playsound(kClickSound);
+    const int price = core::NewCelue::single ? core::NewCelue::single->GetSkipPrice() : 0;
+    if (price < 1) {
+        platform::Log::warning("NewSkipLevel: no price for the timed skip; it stays off");
+        Close();
+        return;
+    }
+    if (core::scjinbi::coin() < price) {
+        openShop = true;
+    } else if (GameScene::payOrShop(price)) {
+        skipping_ = true;
+        if (GameScene* board = GameScene::single.get()) board->SkipLevel();
+        seam::StasticsReporter_SkipLevelStateReport(kTimedSkipPaid);
+    }
+    closing_ = true;
+    backAction(gameObject(), 0);
+}
+
+void NewSkipLevel::Close() {
+    if (std::exchange(closing_, true)) return;
+    seam::playsound(kClickSound);
+    backAction(gameObject(), 0);
+}
+
+void NewSkipLevel::callback() {
+    if (skipping_) {
+        // The dim panel stays as the skip's blocker until the level ends.
+        gameObject().setActive(false);
+        return;
+    }
+    ShareClass::zhepanlset(false);
+    if (openShop) GameScene::openShop();
+}
+
+} // namespace wordwheel
