@@ -21,6 +21,7 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/NewSkipLevel.hpp"
 #include "wordwheel/Skiplevel.hpp"
 #include "wordwheel/hintyd.hpp"
 #include "wordwheel/huaciYd.hpp"

@@ -1,6 +1,13 @@
 #include "wordwheel/GuideLift.hpp"
 
+#include "platform/tween/Tweens.hpp"
+
 namespace wordwheel {
+namespace {
+
+constexpr float kPulseHigh = 1.05f, kPulseLow = 0.95f, kPulseSeconds = 0.5f;
+
+} // namespace
 
 void GuideLift::lift(platform::GameObject* object, platform::GameObject& guide, bool first) {
     if (!object || !object->parent()) return;
@@ -20,6 +27,16 @@ void GuideLift::restore() {
         object->setSiblingIndex(entry->index);
     }
     lifted_.clear();
+}
+
+platform::SequenceRef GuideLift::pointAt(platform::GameObject& hand, const platform::GameObject& object) {
+    hand.setAsLastSibling();
+    hand.transform().setPosition(object.transform().position());
+    hand.transform().setLocalScale({kPulseHigh, kPulseHigh, 1});
+    platform::SequenceRef pulse = platform::Tweens::sequence();
+    pulse->append(platform::Tweens::scale(hand, kPulseLow, kPulseSeconds)).append(platform::Tweens::scale(hand, kPulseHigh, kPulseSeconds));
+    pulse->setLoops(-1);
+    return pulse;
 }
 
 } // namespace wordwheel

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/tween/Sequence.hpp"
 
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     void restore();
     /// Whether nothing is lifted.
     bool empty() const { return lifted_.empty(); }
+    /// Puts the guide's hand on top at the object's place and pulses it (1.05, 0.95 and back, 0.5 s a way) without end.
+    static platform::SequenceRef pointAt(platform::GameObject& hand, const platform::GameObject& object);
 
 private:
     struct Entry {

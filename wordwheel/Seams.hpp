@@ -5,7 +5,6 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Statics.hpp"
-#include "platform/engine/Template.hpp"
 
 #include <functional>
 #include <string>
@@ -13,7 +12,6 @@
 namespace wordwheel {
 
 class xsTextP;
-class ValueParent;
 
 /// The outside operations the boards call, one member per missing class and operation.
 struct WordWheelSeams {

@@ -1,9 +1,10 @@
 #include "wordwheel/Skiplevel.hpp"
 
+#include "core/LanguageService.hpp"
 #include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
-#include "core/scjinbi.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/formats/TextFormat.hpp"
 #include "platform/store/Prefs.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/Seams.hpp"
@@ -18,18 +19,12 @@ using core::ShareClass;
 using platform::Prefs;
 
 constexpr int kClickSound = 0;
-constexpr int kTimedSkipPaid = 2;
 
-void label(const platform::Ref<platform::Text>& text, int value) {
-    if (platform::Text* t = text.get()) t->setText(std::to_string(value));
-}
 
 } // namespace
 
-// ---- the offer ----
-
 void Skiplevel::bind(platform::TypeBuilder<Skiplevel>& t) {
-    t.field("textCoin", &Skiplevel::textCoin).method("buy", &Skiplevel::buy).method("guanbtn", &Skiplevel::guanbtn);
+    t.field("textCoin", &Skiplevel::textCoin).field("content", &Skiplevel::content).method("buy", &Skiplevel::buy).method("guanbtn", &Skiplevel::guanbtn);
 }
 
 std::vector<int> Skiplevel::thresholds(const std::vector<int>& factors, int letters, int words) {
@@ -63,6 +58,7 @@ void Skiplevel::init(int letters, int words) {
     active = true;
     std::string line = "arr:";
     for (std::size_t i = 0; i < arr.size(); ++i) line += (i ? "," : "") + std::to_string(arr[i]);
+    platform::Log::info("Skiplevel: " + line);
     if (auto& testLog = ShareClass::hooks.testLog) testLog(line);
 }
 
@@ -79,7 +75,10 @@ void Skiplevel::onEnable() {
 }
 
 void Skiplevel::start() {
-    label(textCoin, core::NewCelue::single ? core::NewCelue::single->skipCoin() : 0);
+    const int price = core::NewCelue::single ? core::NewCelue::single->skipCoin() : 0;
+    if (platform::Text* label = textCoin.get()) label->setText(std::to_string(price));
+    if (platform::Text* text = content.get())
+        text->setText(platform::TextFormat::format(core::LanguageService::Instance().GetStringByKey("SkiplevelContent", "{0}"), price));
 }
 
 void Skiplevel::buy() {
@@ -102,60 +101,5 @@ void Skiplevel::guanbtn() {
 }
 
 void Skiplevel::callback() { ShareClass::zhepanlset(false); }
-
-// ---- the timed skip ----
-
-void NewSkipLevel::bind(platform::TypeBuilder<NewSkipLevel>& t) {
-    t.field("Price", &NewSkipLevel::Price).method("OnSkipBtnClick", &NewSkipLevel::OnSkipBtnClick).method("Close", &NewSkipLevel::Close);
-}
-
-void NewSkipLevel::isopen() { core::tanchuang::CreatPopupForName(kTemplate, 0, true); }
-
-void NewSkipLevel::onEnable() {
-    nowPopup(this);
-    closing_ = false;
-}
-
-void NewSkipLevel::start() {
-    core::NewCelue* celue = core::NewCelue::single;
-    if (celue) celue->SetSkipPriceAndTime();
-    label(Price, celue ? celue->GetSkipPrice() : 0);
-}
-
-void NewSkipLevel::OnSkipBtnClick() {
-    if (closing_) return;
-    seam::playsound(kClickSound);
-    const int price = core::NewCelue::single ? core::NewCelue::single->GetSkipPrice() : 0;
-    if (price < 1) {
-        platform::Log::warning("NewSkipLevel: no price for the timed skip; it stays off");
-        Close();
-        return;
-    }
-    if (core::scjinbi::coin() < price) {
-        openShop = true;
-    } else if (GameScene::payOrShop(price)) {
-        skipping_ = true;
-        if (GameScene* board = GameScene::single.get()) board->SkipLevel();
-        seam::StasticsReporter_SkipLevelStateReport(kTimedSkipPaid);
-    }
-    closing_ = true;
-    backAction(gameObject(), 0);
-}
-
-void NewSkipLevel::Close() {
-    if (std::exchange(closing_, true)) return;
-    seam::playsound(kClickSound);
-    backAction(gameObject(), 0);
-}
-
-void NewSkipLevel::callback() {
-    if (skipping_) {
-        // The dim panel stays as the skip's blocker until the level ends.
-        gameObject().setActive(false);
-        return;
-    }
-    ShareClass::zhepanlset(false);
-    if (openShop) GameScene::openShop();
-}
 
 } // namespace wordwheel

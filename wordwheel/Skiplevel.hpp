@@ -1,10 +1,8 @@
 #pragma once
-// The skip offers. `Skiplevel` is the popup "Skiplevel" that the word check opens when the wrong
-// attempts of a level reach one of the thresholds the strategy gives for the level's size; it
-// takes the strategy's skip coins and the board jumps to the next level. `NewSkipLevel` is the
-// timed skip popup "NewSkiplevel" of the board's skip button; it takes the skip price and the
-// board fills the remaining words one by one. Both pay through the board's pay step and open
-// the coin shop when the wallet is short.
+// The skip offer "Skiplevel": the word check opens it when the wrong attempts of a level reach
+// one of the thresholds the strategy gives for the level's size; it takes the strategy's skip
+// coins through the board's pay step (the coin shop when the wallet is short) and the board jumps
+// to the next level.
 
 #include "core/tanchuang.hpp"
 #include "platform/engine/Object.hpp"
@@ -42,6 +40,8 @@ public:
     static inline bool& active = state().active;
     /// The price label.
     platform::Ref<platform::Text> textCoin;
+    /// The offer's text, which names the price.
+    platform::Ref<platform::Text> content;
 
     /// The thresholds of a level: each factor above 0 times letters times words, in order.
     static std::vector<int> thresholds(const std::vector<int>& factors, int letters, int words);
@@ -69,39 +69,6 @@ protected:
 
 private:
     bool closing_ = false;
-};
-
-/// The timed skip popup. Main thread only.
-class NewSkipLevel : public core::tanchuang {
-public:
-    /// The popup's template name.
-    static inline const std::string kTemplate = "NewSkiplevel";
-
-    /// The price label.
-    platform::Ref<platform::Text> Price;
-    /// Opens the coin shop when the close animation ends.
-    bool openShop = false;
-
-    /// Opens the popup with the appear animation.
-    static void isopen();
-    /// The buy button: pays the skip price and starts the timed skip (the shop when short).
-    void OnSkipBtnClick();
-    /// Click sound and the close animation.
-    void Close();
-    /// The back key closes the popup.
-    void tyback() override { Close(); }
-
-    /// Lists the fields and the operations the buttons call.
-    static void bind(platform::TypeBuilder<NewSkipLevel>& t);
-
-protected:
-    void onEnable() override;
-    void start() override;
-    void callback() override;
-
-private:
-    bool closing_ = false;
-    bool skipping_ = false;
 };
 
 } // namespace wordwheel

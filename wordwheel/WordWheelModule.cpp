@@ -26,6 +26,7 @@
 #include "wordwheel/FrogAndUFO.hpp"
 #include "wordwheel/Frogjump.hpp"
 #include "wordwheel/Frogyd.hpp"
+#include "wordwheel/NewSkipLevel.hpp"
 #include "wordwheel/Skiplevel.hpp"
 #include "wordwheel/buyKeyYd.hpp"
 #include "wordwheel/hintyd.hpp"

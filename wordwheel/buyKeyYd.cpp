@@ -18,7 +18,6 @@ namespace {
 using core::ShareClass;
 using platform::Prefs;
 
-constexpr float kPulseHigh = 1.05f, kPulseLow = 0.95f, kPulseSeconds = 0.5f;
 constexpr float kTagBack = 0.5f, kPanelBack = 0.4f;
 
 std::string localised(const char* key, const char* fallback) { return core::LanguageService::Instance().GetStringByKey(key, fallback); }
@@ -86,14 +85,7 @@ void buyKeyYd::start() {
         tag->transform().setLocalPosition({0, 0, 0});
         tag->setActive(true);
     }
-    if (platform::GameObject* hand = shou.get()) {
-        hand->setAsLastSibling();
-        hand->transform().setPosition(purchase->transform().position());
-        hand->transform().setLocalScale({kPulseHigh, kPulseHigh, 1});
-        Saction = platform::Tweens::sequence();
-        Saction->append(platform::Tweens::scale(*hand, kPulseLow, kPulseSeconds)).append(platform::Tweens::scale(*hand, kPulseHigh, kPulseSeconds));
-        Saction->setLoops(-1);
-    }
+    if (platform::GameObject* hand = shou.get()) Saction = GuideLift::pointAt(*hand, *purchase);
     if (platform::Text* text = content.get()) text->setText(localised("KeyFrequencyYd0", "KeyFrequencyYd0"));
     if (platform::Button* button = thisbtn.get()) button->setInteractable(false);
 }

@@ -13,7 +13,6 @@
 namespace wordwheel {
 namespace {
 
-constexpr float kPulseHigh = 1.05f, kPulseLow = 0.95f, kPulseSeconds = 0.5f;
 
 void show(const platform::Ref<platform::GameObject>& object, bool on) {
     if (platform::GameObject* o = object.get()) o->setActive(on);
@@ -64,14 +63,7 @@ void hintyd::start() {
         tag->setParent(button);
         tag->transform().setLocalPosition({0, 0, 0});
     }
-    if (platform::GameObject* hand = shou.get()) {
-        hand->setAsLastSibling();
-        hand->transform().setPosition(button->transform().position());
-        hand->transform().setLocalScale({kPulseHigh, kPulseHigh, 1});
-        Saction = platform::Tweens::sequence();
-        Saction->append(platform::Tweens::scale(*hand, kPulseLow, kPulseSeconds)).append(platform::Tweens::scale(*hand, kPulseHigh, kPulseSeconds));
-        Saction->setLoops(-1);
-    }
+    if (platform::GameObject* hand = shou.get()) Saction = GuideLift::pointAt(*hand, *button);
 }
 
 void hintyd::close() {

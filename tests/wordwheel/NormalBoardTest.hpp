@@ -65,10 +65,13 @@ protected:
         board->xText = preview;
         addToolButtons();
         addHintAndCoins();
+        addButtons();
         core::ShareClass::guan = guan;
         canvas->setActive(true);
         world.step();
     }
+    /// More of the scene's buttons a fixture adds before the board wakes.
+    virtual void addButtons() {}
     /// The letter-tool buttons, their overlays and price labels, as the scene holds them.
     void addToolButtons() {
         purchase = world.makeObject("BuyKey", canvas);
