@@ -14,6 +14,7 @@
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
+#include "wordwheel/Discount.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/Etextps.hpp"
 #include "wordwheel/Evaluepanl.hpp"
@@ -43,6 +44,7 @@
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
+#include "wordwheel/lucktime.hpp"
 #include "wordwheel/Mulhint.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
@@ -179,6 +181,8 @@ void registerWordWheelTypes() {
     platform::registerType<Skiplevel, core::tanchuang>("Skiplevel");
     platform::registerType<NewSkipLevel, core::tanchuang>("NewSkipLevel");
     platform::registerType<buyKeyYd, core::tanchuang>("buyKeyYd");
+    platform::registerType<Discount, core::tanchuang>("Discount");
+    platform::registerType<lucktime>("lucktime");
 }
 
 } // namespace wordwheel

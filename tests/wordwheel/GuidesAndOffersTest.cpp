@@ -1,13 +1,14 @@
 // The rules of the guides, the coin creature, the letter hint and the skip offer: which keys the
 // swipe guide traces, which letter the letter hint takes, where the creature goes and how long a
 // catch waits, the skip thresholds and when they open the offer, the letter-count guide's
-// schedule, and the hint price under the next level's discount.
+// schedule, the hint price under the next level's discount, and the lucky-day discount kept off.
 
 #include "core/ConfigClass.hpp"
 #include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/store/Prefs.hpp"
 #include "tests/support/TestWorld.hpp"
+#include "wordwheel/Discount.hpp"
 #include "wordwheel/FrogAndUFO.hpp"
 #include "wordwheel/Frogjump.hpp"
 #include "wordwheel/GameScene.hpp"
@@ -15,6 +16,7 @@
 #include "wordwheel/Skiplevel.hpp"
 #include "wordwheel/buyKeyYd.hpp"
 #include "wordwheel/huaciYd.hpp"
+#include "wordwheel/lucktime.hpp"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,29 @@ TEST_F(HintDiscountTest, TheNextLevelsDiscountLowersTheHintOnTheFrontierLevelOnl
         Prefs::setInt(ShareClass::FINISHNUM(), c.finished);
         EXPECT_EQ(GameScene::hintPrice(), c.price) << c.what;
     }
+}
+
+TEST_F(HintDiscountTest, TheLuckyDayDiscountStaysOffAndItsStepPassesTheTurnOnOnlyWithNoPopupUp) {
+    platform::GameObject* dim = world.makeObject("zhepanl");
+    ShareClass::zhepanl(dim);
+    ShareClass::zhepanlset(false);
+    EXPECT_FALSE(Discount::Isopen()) << "without listeners nothing happens";
+    int raised = 0;
+    Discount::backevent.add(this, [&raised] { ++raised; });
+    EXPECT_FALSE(Discount::Isopen());
+    EXPECT_EQ(raised, 1);
+    ShareClass::zhepanlset(true);
+    EXPECT_FALSE(Discount::Isopen());
+    EXPECT_EQ(raised, 1) << "a popup is up";
+    Discount::backevent.remove(this);
+    EXPECT_FALSE(Discount::isluckday());
+    EXPECT_EQ(Discount::percentOff(1), 50);
+    EXPECT_EQ(Discount::percentOff(2), 20);
+    Prefs::setString(lucktime::kClosedKey, "12/28/2026");
+    platform::GameObject* badge = world.makeObject("Badge");
+    badge->addComponent<lucktime>();
+    world.step();
+    EXPECT_FALSE(badge->activeSelf()) << "the countdown badge hides as it wakes";
 }
 
 } // namespace
