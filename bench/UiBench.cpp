@@ -1,6 +1,7 @@
 // Layout and draw-list collection of a screen with 300 widgets (images, texts and buttons in
 // layout groups), as one frame would do them.
 
+#include "platform/assets/Settings.hpp"
 #include "platform/backend/HeadlessBackend.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
@@ -121,9 +122,11 @@ void frameWithLayoutAndDraw(benchmark::State& state) {
 }
 
 /// The same frame drawn for real into memory by the headless backend (software renderer, text
-/// through the fonts), as a headless run or a screenshot does.
-void frameWithOffscreenDraw(benchmark::State& state) {
+/// through the fonts), as a headless run or a screenshot does: only what changed (the label and
+/// what it overlaps), or the whole frame with the setting "render.everyFrame".
+void offscreenFrames(benchmark::State& state, bool everyFrame) {
     test::TestWorld world;
+    Settings::set("render.everyFrame", everyFrame);
     HeadlessBackend backend;
     if (!backend.start()) {
         state.SkipWithError("no offscreen renderer");
@@ -141,8 +144,13 @@ void frameWithOffscreenDraw(benchmark::State& state) {
     backend.stop();
 }
 
+void frameWithOffscreenDraw(benchmark::State& state) { offscreenFrames(state, false); }
+
+void frameWithWholeOffscreenDraw(benchmark::State& state) { offscreenFrames(state, true); }
+
 BENCHMARK(layoutRebuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameWithOffscreenDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameWithWholeOffscreenDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawListWithMeshes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameWithLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 

@@ -17,8 +17,8 @@ trap 'rm -rf "$work"' EXIT
 printf 'wait-scene Start 20\nquit\n' > "$work/start.script"
 cat > "$work/walk.script" <<'WALK'
 wait-scene Start 20
-wait 1
-tap Canvas/WordWheel
+wait 2.6
+tap LoadGame2
 wait-scene Game2 10
 wait 2
 solve-level

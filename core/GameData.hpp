@@ -16,10 +16,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
 class GameData;
+
+/// One picture-game level as its level XML gives it.
+struct EmojiLevel {
+    std::string sValue;             ///< the answer: the phrase's words joined without blanks
+    std::string keys;               ///< the key letters (the first 18 become the keys)
+    std::string textureID;          ///< the picture id
+    std::vector<std::string> phase; ///< the phrase's words (two blanks in a row give an empty one)
+    std::string left;               ///< the left hint's text
+    std::string right;              ///< the right hint's text
+};
 
 /// The bootstrap's statics, in one resettable block: process-start values below.
 struct GameDataStatics {
@@ -80,6 +91,17 @@ public:
     static bool isTestArea(const std::string& code);
     /// Whether the language is one of the test group's.
     static bool isTestLanguage(const std::string& lang);
+
+    /// The stored picture-family language; a stored name the family has no levels for reads as
+    /// English (logged), so that no file or key is ever named after it.
+    static std::string pictureLanguage();
+    /// The level XML resource of a language: the quiz's, the text group's, or the language's own.
+    static std::string levelResource(const std::string& lang);
+    /// The level of a package of the stored language (or of the quiz); none, with the reason
+    /// logged, when the resource is missing or unreadable or holds no such level.
+    static std::optional<EmojiLevel> GetValue(int package, int level);
+    /// The picture id of a package's level in a language; empty (logged) when there is none.
+    static std::string GetTextureID(int package, int level, const std::string& lang);
 
     /// The packages of a picture-family language (0 for any other name).
     static int packagesOf(std::string_view lang);

@@ -4,14 +4,27 @@
 #include "core/PanelMask.hpp"
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
+#include "picturegame/GameControl.hpp"
+#include "picturegame/KeyBack.hpp"
+#include "picturegame/Letter.hpp"
+#include "picturegame/Panel.hpp"
+#include "picturegame/PausePanel.hpp"
+#include "picturegame/PicSize.hpp"
+#include "picturegame/PictrueClick.hpp"
+#include "picturegame/ShowerClick.hpp"
+#include "picturegame/PictureScriptCommands.hpp"
 #include "picturegame/Seams.hpp"
+#include "picturegame/ValueBack.hpp"
 #include "picturegame/ShoppingPanel.hpp"
 #include "picturegame/WacthAds.hpp"
 #include "picturegame/rewardpanel.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "core/CutAnim.hpp"
+#include "core/PictureSeams.hpp"
 #include "services/FlurryMsg.hpp"
+#include "services/TestFlurry.hpp"
 
 #include <string>
 
@@ -28,6 +41,26 @@ void installReporterSeams() {
     s.FlurryMsg_OnRewardedAdTest = &services::FlurryMsg::OnRewardedAdTest;
     s.FlurryMsg_OnRewardedAdDailyTest = &services::FlurryMsg::OnRewardedAdDailyTest;
     s.FlurryMsg_isWordFind = [] { return services::FlurryMsg::isWordFind; };
+    s.FlurryMsg_OnLevelPass = &services::FlurryMsg::OnLevelPass;
+    s.TestFlurry_Report_Duoglyph_LevelPass = &services::TestFlurry::Report_Duoglyph_LevelPass;
+}
+
+/// What the core and this folder ask of the level controller, and the home's two entrances.
+void installControllerSeams() {
+    core::PictureSeams& core = core::pictureSeams();
+    core.GameControl_exists = [] { return GameControl::instance() != nullptr; };
+    core.GameControl_isWin = [] { return GameControl::instance() && GameControl::instance()->isWin(); };
+    core.GameControl_totalcoin = [](int coins) {
+        if (GameControl* control = GameControl::instance()) control->totalcoin = coins;
+    };
+    core.GameControl_LoadMainGame = [] { core::CutAnim::Load(GameControl::kMainScene); };
+    core.GameControl_LoadGame3 = [] { core::CutAnim::Load(GameControl::kQuizScene); };
+    PictureGameSeams& s = PictureGameSeams::get();
+    s.GameControl_level = [] { return GameControl::instance() ? GameControl::instance()->level : 0; };
+    s.GameControl_package = [] { return GameControl::instance() ? GameControl::instance()->package : 0; };
+    s.GameControl_SetPause = [](bool flag) {
+        if (GameControl* control = GameControl::instance()) control->SetPause(flag);
+    };
 }
 
 /// The shop and the video icon open and close their panels through the core's mask and pop-ins.
@@ -46,12 +79,23 @@ void registerPictureTypes() {
     platform::registerType<ShoppingPanel, core::tanchuang>("ShoppingPanel");
     platform::registerType<rewardpanel, core::tanchuang>("rewardpanel");
     platform::registerType<WacthAds>("WacthAds");
+    platform::registerType<GameControl>("GameControl");
+    platform::registerType<Letter>("Letter");
+    platform::registerType<KeyBack>("KeyBack");
+    platform::registerType<ValueBack>("ValueBack");
+    platform::registerType<Panel>("Panel");
+    platform::registerType<PicSize>("PicSize");
+    platform::registerType<PictrueClick>("PictrueClick");
+    platform::registerType<ShowerClick>("ShowerClick");
+    platform::registerType<PausePanel>("PausePanel");
 }
 
 void installPictureHooks() {
     installReporterSeams();
     core::counterSeams().ShoppingPanel_SetCoinPanel = &ShoppingPanel::SetCoinPanel;
     installPanelSeams();
+    installControllerSeams();
+    addPictureScriptCommands();
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();
     finished.remove(&kPurchaseOwner);
     // The purchase service raises its outcomes on the main thread, where the shop may be touched.

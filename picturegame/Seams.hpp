@@ -9,13 +9,28 @@
 // home screens are the core's picture seams (core/PictureSeams.hpp); seam:: reaches them too, so
 // callers here use one set.
 
+#include "platform/engine/Object.hpp"
+
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;
 } // namespace platform
 
 namespace picturegame {
+
+class Letter;
+
+/// The pieces of a freshly laid-out board, as the start animations bring them in.
+struct BoardPieces {
+    std::vector<platform::Ref<Letter>>* valuebtn = nullptr;               ///< the slot tiles
+    std::vector<platform::Ref<platform::GameObject>>* vpanels = nullptr;  ///< the slot plates
+    std::vector<platform::Ref<platform::GameObject>>* panels = nullptr;   ///< the key plates
+    std::vector<platform::Ref<Letter>>* keybtn = nullptr;                 ///< the key tiles
+    std::vector<int>* valuebook = nullptr;                                ///< 1 where a slot is filled
+};
 
 /// The outside operations this folder calls, one member per missing class and operation.
 struct PictureGameSeams {
@@ -49,6 +64,34 @@ struct PictureGameSeams {
     std::function<void(bool flag)> GameControl_SetPause;
     /// UIAnim.PanelIn(panel, scale): the pop-in to a scale; this folder's install points it at the core's pop-ins.
     std::function<void(platform::GameObject& panel, int scale)> UIAnim_PanelIn;
+
+    // What the level controller calls of the picture game's classes built later.
+    /// AnimController.PlayStartAnim(...): brings a new board in; the start animations install it.
+    std::function<void(const BoardPieces& pieces)> AnimController_PlayStartAnim;
+    /// Tutorial.Check(): the tutorial's step after each level set-up; the tutorial installs it.
+    std::function<void()> Tutorial_Check;
+    /// The board save's restore of the current package's board: true when it laid the keys out; the board save installs it.
+    std::function<bool()> BoardSave_Restore;
+    /// The board save's save of the current board; the board save installs it.
+    std::function<void()> BoardSave_Save;
+    /// The board save's clear of the current board's file; the board save installs it.
+    std::function<void()> BoardSave_Clear;
+    /// SuccessPanel: shows the level-complete panel for the won level, package and chest; the panel installs it.
+    std::function<void(int level, int package, bool hasReward)> SuccessPanel_Show;
+    /// SuccessPanel.CloseSuccess(seconds): closes the level-complete panel; the panel installs it.
+    std::function<void(float seconds)> SuccessPanel_CloseSuccess;
+    /// The hints' magnifier, trash, left and right (0 to 3); the hints install it.
+    std::function<void(int hint)> Hints_Use;
+    /// The hints' texts emptied and hidden for a new level; the hints install it.
+    std::function<void()> Hints_Reset;
+    /// The attribution milestone check of a newly reached level and package; the milestones install it.
+    std::function<void(int level, int package)> Attribution_Check;
+    /// Title.UpdateTitle(number): the level number in digit pictures; the title installs it.
+    std::function<void(int number)> Title_UpdateTitle;
+    /// FlurryMsg.OnLevelPass(language, level): the pass report; this folder's install points it at the reporters.
+    std::function<void(const std::string& language, int level)> FlurryMsg_OnLevelPass;
+    /// TestFlurry.Report_Duoglyph_LevelPass(level): the game-mode test's pass report; this folder's install points it at the reporters.
+    std::function<void(int level)> TestFlurry_Report_Duoglyph_LevelPass;
 
     /// The seams in use (reset with the other statics).
     static PictureGameSeams& get();
@@ -100,6 +143,26 @@ void StartGame_ShowCoinPanel();
 void StartGame_HideCoinPanel();
 /// Runs the shared panel-in animation; without it the panel just shows (logged once).
 void UIAnim_PanelIn(platform::GameObject& panel, int scale);
+/// Brings a new board in; without the start animations every piece shows at once at its size.
+void AnimController_PlayStartAnim(const BoardPieces& pieces);
+/// Runs the tutorial's step; nothing without the tutorial.
+void Tutorial_Check();
+/// Restores the saved board; false (a fresh board) without the board save.
+bool BoardSave_Restore();
+/// Saves the board; without the board save a board left is laid out afresh next time (logged once).
+void BoardSave_Save();
+/// Clears the board's save; nothing without the board save.
+void BoardSave_Clear();
+/// Uses a hint (0 magnifier, 1 trash, 2 left, 3 right); nothing without the hints (logged once).
+void Hints_Use(int hint);
+/// Empties the hint texts; nothing without the hints.
+void Hints_Reset();
+/// Runs the milestone check; nothing without the milestones.
+void Attribution_Check(int level, int package);
+/// Shows the level number through the title; false without it.
+bool Title_UpdateTitle(int number);
+/// Sends the two level-pass reports; nothing without the reporters.
+void reportLevelPass(const std::string& language, int level);
 
 } // namespace seam
 

@@ -8,7 +8,7 @@ namespace platform {
 /// What draws the frames.
 enum class BackendKind {
     None,      ///< nothing draws (tests)
-    Headless,  ///< no window; frames are drawn into memory only when a screenshot is asked for
+    Headless,  ///< no window; frames are drawn into memory as they change
     Window,    ///< an SDL window (falls back to headless when no display is there)
 };
 

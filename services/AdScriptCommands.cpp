@@ -5,6 +5,7 @@
 #include "platform/script/ScriptRunner.hpp"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -48,6 +49,15 @@ Routine adFillCommand(ScriptRunner& r, const ScriptLine& line) {
     else platform::Settings::set("ads.desktop.fillRate", rate);
 }
 
+/// How long a client's thread may take to reach a state the script expects.
+constexpr std::chrono::milliseconds kThreadLatency{500};
+
+/// The desktop network's state of one ad of a client ("CLIENT KIND"); empty when it knows none.
+std::string adState(const ScriptLine& line) {
+    const platform::DesktopAdSdk* sdk = platform::DesktopAdSdk::current();
+    return sdk ? sdk->state(line.words[1], line.words[2]) : "";
+}
+
 Routine expectAdCommand(ScriptRunner& r, const ScriptLine& line) {
     const std::array<const char*, 6> states{"visible", "hidden", "none", "loading", "loaded", "showing"};
     if (!argumentsAre(r, line, 3, "expect-ad CLIENT KIND STATE")) co_return;
@@ -56,8 +66,14 @@ Routine expectAdCommand(ScriptRunner& r, const ScriptLine& line) {
         r.fail("unknown ad state \"" + wanted + "\"");
         co_return;
     }
-    const platform::DesktopAdSdk* sdk = platform::DesktopAdSdk::current();
-    const std::string state = sdk ? sdk->state(line.words[1], line.words[2]) : "";
+    // Each client works on a thread of its own, which takes a moment of real time to act on a
+    // tap, however fast the frames go; the state may take that long to arrive.
+    const auto deadline = std::chrono::steady_clock::now() + kThreadLatency;
+    std::string state = adState(line);
+    while (!state.empty() && state != wanted && std::chrono::steady_clock::now() < deadline) {
+        co_await platform::nextFrame();
+        state = adState(line);
+    }
     if (state.empty()) r.fail("the desktop ad network knows no " + line.words[2] + " of a client " + line.words[1]);
     else if (state != wanted) r.fail("the " + line.words[2] + " of " + line.words[1] + " is " + state + ", expected " + wanted);
 }

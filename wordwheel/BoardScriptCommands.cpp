@@ -85,16 +85,6 @@ bool parseCount(const std::string& text, int& out) {
     return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
 }
 
-// Frames until the condition holds or the time is up; true when it held. Callers pass a named
-// condition: g++ 12 destroys temporaries passed into an awaited call twice.
-platform::Routine waitFor(std::function<bool()> condition, double seconds, bool& held) {
-    const double end = platform::Time::unscaledTime() + seconds;
-    held = condition();
-    while (!held && platform::Time::unscaledTime() < end) {
-        co_await platform::nextFrame();
-        held = condition();
-    }
-}
 
 bool keysAtRest() {
     const GameScene* board = GameScene::single.get();
@@ -171,7 +161,7 @@ platform::GameObject* popupButton(const finishparent& popup, const std::string& 
 platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& action, int level) {
     bool held = false;
     std::function<bool()> ready = [] { return readyPopup() != nullptr; };
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     finishparent* popup = readyPopup();
     if (!held || !popup) {
         r.fail("the level-complete popup did not offer Next");
@@ -194,7 +184,7 @@ platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& acti
         if (shown && shown->gameObject().activeInHierarchy() && core::tanchuang::nowPopup() != shown.get()) return true;
         return now && core::ShareClass::guan != level && keysAtRest();
     };
-    co_await waitFor(std::move(movedOn), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(movedOn), kSolveTimeout, held);
     if (!held) r.fail("after \"" + action + "\" the next level was not set up (" + boardState() + ")");
 }
 
@@ -249,7 +239,7 @@ platform::Routine passGuide(std::string& failure) {
         const double end = platform::Time::unscaledTime() + kSolveTimeout;
         while (currentPopup() == name && platform::Time::unscaledTime() < end) {
             std::function<bool()> ready = [name] { return currentPopup() != name || guideControl(name); };
-            co_await waitFor(std::move(ready), kSolveTimeout, held);
+            co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
             if (currentPopup() != name) break;
             bool tapped = false;
             co_await tapObject(guideControl(name), tapped);
@@ -261,7 +251,7 @@ platform::Routine passGuide(std::string& failure) {
         }
     }
     std::function<bool()> gone = [name] { return currentPopup() != name; };
-    co_await waitFor(std::move(gone), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(gone), kSolveTimeout, held);
     if (!held) failure = "the guide \"" + name + "\" stayed up";
 }
 
@@ -278,7 +268,7 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
     }
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     GameScene* board = GameScene::single.get();
     if (!held || !board) {
         r.fail("no letter-wheel board ready to play");
@@ -328,7 +318,7 @@ std::string firstOpenWord(const GameScene& board) {
 platform::Routine swipeChosenWord(platform::ScriptRunner& r, std::function<std::string(std::string& reason)> pick) {
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     std::string reason;
     const std::string word = held ? pick(reason) : std::string();
     std::vector<Vec2> points;
@@ -435,7 +425,7 @@ platform::Routine useHintCommand(platform::ScriptRunner& r, const platform::Scri
     }
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     const GameScene* board = GameScene::single.get();
     const Mulhint* reveal = Mulhint::single.get();
     platform::GameObject* button = reveal ? reveal->hintTran.get() : nullptr;
@@ -452,7 +442,7 @@ platform::Routine useHintCommand(platform::ScriptRunner& r, const platform::Scri
         const GameScene* now = GameScene::single.get();
         return shopShown() || (now && shownCells(*now) > before);
     };
-    co_await waitFor(std::move(answered), kLandTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(answered), kLandTimeout, held);
     if (!held) r.fail("the hint showed no letter and opened no shop");
 }
 
@@ -473,7 +463,7 @@ platform::Routine expectCoinsCommand(platform::ScriptRunner& r, const platform::
     }
     bool held = false;
     std::function<bool()> settled = barShowsWallet;
-    co_await waitFor(std::move(settled), kSettleTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(settled), kSettleTimeout, held);
     const int coins = core::Wallet::balance();
     const core::scjinbi* bar = core::scjinbi::single().get();
     if (!held) {
@@ -565,7 +555,7 @@ platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::S
     std::function<bool()> ready = [action] {
         return !core::CutAnim::blocking() && bonusPanel() && bonusControl(*bonusPanel(), action);
     };
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     const auto& locate = platform::ScriptRunner::screenLocator();
     platform::GameObject* control = held ? bonusControl(*bonusPanel(), action) : nullptr;
     std::optional<Vec2> point = control && locate ? locate(*control) : std::nullopt;
@@ -576,7 +566,7 @@ platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::S
     std::vector<Vec2> tap{*point};
     co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
     std::function<bool()> settled = [action] { return bonusPanel() && bonusPanelSettled(*bonusPanel(), action); };
-    co_await waitFor(std::move(settled), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(settled), kSolveTimeout, held);
     if (!held) r.fail("the bonus-word panel did not " + action);
 }
 
@@ -592,7 +582,7 @@ platform::Routine expectPopupCommand(platform::ScriptRunner& r, const platform::
     const std::string wanted = line.words[1] == "none" ? std::string() : line.words[1];
     bool held = false;
     std::function<bool()> shown = [wanted] { return currentPopup() == wanted; };
-    co_await waitFor(std::move(shown), kPopupTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(shown), kPopupTimeout, held);
     if (!held) r.fail("the current popup is " + (currentPopup().empty() ? std::string("none") : "\"" + currentPopup() + "\""));
 }
 
@@ -603,7 +593,7 @@ platform::Routine passGuideCommand(platform::ScriptRunner& r, const platform::Sc
     }
     bool held = false;
     std::function<bool()> up = [] { return isGuide(currentPopup()); };
-    co_await waitFor(std::move(up), kPopupTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(up), kPopupTimeout, held);
     std::string failure = held ? std::string() : "no guide is up (the current popup is \"" + currentPopup() + "\")";
     if (held) co_await passGuide(failure);
     if (!failure.empty()) r.fail(failure);
@@ -616,7 +606,7 @@ platform::Routine useLetterHintCommand(platform::ScriptRunner& r, const platform
     }
     bool held = false;
     std::function<bool()> ready = keysAtRest;
-    co_await waitFor(std::move(ready), kSolveTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
     const Mulhint* reveal = Mulhint::single.get();
     platform::GameObject* button = reveal && reveal->btncanUse ? reveal->mulhintTran.get() : nullptr;
     bool tapped = false;
@@ -626,7 +616,7 @@ platform::Routine useLetterHintCommand(platform::ScriptRunner& r, const platform
         co_return;
     }
     std::function<bool()> answered = [] { return shopShown() || !Mulhint::single || !Mulhint::single->btncanUse; };
-    co_await waitFor(std::move(answered), kLandTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(answered), kLandTimeout, held);
     if (!held) {
         r.fail("the letter hint revealed nothing and opened no shop");
         co_return;
@@ -634,7 +624,7 @@ platform::Routine useLetterHintCommand(platform::ScriptRunner& r, const platform
     // The letters land half a second after they take off.
     const double landed = platform::Time::unscaledTime() + Mulhint::kRevealSeconds + 0.1;
     std::function<bool()> late = [landed] { return platform::Time::unscaledTime() >= landed; };
-    co_await waitFor(std::move(late), kLandTimeout, held);
+    co_await platform::ScriptRunner::waitFor(std::move(late), kLandTimeout, held);
 }
 
 // The first answer word of the running board whose cell holds the coin creature; empty when none.
@@ -685,7 +675,7 @@ platform::Routine swipeWrongCommand(platform::ScriptRunner& r, const platform::S
     for (int i = 0; i < count && !(untilOffer && currentPopup() == Skiplevel::kTemplate); ++i) {
         bool held = false;
         std::function<bool()> ready = [] { return keysAtRest() && currentPopup().empty(); };
-        co_await waitFor(std::move(ready), kSolveTimeout, held);
+        co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
         const GameScene* board = GameScene::single.get();
         const std::string pair = held && board ? wrongPair(*board) : std::string();
         std::vector<Vec2> points;
@@ -698,7 +688,7 @@ platform::Routine swipeWrongCommand(platform::ScriptRunner& r, const platform::S
     }
     bool held = false;
     std::function<bool()> offered = [] { return currentPopup() == Skiplevel::kTemplate; };
-    if (untilOffer) co_await waitFor(std::move(offered), kPopupTimeout, held);
+    if (untilOffer) co_await platform::ScriptRunner::waitFor(std::move(offered), kPopupTimeout, held);
     if (untilOffer && !held) r.fail("the skip offer did not open by the level's last threshold");
 }
 

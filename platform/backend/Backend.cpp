@@ -68,6 +68,7 @@ void Backend::activate() {
     SdlTextureFactory::install();
     SdlSpriteSource::install();
     SdlFontMetrics::install();
+    everyFrame_ = Settings::getBool("render.everyFrame", false);
     currentBackend() = this;
 }
 

@@ -31,11 +31,14 @@ public:
     virtual void pumpEvents() {}
     /// Asks for a new screen size in pixels; without a window the Screen takes it at once.
     virtual void resize(int width, int height);
-    /// Draws the frame and shows it.
+    /// Draws what changed since the frame last shown and shows it; a frame with nothing changed
+    /// is neither drawn nor shown (every frame is, with the setting "render.everyFrame").
     virtual void drawFrame() = 0;
     /// Draws the frame as it stands with the software renderer into memory and writes it as a
     /// PNG file; false (logged) when that fails.
     virtual bool saveScreenshot(const std::filesystem::path& file);
+    /// How many frames were drawn and shown since the backend started.
+    long shownFrames() const { return shownFrames_; }
 
 protected:
     /// The size the settings ask for ("window.width" x "window.height"); a missing or absurd
@@ -45,6 +48,15 @@ protected:
     void activate();
     /// Puts the headless seams back and stops being current (nothing when not current).
     void deactivate();
+    /// Whether every frame is drawn whole, changed or not (the setting "render.everyFrame", read
+    /// by activate()): runs that test the drawing itself ask for it.
+    bool everyFrame() const { return everyFrame_; }
+    /// Counts a frame drawn and shown.
+    void countShown() { ++shownFrames_; }
+
+private:
+    bool everyFrame_ = false;
+    long shownFrames_ = 0;
 };
 
 } // namespace platform

@@ -27,8 +27,10 @@ void HeadlessBackend::stop() {
 
 void HeadlessBackend::drawFrame() {
     if (!target_) return;
-    target_->draw();
+    if (everyFrame()) target_->redrawAll();
+    if (!target_->draw()) return;
     drawn_ = true;
+    countShown();
 }
 
 bool HeadlessBackend::saveScreenshot(const std::filesystem::path& file) {

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// Draws every frame into an offscreen surface of the Screen's size, so headless runs go through
-/// the same drawing as the window and can leave a screenshot of their last frame.
+/// Keeps the frame in an offscreen surface of the Screen's size, so headless runs go through the
+/// same drawing as the window and can leave a screenshot of their last frame.
 class HeadlessBackend final : public Backend {
 public:
     HeadlessBackend() = default;
@@ -21,7 +21,7 @@ public:
     /// Drops the target and gives the headless seams back.
     void stop();
 
-    /// Draws the frame into memory (following the Screen's size).
+    /// Draws what changed into memory (following the Screen's size).
     void drawFrame() override;
     /// Writes the last frame drawn (drawing one first when none was) as a PNG file.
     bool saveScreenshot(const std::filesystem::path& file) override;

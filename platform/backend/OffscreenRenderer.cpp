@@ -13,14 +13,18 @@ OffscreenRenderer::OffscreenRenderer() { create(Screen::width(), Screen::height(
 
 OffscreenRenderer::~OffscreenRenderer() { destroy(); }
 
-void OffscreenRenderer::draw() {
+bool OffscreenRenderer::draw() {
     if (!surface_ || surface_->w != Screen::width() || surface_->h != Screen::height()) {
         destroy();
         create(Screen::width(), Screen::height());
     }
-    if (!scene_) return;
-    scene_->draw();
+    if (!scene_ || !scene_->draw()) return false;
     SDL_RenderFlush(renderer_.get());
+    return true;
+}
+
+void OffscreenRenderer::redrawAll() {
+    if (scene_) scene_->redrawAll();
 }
 
 bool OffscreenRenderer::savePng(const std::filesystem::path& file) const {
@@ -36,6 +40,12 @@ bool OffscreenRenderer::savePng(const std::filesystem::path& file) const {
     return true;
 }
 
+void OffscreenRenderer::copyTo(SDL_Surface& target, const SDL_Rect* rect) const {
+    if (!surface_) return;
+    SDL_Rect at = rect ? *rect : SDL_Rect{0, 0, surface_->w, surface_->h};
+    SDL_BlitSurface(surface_.get(), rect, &target, &at);
+}
+
 void OffscreenRenderer::create(int width, int height) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     renderer_.reset(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr);
@@ -46,6 +56,8 @@ void OffscreenRenderer::create(int width, int height) {
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    // Copied out as it is, not blended over what the copy lands on.
+    SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);
     scene_ = std::make_unique<SceneRenderer>(renderer_.get());
 }
 

@@ -1,63 +1,86 @@
 #pragma once
-// Draws the frame's drawables (the UI kit's draw list) with one SDL renderer.
+// Draws the frame's drawables (the UI kit's draw list) with one SDL renderer, again only where
+// something changed since the frame before.
 
-#include "platform/backend/ScriptRuns.hpp"
+#include "platform/backend/DamageRegion.hpp"
+#include "platform/backend/SceneFrame.hpp"
 #include "platform/backend/SdlHandle.hpp"
+#include "platform/backend/StretchCache.hpp"
+#include "platform/backend/TextRunCache.hpp"
 #include "platform/ui/DrawList.hpp"
 #include "platform/ui/Texture.hpp"
 #include "platform/ui/UiVertex.hpp"
 
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
 namespace platform {
 
-class SdlTexture;
 class Text;
 struct PlacedRun;
 
 /// Walks the draw list and draws every image, text run, sprite, line strip and particle quad in
-/// screen pixels (the renderer's output is the Screen's size). Text runs are drawn one script run
-/// at a time from cached images. Does not own the renderer; forgets its uploads when destroyed.
+/// screen pixels (the renderer's output is the Screen's size). Each frame is compared with the
+/// one drawn before, drawable by drawable: an unchanged frame draws nothing, a changed one
+/// draws the rectangles where something appeared, went or changed, over what is already there.
+/// Text runs are drawn from pictures kept while they are shown. Does not own the renderer;
+/// forgets its uploads when destroyed.
 class SceneRenderer {
 public:
-    /// Text images unused for this many frames are dropped.
-    static constexpr long kTextKeepFrames = 300;
+    /// Whether the renderer's output keeps its pixels from one frame to the next.
+    enum class Output {
+        Kept, ///< a surface: drawn on in place
+        Lost, ///< a window, whose back buffer is undefined after each present: the frame is kept
+              ///< in a texture of its own and copied onto the output by show()
+    };
 
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    /// Draws with a renderer it does not own, onto an output that keeps or loses its pixels.
+    explicit SceneRenderer(SDL_Renderer* renderer, Output output = Output::Kept);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Clears with the main camera's background colour (black without a camera) and draws the
-    /// drawables of the active scenes. Does not present.
-    void draw();
+    /// Brings the picture up to date with the drawables of the active scenes: all of it the
+    /// first time, after redrawAll() and when the size or the main camera's background colour
+    /// (black without a camera) changed, else only where something changed. False when nothing
+    /// changed, and then nothing was drawn. Does not present.
+    bool draw();
+    /// Makes the next draw() draw the whole picture.
+    void redrawAll() { redrawAll_ = true; }
+    /// With a lost output, copies the picture onto it (the renderer's default target).
+    void show();
     /// The renderer drawn to.
     SDL_Renderer* renderer() const { return renderer_; }
-    /// Number of cached text images (for tests of the cache).
-    std::size_t cachedTextImages() const { return textImages_.size(); }
+    /// The rectangles the last draw() drew again (the whole target when it drew everything).
+    const DamageRegion& lastDamage() const { return damage_; }
+    /// Text run pictures kept (for tests of the cache).
+    std::size_t cachedTextRuns() const { return texts_.size(); }
+    /// Scaled copies the software renderer keeps (for tests of the cache).
+    std::size_t scaledCopies() const { return stretch_ ? stretch_->copies() : 0; }
 
 private:
-    struct TextImage {
-        std::shared_ptr<SdlTexture> texture; // null for a run that shows nothing
-        int top = 0;                         // from the line's top at the drawn pixel size
-        long lastUsed = 0;
-    };
-
-    void drawItem(const DrawItem& item);
-    void drawMesh(const UiMesh& mesh, const Affine2D& toScreen, float alpha, Texture* texture);
-    void drawText(const Text& text, const DrawItem& item);
-    void drawPlacedRun(const PlacedRun& run, const Text& text, const DrawItem& item, float pixelScale);
-    const TextImage& textImage(const ScriptRun& run, int pixelSize, bool bold);
-    void dropStaleTextImages();
+    void build();
+    void addItem(const DrawItem& item);
+    void addMesh(const UiVertex* mesh, std::size_t count, const Affine2D& toScreen, float alpha, Texture* texture);
+    void addText(const Text& text, const DrawItem& item);
+    void addPlacedRun(const PlacedRun& run, const Text& text, const DrawItem& item, float pixelScale);
+    bool bindTarget();
+    void paint();
+    void paintItem(const FrameItem& item);
 
     SDL_Renderer* renderer_;
+    Output output_;
+    bool software_ = false;
     DrawList list_;
     UiMesh mesh_;
-    std::vector<SDL_Vertex> vertices_;
-    std::map<std::string, TextImage> textImages_;
+    SceneFrame previous_;
+    SceneFrame current_;
+    DamageRegion damage_;
+    TextRunCache texts_;
+    std::optional<StretchCache> stretch_;  // the software renderer's alone
+    SdlHandle<SDL_Texture> canvas_;        // the kept picture of a lost output
+    bool canvasRefused_ = false;
+    bool redrawAll_ = true;
     long frame_ = 0;
 };
 

@@ -11,13 +11,14 @@
 namespace platform {
 namespace {
 
-struct FingerState {
+struct EventState {
     std::map<SDL_FingerID, int> ids; // fingers down, by SDL's id
     int nextId = SdlEvents::kMouseFinger + 1;
     bool minimised = false;
+    bool pictureLost = false;
 };
 
-FingerState& fingers() { return staticState<FingerState>(); }
+EventState& events() { return staticState<EventState>(); }
 
 Vec2 mousePoint(int x, int y, const PointerSpace& s) {
     return {float(x) * s.scaleX, float(s.height) - float(y) * s.scaleY};
@@ -28,7 +29,7 @@ Vec2 fingerPoint(float x, float y, const PointerSpace& s) {
 }
 
 int fingerId(SDL_FingerID finger, bool down) {
-    FingerState& state = fingers();
+    EventState& state = events();
     if (auto it = state.ids.find(finger); it != state.ids.end()) return it->second;
     if (!down) return -1;
     return state.ids[finger] = state.nextId++;
@@ -57,7 +58,7 @@ void handleFinger(const SDL_TouchFingerEvent& e, const PointerSpace& s) {
     else if (e.type == SDL_FINGERMOTION) Input::injectPointerMove(id, p);
     else {
         Input::injectPointerUp(id, p);
-        fingers().ids.erase(e.fingerId);
+        events().ids.erase(e.fingerId);
     }
 }
 
@@ -77,13 +78,14 @@ void handleWindow(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::setFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: Engine::setFocused(false); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        fingers().minimised = true;
+        events().minimised = true;
         setPaused(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        if (std::exchange(fingers().minimised, false)) setPaused(false);
+        if (std::exchange(events().minimised, false)) setPaused(false);
         break;
+    case SDL_WINDOWEVENT_EXPOSED: events().pictureLost = true; break;
     default: break;
     }
 }
@@ -106,6 +108,8 @@ void SdlEvents::handle(const SDL_Event& event, const PointerSpace& space) {
     case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
     case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: events().pictureLost = true; break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: handleMouseButton(event.button, space); break;
     case SDL_MOUSEMOTION:
@@ -120,6 +124,8 @@ void SdlEvents::handle(const SDL_Event& event, const PointerSpace& space) {
     default: break;
     }
 }
+
+bool SdlEvents::takePictureLost() { return std::exchange(events().pictureLost, false); }
 
 KeyCode SdlEvents::keyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return KeyCode(int(KeyCode::A) + (key - SDLK_a));

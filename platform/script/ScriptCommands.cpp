@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -118,6 +119,24 @@ Routine expectPrefCommand(ScriptRunner& r, const ScriptLine& line) {
     }
     const std::string actual = type == "int" ? std::to_string(Prefs::getInt(key)) : Prefs::getString(key);
     if (actual != expected) r.fail(key + " is \"" + actual + "\", expected \"" + expected + "\"");
+}
+
+bool isInt(double number) {
+    return number >= double(std::numeric_limits<int>::min()) && number <= double(std::numeric_limits<int>::max()) &&
+           number == std::trunc(number);
+}
+
+Routine setPrefCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 3, 3, "set-pref int|float|string KEY VALUE")) co_return;
+    const std::string& type = line.words[1];
+    const std::string& key = line.words[2];
+    const std::string& value = line.words[3];
+    double number = 0;
+    const bool numeric = parseNumber(value, number);
+    if (type == "string") Prefs::setString(key, value);
+    else if (type == "int" && numeric && isInt(number)) Prefs::setInt(key, int(number));
+    else if (type == "float" && numeric) Prefs::setFloat(key, float(number));
+    else r.fail("usage: set-pref int|float|string KEY VALUE");
 }
 
 Routine expectActiveCommand(ScriptRunner& r, const ScriptLine& line) {
@@ -409,6 +428,7 @@ void addBuiltInScriptCommands() {
         {"screenshot", screenshotCommand},
         {"resize", resizeCommand},
         {"expect-pref", expectPrefCommand},
+        {"set-pref", setPrefCommand},
         {"expect-active", expectActiveCommand},
         {"expect-inactive", expectInactiveCommand},
         {"expect-text", expectTextCommand},

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/files/RegularFile.hpp"
 
 #include <map>
@@ -39,9 +40,15 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream words(line);
         ScriptLine parsed{number, line, {}};
-        for (std::string w; words >> w;) parsed.words.push_back(w);
+        // A double-quoted word (a JSON string) may hold blanks; a line whose quotes do not read
+        // as JSON strings is split at its blanks alone.
+        if (std::optional<std::vector<std::string>> quoted = splitArguments(line)) {
+            parsed.words = std::move(*quoted);
+        } else {
+            std::istringstream words(line);
+            for (std::string w; words >> w;) parsed.words.push_back(w);
+        }
         if (parsed.words.empty() || parsed.words.front().starts_with('#')) continue;
         lines.push_back(std::move(parsed));
     }
@@ -73,6 +80,15 @@ ScriptRunner* ScriptRunner::startText(std::string_view text, std::string source)
     runner->lines_ = parseScript(text);
     runner->eventMark_ = journalledEvents();
     return runner;
+}
+
+Routine ScriptRunner::waitFor(std::function<bool()> condition, double seconds, bool& held) {
+    const double end = Time::unscaledTime() + seconds;
+    held = condition();
+    while (!held && Time::unscaledTime() < end) {
+        co_await nextFrame();
+        held = condition();
+    }
 }
 
 void ScriptRunner::addCommand(std::string name, ScriptCommand command) {

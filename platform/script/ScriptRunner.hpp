@@ -83,6 +83,9 @@ public:
     /// Finger 0 goes down at the first point and moves across the others a frame apart; with
     /// release it lifts at the last and the routine ends once the release has been seen.
     static Routine pointerPath(std::vector<Vec2> points, bool release);
+    /// Frames until the condition holds or the unscaled seconds are up; held tells which. Callers
+    /// pass a named condition: g++ 12 destroys temporaries passed into an awaited call twice.
+    static Routine waitFor(std::function<bool()> condition, double seconds, bool& held);
 
 protected:
     void start() override;

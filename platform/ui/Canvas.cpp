@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.hpp"
 
+#include "platform/engine/StableSort.hpp"
 #include "platform/engine/Statics.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Screen.hpp"
@@ -102,10 +103,15 @@ Vec2 Canvas::screenToLocal(const RectTransform& rect, Vec2 screen) {
 
 std::vector<Canvas*> Canvas::rootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : state().enabled)
-        if (c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+    rootCanvases(roots);
     return roots;
+}
+
+void Canvas::rootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : state().enabled)
+        if (c->isRootCanvas()) out.push_back(c);
+    stableSortInPlace(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
 }
 
 void Canvas::fitAllToScreen() {

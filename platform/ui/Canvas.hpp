@@ -57,6 +57,8 @@ public:
     static Vec2 screenToLocal(const RectTransform& rect, Vec2 screen);
     /// The enabled root canvases in draw order (sorting order, then the order they were enabled).
     static std::vector<Canvas*> rootCanvases();
+    /// The same into a list that keeps its room from frame to frame.
+    static void rootCanvases(std::vector<Canvas*>& out);
     /// Fits every enabled root canvas to the screen.
     static void fitAllToScreen();
 

@@ -1,6 +1,7 @@
 #include "platform/ui/DrawList.hpp"
 
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/StableSort.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
@@ -84,14 +85,15 @@ void DrawList::collect() {
     collectCanvases();
     collectWorldRenderers();
     // Canvases first at equal order; each group keeps its own sequence.
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    stableSortInPlace(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return !a.worldRenderer && b.worldRenderer;
     });
 }
 
 void DrawList::collectCanvases() {
-    for (const Canvas* canvas : Canvas::rootCanvases()) {
+    Canvas::rootCanvases(canvases_);
+    for (const Canvas* canvas : canvases_) {
         if (!canvas->isActiveAndEnabled()) continue;
         const GameObject& root = canvas->gameObject();
         const float alpha = root.parent() ? CanvasGroup::alphaAt(*root.parent()) : 1.0f;

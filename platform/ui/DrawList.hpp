@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class Canvas;
 class Component;
 class Graphic;
 class Image;
@@ -46,6 +47,7 @@ private:
     void collectWorldRenderers();
 
     std::vector<DrawItem> items_;
+    std::vector<Canvas*> canvases_; // kept from frame to frame, like items_
 };
 
 } // namespace platform

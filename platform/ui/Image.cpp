@@ -1,9 +1,12 @@
 #include "platform/ui/Image.hpp"
 
+#include "platform/engine/StableSort.hpp"
 #include "platform/ui/Canvas.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace platform {
@@ -37,16 +40,22 @@ Vec2 boundaryPoint(const Rect& r, float angle) {
     return r.center() + dir * std::min(tx, ty);
 }
 
-// The angles (from the start, in the fill's direction) at which the sweep passes a corner.
-std::vector<float> cornerSweeps(const Rect& r, float start, float direction, float sweep) {
-    std::vector<float> sweeps;
+// The angles (from the start, in the fill's direction) at which the sweep passes a corner, in
+// order; a fixed list, since the mesh is built every frame.
+struct CornerSweeps {
+    std::array<float, 4> angles{};
+    std::size_t count = 0;
+};
+
+CornerSweeps cornerSweeps(const Rect& r, float start, float direction, float sweep) {
+    CornerSweeps sweeps;
     const Vec2 c = r.center();
     for (Vec2 corner : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
         float delta = direction * (std::atan2(corner.y - c.y, corner.x - c.x) - start);
         delta = std::fmod(std::fmod(delta, kTwoPi) + kTwoPi, kTwoPi);
-        if (delta > 0 && delta < sweep) sweeps.push_back(delta);
+        if (delta > 0 && delta < sweep) sweeps.angles[sweeps.count++] = delta;
     }
-    std::sort(sweeps.begin(), sweeps.end());
+    stableSortInPlace(sweeps.angles.begin(), sweeps.angles.begin() + std::ptrdiff_t(sweeps.count), std::less<float>());
     return sweeps;
 }
 
@@ -58,11 +67,14 @@ void addRadial(UiMesh& out, const Rect& r, const Rect& uv, Color color, int orig
     const float start = kStarts[std::clamp(origin, 0, 3)] * std::numbers::pi_v<float>;
     const float direction = clockwise ? -1.0f : 1.0f;
     const float sweep = amount * kTwoPi;
-    std::vector<Vec2> rim{boundaryPoint(kSquare, start)};
-    for (float s : cornerSweeps(kSquare, start, direction, sweep)) rim.push_back(boundaryPoint(kSquare, start + direction * s));
-    rim.push_back(boundaryPoint(kSquare, start + direction * sweep));
+    // The start, the corners passed and the end.
+    std::array<Vec2, 6> rim{boundaryPoint(kSquare, start)};
+    std::size_t points = 1;
+    const CornerSweeps corners = cornerSweeps(kSquare, start, direction, sweep);
+    for (std::size_t i = 0; i < corners.count; ++i) rim[points++] = boundaryPoint(kSquare, start + direction * corners.angles[i]);
+    rim[points++] = boundaryPoint(kSquare, start + direction * sweep);
     const auto vertex = [&](Vec2 p) { return UiVertex{mapPoint(p, kSquare, r), mapPoint(p, kSquare, uv), color}; };
-    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < points; ++i) {
         out.push_back(vertex({0, 0}));
         out.push_back(vertex(rim[i]));
         out.push_back(vertex(rim[i + 1]));

@@ -15,21 +15,12 @@ Vec2 normalOf(Vec2 from, Vec2 to, Vec2 fallback) {
     return len > 1e-6f ? Vec2{-d.y / len, d.x / len} : fallback;
 }
 
-// Per point, the average of the normals of the segments that meet there.
-std::vector<Vec2> pointNormals(const std::vector<Vec3>& points) {
-    const std::size_t n = points.size();
-    std::vector<Vec2> segment(n - 1);
-    Vec2 last{0, 1};
-    for (std::size_t i = 0; i + 1 < n; ++i) last = segment[i] = normalOf(points[i].xy(), points[i + 1].xy(), last);
-    std::vector<Vec2> normals(n);
-    normals[0] = segment.front();
-    normals[n - 1] = segment.back();
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        const Vec2 sum = segment[i - 1] + segment[i];
-        const float len = sum.length();
-        normals[i] = len > 1e-6f ? sum * (1 / len) : segment[i];
-    }
-    return normals;
+// The average of the normals of two segments that meet at a point (the second one when they
+// cancel out).
+Vec2 pointNormal(Vec2 before, Vec2 after) {
+    const Vec2 sum = before + after;
+    const float len = sum.length();
+    return len > 1e-6f ? sum * (1 / len) : after;
 }
 
 } // namespace
@@ -51,15 +42,27 @@ void LineRenderer::setPosition(int index, Vec3 position) {
 void LineRenderer::buildMesh(UiMesh& out) const {
     const std::size_t n = positions_.size();
     if (n < 2) return;
-    const std::vector<Vec2> normals = pointNormals(positions_);
-    const auto edge = [&](std::size_t i, float side) {
+    const auto edge = [&](std::size_t i, Vec2 normal, float side) {
         const float t = float(i) / float(n - 1);
         const float half = lerp(startWidth_, endWidth_, t) * 0.5f;
-        return UiVertex{positions_[i].xy() + normals[i] * (half * side), {t, side > 0 ? 1.0f : 0.0f}, lerp(startColor_, endColor_, t)};
+        return UiVertex{positions_[i].xy() + normal * (half * side), {t, side > 0 ? 1.0f : 0.0f}, lerp(startColor_, endColor_, t)};
     };
+    // Walked once, one segment ahead, without lists: the trail is built again every frame. A
+    // segment of no length takes the normal of the one before it.
+    Vec2 segment = normalOf(positions_[0].xy(), positions_[1].xy(), {0, 1});
+    Vec2 normal = segment; // at the first point
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const UiVertex a = edge(i, -1), b = edge(i, 1), c = edge(i + 1, 1), d = edge(i + 1, -1);
+        Vec2 nextNormal = segment; // at the last point: its segment's
+        Vec2 nextSegment = segment;
+        if (i + 2 < n) {
+            nextSegment = normalOf(positions_[i + 1].xy(), positions_[i + 2].xy(), segment);
+            nextNormal = pointNormal(segment, nextSegment);
+        }
+        const UiVertex a = edge(i, normal, -1), b = edge(i, normal, 1), c = edge(i + 1, nextNormal, 1),
+                       d = edge(i + 1, nextNormal, -1);
         out.insert(out.end(), {a, b, c, a, c, d});
+        normal = nextNormal;
+        segment = nextSegment;
     }
 }
 

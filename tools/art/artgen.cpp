@@ -708,6 +708,64 @@ void bookMark(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
+/// The picture game's board: tiles in their three looks, the plates, the current slot's light and
+/// glow, the picture's frame, the win banner and its burst's star.
+SheetWriter pictureBoardSheet() {
+    SheetWriter s;
+    const auto tile = [](Colour colour) {
+        return [colour](cairo_t* cr, double w, double h) { raisedBox(cr, 4, 4, w - 8, h - 8, 18, colour); };
+    };
+    s.add("tile-normal", 116, 118, tile(Colour::hex(0xFFF8EC)));
+    s.add("tile-red", 116, 118, tile(kRed));
+    s.add("tile-green", 116, 118, tile(kGreen));
+    s.add("key-back", 128, 136, [](cairo_t* cr, double w, double h) {
+        roundedRect(cr, 2, 2, w - 4, h - 4, 20);
+        setColour(cr, Colour::hex(0x5A3418, 0.35));
+        cairo_fill(cr);
+    });
+    s.add("slot-back", 98, 100, [](cairo_t* cr, double w, double h) {
+        roundedRect(cr, 4, 4, w - 8, h - 8, 14);
+        setColour(cr, Colour::hex(0xFFFFFF, 0.55));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        setColour(cr, kBrown.shade(0.5));
+        cairo_stroke(cr);
+    });
+    s.add("slot-lighten", 98, 100, [](cairo_t* cr, double w, double h) {
+        roundedRect(cr, 4, 4, w - 8, h - 8, 14);
+        setColour(cr, Colour::hex(0xFFE9A8));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        setColour(cr, kOrange);
+        cairo_stroke(cr);
+    });
+    s.add("slot-glow", 128, 128, [](cairo_t* cr, double w, double h) {
+        radialFill(cr, w / 2, h / 2, w / 2, Colour::hex(0xFFD25A, 0.7), Colour::hex(0xFFD25A, 0));
+    });
+    s.add("frame", 120, 120, [](cairo_t* cr, double w, double h) { raisedBox(cr, 4, 4, w - 8, h - 8, 28, kOrange); },
+          {40, 40, 40, 40});
+    s.add("whiteback", 80, 80, [](cairo_t* cr, double w, double h) {
+        roundedRect(cr, 2, 2, w - 4, h - 4, 18);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
+    }, {24, 24, 24, 24});
+    s.add("bravo", 560, 170, [](cairo_t* cr, double w, double h) {
+        ribbon(cr, w, h, RibbonShape{70, 30, 20, 10, 50, 30, 24});
+        for (double x : {w / 2 - 90, w / 2, w / 2 + 90}) {
+            starPath(cr, x, h / 2 - 8, 34);
+            setColour(cr, kGold);
+            cairo_fill(cr);
+        }
+    });
+    // A white star the win burst tints, so one picture gives every colour of the confetti.
+    s.add("salute", 48, 48, [](cairo_t* cr, double w, double h) {
+        starPath(cr, w / 2, h / 2, w / 2 - 2);
+        setColour(cr, Colour::hex(0xFFFFFF));
+        cairo_fill(cr);
+    });
+    return s;
+}
+
 SheetWriter finishSheet() {
     SheetWriter s;
     s.add("rays", 512, 512, rays);
@@ -1188,7 +1246,7 @@ SheetWriter guideSheet() {
 /// The picture family's languages and their columns of the texts, for the play button.
 constexpr std::array<std::pair<const char*, int>, 2> kPictureLanguages{{{"English", 0}, {"Spanish", 4}}};
 
-/// What the launch home shows as it starts: the title's pieces, the entrances and the curtain's strip.
+/// What the launch home shows as it starts: the title's pieces and the entrances.
 SheetWriter homeSheet(const Texts& texts, const Fonts& fonts) {
     SheetWriter s;
     const Font& font = fonts.latin;
@@ -1204,6 +1262,13 @@ SheetWriter homeSheet(const Texts& texts, const Fonts& fonts) {
     s.add("entry-emoji", 240, 240, entrance(kOrange, smileyMark));
     s.add("entry-wheel", 240, 240, entrance(kGreen, wheelMark));
     s.add("entry-mini", 240, 240, entrance(kTeal, creatureMark));
+    return s;
+}
+
+/// The curtain's strip, a sheet of its own: the curtain stays over every scene, and a frame of the
+/// home's sheet would keep that whole sheet in memory wherever the game goes.
+SheetWriter curtainSheet() {
+    SheetWriter s;
     s.add("strip", 240, 130, curtainStrip, {60, 40, 60, 40});
     return s;
 }
@@ -1298,8 +1363,10 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
               coinSheet().write(sprites, "coins") && keySheet().write(sprites, "keys") &&
               leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons") &&
               boardSheet().write(sprites, "board") && homeSheet(texts, fonts).write(sprites, "home") &&
+              curtainSheet().write(sprites, "curtain") &&
               homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
-              finishSheet().write(sprites, "finish") && guideSheet().write(sprites, "guides");
+              finishSheet().write(sprites, "finish") && guideSheet().write(sprites, "guides") &&
+              pictureBoardSheet().write(sprites, "picture");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);
         const SheetWriter writer = languageSheet(n, texts, fonts);

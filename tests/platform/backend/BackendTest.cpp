@@ -1,13 +1,20 @@
+#include "platform/assets/Settings.hpp"
 #include "platform/backend/HeadlessBackend.hpp"
 #include "platform/backend/SdlBackend.hpp"
 #include "platform/backend/SdlEvents.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Routine.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/HorizontalLayoutGroup.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/SpriteSource.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/UiModule.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -17,6 +24,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -289,6 +299,167 @@ TEST_F(EventTest, WindowEventsReachTheEngine) {
     push(windowEvent(SDL_WINDOWEVENT_CLOSE));
     world.step();
     EXPECT_TRUE(Engine::quitRequested());
+}
+
+// A screen that stands still until something changes it: a tile, a label, a row laid out by its
+// group and a button that tints while pressed. 540x960 pixels of a 540x960 canvas.
+constexpr const char* kStillScreen = R"({"objects": [
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Tile", "transform": {"anchoredPosition": [-150, 300], "sizeDelta": [80, 80]},
+     "components": [{"type": "Image", "color": [0.2, 0.6, 0.9, 1]}]},
+    {"name": "Label", "transform": {"anchoredPosition": [0, 150], "sizeDelta": [400, 80]},
+     "components": [{"type": "Text", "text": "Level 1", "fontSize": 40, "color": [1, 1, 1, 1]}]},
+    {"name": "Row", "transform": {"anchoredPosition": [0, -50], "sizeDelta": [400, 60]},
+     "components": [{"type": "HorizontalLayoutGroup", "spacing": 10}],
+     "children": [{"name": "A", "components": [{"type": "Image", "color": [0.9, 0.3, 0.3, 1]}]},
+                  {"name": "B", "components": [{"type": "Image", "color": [0.3, 0.9, 0.3, 1]}]}]},
+    {"name": "Button", "transform": {"anchoredPosition": [0, -250], "sizeDelta": [200, 100]},
+     "components": [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "Button"}]}]}]})";
+
+/// A second after it starts a routine turns its object's image red; half a second after it starts
+/// a timer notes its frame and changes nothing on the screen.
+class LateChange : public Component {
+public:
+    long timerFrame = 0;   ///< the frame the timer ran in
+    long routineFrame = 0; ///< the frame the routine went on in
+
+protected:
+    void start() override {
+        startRoutine(turnRed());
+        Tweens::delayedCall(0.5f, [this] { timerFrame = Time::frameCount(); });
+    }
+
+private:
+    Routine turnRed() {
+        co_await waitSeconds(1);
+        routineFrame = Time::frameCount();
+        getComponent<Image>()->setColor({1, 0, 0, 1});
+    }
+};
+
+enum class Kind { Headless, Window };
+
+void PrintTo(Kind kind, std::ostream* out) { *out << (kind == Kind::Headless ? "Headless" : "Window"); }
+
+/// The still screen on a headless or a window backend, counting the frames it shows.
+class FrameSkipTest : public BackendTest, public ::testing::WithParamInterface<Kind> {
+protected:
+    /// Starts the backend of the test's kind, with every frame drawn when asked.
+    void startBackend(bool everyFrame = false) {
+        Settings::set("render.everyFrame", everyFrame);
+        if (GetParam() == Kind::Headless) {
+            auto headless = std::make_unique<HeadlessBackend>();
+            ASSERT_TRUE(headless->start());
+            backend = std::move(headless);
+        } else {
+            auto window = std::make_unique<SdlBackend>();
+            ASSERT_TRUE(window->start()) << SDL_GetError();
+            backend = std::move(window);
+        }
+        registerType<LateChange>("LateChange");
+        loadScene(kStillScreen);
+    }
+
+    /// Steps until a frame shows nothing new; the frames shown so far.
+    long settle() {
+        for (int i = 0; i < 120; ++i) {
+            const long shown = backend->shownFrames();
+            world.step();
+            if (backend->shownFrames() == shown) return shown;
+        }
+        ADD_FAILURE() << "the still screen keeps changing";
+        return backend->shownFrames();
+    }
+
+    /// Frames shown by one more step.
+    long shownByAStep() {
+        const long before = backend->shownFrames();
+        world.step();
+        return backend->shownFrames() - before;
+    }
+
+    std::unique_ptr<Backend> backend;
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, FrameSkipTest, ::testing::Values(Kind::Headless, Kind::Window),
+                         [](const auto& param) { return std::string(param.param == Kind::Headless ? "Headless" : "Window"); });
+
+TEST_P(FrameSkipTest, AFrameWithNothingChangedIsNeitherDrawnNorShown) {
+    startBackend();
+    world.step();
+    EXPECT_EQ(backend->shownFrames(), 1) << "the first frame is drawn";
+    const long shown = settle();
+    world.step(30);
+    EXPECT_EQ(backend->shownFrames(), shown);
+}
+
+struct FrameChange {
+    const char* name;
+    std::function<void()> apply;
+};
+
+TEST_P(FrameSkipTest, EachKindOfChangeBringsTheNextFrameBack) {
+    startBackend();
+    const auto object = [](const char* path) { return GameObject::find(path); };
+    const std::vector<FrameChange> changes = {
+        {"a tween", [&] { Tweens::anchorMove(*object("Canvas/Tile"), {-100, 300}, 0.5f); }},
+        {"a routine", [&] {
+             object("Canvas/Tile")->addComponent<LateChange>();
+             const long shown = backend->shownFrames();
+             world.step(60); // the frame it starts in, then a second but one frame of waiting
+             EXPECT_EQ(backend->shownFrames(), shown) << "nothing is shown while it waits";
+         }},
+        {"a text", [&] { object("Canvas/Label")->getComponent<Text>()->setText("Level 2"); }},
+        {"a layout rebuild", [&] { object("Canvas/Row")->getComponent<HorizontalLayoutGroup>()->setSpacing(60); }},
+        {"a touch", [] { Input::injectPointerDown(0, {270, 230}); }},
+    };
+    for (const FrameChange& change : changes) {
+        settle();
+        change.apply();
+        EXPECT_EQ(shownByAStep(), 1) << change.name;
+    }
+    Input::injectPointerUp(0, {270, 230});
+    EXPECT_EQ(shownByAStep(), 1) << "the release";
+}
+
+TEST_P(FrameSkipTest, TimersAndRoutinesKeepTheirTimeWhetherFramesAreDrawnOrNot) {
+    for (bool everyFrame : {false, true}) {
+        startBackend(everyFrame);
+        world.step();
+        const long start = Time::frameCount(), shown = backend->shownFrames();
+        auto* change = GameObject::find("Canvas/Tile")->addComponent<LateChange>();
+        while (change->routineFrame == 0 && Time::frameCount() < start + 120) world.step();
+        // It starts in the next frame; its waits end in the first frames whose clock reached them.
+        EXPECT_EQ(change->timerFrame - start, 31) << everyFrame;
+        EXPECT_EQ(change->routineFrame - start, 61) << everyFrame;
+        const long waited = change->routineFrame - start;
+        EXPECT_EQ(backend->shownFrames() - shown, everyFrame ? waited : 1) << "every frame, or the routine's change alone";
+        backend.reset();
+    }
+}
+
+TEST_F(EventTest, TheWindowGetsTheChangedPlacesOfAFrame) {
+    loadScene(kColouredImage);
+    world.step();
+    GameObject::find("Canvas/Tile")->transform().setAnchoredPosition({150, 0});
+    world.step();
+    SDL_Surface* surface = SDL_GetWindowSurface(backend.window());
+    ASSERT_TRUE(surface) << SDL_GetError();
+    const Pixels shown(surface);
+    expectNear(shown.at(270 + 150, 480), kTile, "the new place");
+    expectNear(shown.at(270, 480), kBackground, "the old place");
+}
+
+TEST_F(EventTest, AnExposedWindowIsShownAgain) {
+    loadScene(kColouredImage);
+    world.step(3);
+    const long shown = backend.shownFrames();
+    world.step();
+    EXPECT_EQ(backend.shownFrames(), shown);
+    push(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+    world.step();
+    EXPECT_EQ(backend.shownFrames(), shown + 1);
 }
 
 } // namespace

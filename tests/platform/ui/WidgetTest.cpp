@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 namespace platform::test {
 namespace {
 
@@ -191,6 +193,16 @@ TEST_F(WidgetTest, LineRendererBuildsAStripOfTheGivenWidths) {
     EXPECT_NEAR(mesh[0].position.y, -5, 1e-4); // start: half of 10 on each side
     EXPECT_NEAR(mesh[1].position.y, 5, 1e-4);
     EXPECT_NEAR(mesh.back().position.x, 110, 1e-4); // end: half of 20, turned with the last segment
+    // The elbow takes the average of its two segments' normals: half of 15 along the diagonal.
+    EXPECT_NEAR(mesh[2].position.x, 100 - 7.5f * std::numbers::sqrt2_v<float> / 2, 1e-3);
+    EXPECT_NEAR(mesh[2].position.y, 7.5f * std::numbers::sqrt2_v<float> / 2, 1e-3);
+    // A point given twice makes a segment of no length, which keeps the normal before it.
+    line->setPositions({{0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+    mesh.clear();
+    line->buildMesh(mesh);
+    ASSERT_EQ(mesh.size(), 18u);
+    EXPECT_NEAR(mesh[7].position.x, 100, 1e-3) << "the empty segment's start, a third of the way";
+    EXPECT_NEAR(mesh[7].position.y, (10 + 10 / 3.0f) / 2, 1e-3);
     line->setPosition(7, {});
     EXPECT_TRUE(world.logged("position 7 is out of range"));
 }

@@ -1,0 +1,199 @@
+#include "picturegame/PictureScriptCommands.hpp"
+
+#include "core/CutAnim.hpp"
+#include "core/GameCommon.hpp"
+#include "picturegame/GameControl.hpp"
+#include "picturegame/Letter.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/formats/Unicode.hpp"
+#include "platform/script/ScriptRunner.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace picturegame {
+namespace {
+
+using platform::Vec2;
+
+constexpr double kWaitSeconds = 15.0;
+
+bool paused() {
+    const core::GameCommon* common = core::GameCommon::single().get();
+    return common && common->pause;
+}
+
+/// A tile that is on screen, grown in and takes a tap.
+bool atRest(const Letter& tile) {
+    return tile.gameObject().activeInHierarchy() && tile.interact && !tile.isScaled && tile.tappable() &&
+           tile.transform().localScale().x > 0.9f;
+}
+
+/// The board takes taps: laid out, not won, not paused, every shown key at rest.
+bool boardTakesTaps() {
+    const GameControl* control = GameControl::instance();
+    if (!control || !control->boardReady() || control->isWin() || paused() || core::CutAnim::blocking()) return false;
+    for (const auto& key : control->keybtn)
+        if (key && key->gameObject().activeInHierarchy() && !atRest(*key)) return false;
+    return true;
+}
+
+/// The first shown key of a letter, or null.
+Letter* shownKey(char32_t letter) {
+    const GameControl* control = GameControl::instance();
+    if (!control) return nullptr;
+    for (const auto& key : control->keybtn)
+        if (key && key->value == letter && key->gameObject().activeInHierarchy() && !key->isClicked) return key.get();
+    return nullptr;
+}
+
+/// Taps a tile through the input path and waits for the board to take taps again.
+platform::Routine tapTile(platform::ScriptRunner& r, Letter& tile) {
+    bool held = false;
+    const platform::Ref<Letter> shown(&tile);
+    std::function<bool()> resting = [shown] { return !shown || atRest(*shown); };
+    co_await platform::ScriptRunner::waitFor(std::move(resting), kWaitSeconds, held);
+    if (!shown) co_return;
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    const std::optional<Vec2> point = locate ? locate(tile.gameObject()) : std::nullopt;
+    if (!point) {
+        r.fail("the tile of \"" + platform::Unicode::toUtf8(std::u32string(1, tile.value)) + "\" is not on the screen");
+        co_return;
+    }
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> settled = [] {
+        const GameControl* control = GameControl::instance();
+        if (!control) return true;
+        for (const auto& group : {&control->keybtn, &control->valuebtn})
+            for (const auto& t : *group)
+                if (t && t->isScaled) return false;
+        return true;
+    };
+    co_await platform::ScriptRunner::waitFor(std::move(settled), kWaitSeconds, held);
+}
+
+platform::Routine waitForBoard(platform::ScriptRunner& r, bool& ready) {
+    std::function<bool()> takes = boardTakesTaps;
+    co_await platform::ScriptRunner::waitFor(std::move(takes), kWaitSeconds, ready);
+    if (!ready) r.fail("no picture board takes taps");
+}
+
+/// Taps the keys of the letters in order into the empty slots.
+platform::Routine typeLetters(platform::ScriptRunner& r, std::u32string letters) {
+    for (char32_t letter : letters) {
+        Letter* key = shownKey(letter);
+        if (!key) {
+            r.fail("no shown key of \"" + platform::Unicode::toUtf8(std::u32string(1, letter)) + "\"");
+            co_return;
+        }
+        co_await tapTile(r, *key);
+        if (r.failed()) co_return;
+    }
+}
+
+/// Taps every filled slot whose letter is wrong, freeing it.
+platform::Routine freeWrongSlots(platform::ScriptRunner& r) {
+    const GameControl* control = GameControl::instance();
+    for (std::size_t i = 0; control && i < control->valuebtn.size(); ++i) {
+        Letter* slot = control->valuebtn[i].get();
+        if (!slot || control->valuebook[i] != 1 || control->flag[i]) continue;
+        co_await tapTile(r, *slot);
+        if (r.failed()) co_return;
+        control = GameControl::instance();
+    }
+}
+
+/// The letters the empty slots need, in slot order.
+std::u32string missingLetters(const GameControl& control) {
+    std::u32string missing;
+    for (std::size_t i = 0; i < control.valuebook.size() && i < control.sValue.size(); ++i)
+        if (control.valuebook[i] == 0) missing += control.sValue[i];
+    return missing;
+}
+
+platform::GameObject* nextButton(const GameControl& control) {
+    platform::GameObject* panel = control.successpanel.get();
+    return panel && panel->activeInHierarchy() ? panel->findChild("Next") : nullptr;
+}
+
+platform::Routine solvePictureCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: solve-picture");
+        co_return;
+    }
+    bool held = false;
+    co_await waitForBoard(r, held);
+    if (!held) co_return;
+    co_await freeWrongSlots(r);
+    if (r.failed()) co_return;
+    const GameControl* control = GameControl::instance();
+    const int level = control->globalLevel();
+    co_await typeLetters(r, missingLetters(*control));
+    if (r.failed()) co_return;
+    std::function<bool()> offered = [] {
+        const GameControl* now = GameControl::instance();
+        return now && nextButton(*now);
+    };
+    co_await platform::ScriptRunner::waitFor(std::move(offered), kWaitSeconds, held);
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    control = GameControl::instance();
+    platform::GameObject* next = control ? nextButton(*control) : nullptr;
+    const std::optional<Vec2> point = next && locate ? locate(*next) : std::nullopt;
+    if (!held || !point) {
+        r.fail("the won level offered no Next");
+        co_return;
+    }
+    const platform::Scene* scene = &platform::SceneManager::activeScene();
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> movedOn = [scene, level] {
+        if (&platform::SceneManager::activeScene() != scene) return true;
+        const GameControl* now = GameControl::instance();
+        return now && now->globalLevel() != level && boardTakesTaps();
+    };
+    co_await platform::ScriptRunner::waitFor(std::move(movedOn), kWaitSeconds, held);
+    if (!held) r.fail("after Next neither the next level nor another scene came up");
+}
+
+platform::Routine typePictureCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 2) {
+        r.fail("usage: type-picture LETTERS");
+        co_return;
+    }
+    bool held = false;
+    co_await waitForBoard(r, held);
+    if (!held) co_return;
+    co_await typeLetters(r, platform::Unicode::toUtf32(line.words[1]));
+}
+
+/// The slots as text, "_" for an empty one.
+std::string slotText(const GameControl& control) {
+    std::string text;
+    for (std::size_t i = 0; i < control.valuebtn.size(); ++i) {
+        const Letter* slot = control.valuebtn[i].get();
+        if (slot && i < control.valuebook.size() && control.valuebook[i] == 1) platform::Unicode::appendUtf8(text, slot->value);
+        else text += '_';
+    }
+    return text;
+}
+
+platform::Routine expectSlotsCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    const GameControl* control = GameControl::instance();
+    if (line.words.size() != 2) r.fail("usage: expect-slots TEXT");
+    else if (!control) r.fail("no picture board");
+    else if (slotText(*control) != line.words[1]) r.fail("the slots show \"" + slotText(*control) + "\", expected \"" + line.words[1] + "\"");
+    co_return;
+}
+
+} // namespace
+
+void addPictureScriptCommands() {
+    platform::ScriptRunner::addCommand("solve-picture", solvePictureCommand);
+    platform::ScriptRunner::addCommand("type-picture", typePictureCommand);
+    platform::ScriptRunner::addCommand("expect-slots", expectSlotsCommand);
+}
+
+} // namespace picturegame
