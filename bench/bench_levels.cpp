@@ -1,6 +1,6 @@
 // Loading the letter-wheel level data of one language from the shipped zipped resources: the
 // three word lists (unzip, split, key the bonus and star words) and the chapter file with the
-// widest wheel of every chapter, as a language change does. The definitions archive, read once
+// widest wheel of every chapter, as a language change does, and German's with its crossword table. The definitions archive, read once
 // at start-up, is timed on its own.
 
 #include "core/ShareClass.hpp"
@@ -52,6 +52,37 @@ void UnzipLanguageLists(benchmark::State& state) {
     state.counters["textBytes"] = double(bytes);
 }
 BENCHMARK(UnzipLanguageLists)->Arg(0)->Arg(1)->Arg(14)->Unit(benchmark::kMillisecond);
+
+// A German language change with its crossword table: the three lists, the chapter file and the
+// crossword levels (unzip, read, every level checked against the grid rules, the maps keyed).
+void ChangeLanguageWithCrossword(benchmark::State& state) {
+    platform::test::TestWorld world;
+    platform::Settings::load();
+    core::ShareClass::languenow = 1;
+    for (auto _ : state) {
+        ReadPuzzle::initEnglish();
+        ReadPuzzle::initCross();
+        ReadChapter::sr.reset();
+        ReadChapter::read();
+        benchmark::DoNotOptimize(ReadPuzzle::germancrosslevel.data());
+    }
+    if (!ReadPuzzle::coversCross()) state.SkipWithError("the crossword table did not load");
+    state.counters["crosswordLevels"] = double(ReadPuzzle::germancrosslevel.size());
+}
+BENCHMARK(ChangeLanguageWithCrossword)->Unit(benchmark::kMillisecond);
+
+// The crossword part of that change alone.
+void LoadCrosswordTable(benchmark::State& state) {
+    platform::test::TestWorld world;
+    platform::Settings::load();
+    core::ShareClass::languenow = 1;
+    for (auto _ : state) {
+        ReadPuzzle::initCross();
+        benchmark::DoNotOptimize(ReadPuzzle::germancrosslevel.data());
+    }
+    if (!ReadPuzzle::coversCross()) state.SkipWithError("the crossword table did not load");
+}
+BENCHMARK(LoadCrosswordTable)->Unit(benchmark::kMillisecond);
 
 void LoadDefinitions(benchmark::State& state) {
     platform::test::TestWorld world;

@@ -162,8 +162,12 @@ const std::string& ShareClass::COLLECTEDBONUS() { return current(BonusCollectedA
 const std::string& ShareClass::BONUSREWARDSTAGE() { return current(BonusRewardStage); }
 const std::string& ShareClass::HASOPENCROSS() { return current(HasOpenCrossMode); }
 
+int ShareClass::CrossGuannum() {
+    return languenow >= 1 && languenow <= kLastCrossLanguage ? kLevels[std::size_t(languenow)] : kOtherCrossLevels;
+}
+
 int ShareClass::Guannum() {
-    if (isCrossGame) return languenow >= 1 && languenow <= kLastCrossLanguage ? kLevels[std::size_t(languenow)] : kOtherCrossLevels;
+    if (isCrossGame) return CrossGuannum();
     if (languenow == 0 || !validLanguage(languenow)) return storedEnglishLevels();
     return kLevels[std::size_t(languenow)];
 }

@@ -301,6 +301,8 @@ public:
     static const std::string& HASOPENCROSS();
     /// Number of levels of the current language and mode.
     static int Guannum();
+    /// Number of crossword levels of the current language, whatever the mode.
+    static int CrossGuannum();
     /// Number of chapters of the current language and mode.
     static int Packnum();
 

@@ -51,16 +51,21 @@ public:
         }
     }
     /// a goes after b.
-    bool after(const std::string& a, const std::string& b) const {
+    bool after(std::string_view a, std::string_view b) const {
         if (!collator_) return a > b;
         UErrorCode status = U_ZERO_ERROR;
-        const UCollationResult order = collator_->compareUTF8(a, b, status);
+        const UCollationResult order = collator_->compareUTF8(icu::StringPiece(a.data(), int32_t(a.size())),
+                                                              icu::StringPiece(b.data(), int32_t(b.size())), status);
         return U_SUCCESS(status) ? order == UCOL_GREATER : a > b;
     }
 
 private:
     std::unique_ptr<icu::Collator> collator_;
 };
+
+bool isAscii(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 } // namespace
 
@@ -74,6 +79,27 @@ void Generalfunction::setPanV(platform::Vec2 size) {
     panx = size.x - kPanelMargin;
     pany = size.y - kPanelMargin;
     platform::Log::info(platform::TextFormat::format("panx {0} pany {1}", panx, pany));
+}
+
+bool Generalfunction::inCipaixuOrder(std::span<const std::string_view> vstr) {
+    // One collation per thread, made only when two words of a length need it.
+    thread_local std::unique_ptr<WordCollation> collation;
+    for (std::size_t i = 1; i < vstr.size(); ++i) {
+        const std::size_t before = platform::Unicode::length(vstr[i - 1]);
+        const std::size_t here = platform::Unicode::length(vstr[i]);
+        if (here != before) {
+            if (here < before) return false;
+            continue;
+        }
+        // Upper-case ASCII words of a length collate in byte order.
+        if (isAscii(vstr[i - 1]) && isAscii(vstr[i])) {
+            if (vstr[i - 1] > vstr[i]) return false;
+            continue;
+        }
+        if (!collation) collation = std::make_unique<WordCollation>();
+        if (collation->after(vstr[i - 1], vstr[i])) return false;
+    }
+    return true;
 }
 
 void Generalfunction::cipaixu(std::vector<std::string>& vstr) {
@@ -169,16 +195,15 @@ void Generalfunction::placeColumns_(const WordCells& vstr, int c, float s, float
     }
 }
 
-float Generalfunction::CrossValue(WordCells& value, std::vector<std::string>& vstr, int guan) const {
+float Generalfunction::CrossValue(WordCells& value, std::vector<std::string>& vstr, const LevelBean* level) const {
     value.clear();
     vstr.clear();
-    const LevelBean* level = ReadPuzzle::GetGermanCrossLevel(guan);
     if (!level) return 0;
     const int C = level->columnLength;
     const int R = level->rowLength;
     valueKeyarry* pool = valueKeyarry::single.get();
     if (C <= 0 || R <= 0 || !pool) {
-        platform::Log::warning("Generalfunction: crossword level " + std::to_string(guan) +
+        platform::Log::warning(std::string("Generalfunction: the grid level of \"") + level->words + "\"" +
                                (pool ? " has no grid size" : " has no cell pool") + "; nothing laid out");
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Statics.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace wordwheel {
 
 class ValueParent;
+struct LevelBean;
 
 /// The cells of each answer word, in board order.
 using WordCells = std::vector<std::vector<ValueParent*>>;
@@ -51,6 +53,8 @@ public:
     static void setPanV(platform::Vec2 size);
     /// Sorts words shortest first, equal lengths in the collation order of the language.
     static void cipaixu(std::vector<std::string>& vstr);
+    /// Whether words stand in the order cipaixu gives them (any thread).
+    static bool inCipaixuOrder(std::span<const std::string_view> vstr);
     /// Lays out the answer words in rows and columns; returns the cell size.
     float initValue(const WordCells& vstr);
     /// The number of columns for the words, with the cell size in Vsize.
@@ -59,8 +63,8 @@ public:
     float ClumuUnit(const WordCells& vstr, int clumn) const;
     /// Sizes and places one word's cells from (x, y), across or, when v, down.
     void Vpailie(const std::vector<ValueParent*>& valuearr, float x, float y, float size, bool v) const;
-    /// Builds crossword level guan's grid from pooled cells; returns the cell size (0 when it cannot).
-    float CrossValue(WordCells& value, std::vector<std::string>& vstr, int guan) const;
+    /// Builds a grid level's grid from pooled cells; returns the cell size (0 when it cannot).
+    float CrossValue(WordCells& value, std::vector<std::string>& vstr, const LevelBean* level) const;
     /// num key slots on a circle of radius l around the wheel's centre, then shuffled.
     void InitPosition(int num, int l);
     /// Shuffles the key slots into a uniform random order.

@@ -3,6 +3,7 @@
 
 #include "platform/formats/JsonRecord.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,32 @@ struct LevelBean {
     std::string words;
     /// Grid rows.
     int rowLength = 0;
+    /// The bonus words joined by ";", when the level has any.
+    std::optional<std::string> bonus;
+    /// The special star word, its stars in lower case (crossword levels only), when it has one.
+    std::optional<std::string> special;
 
     /// The JSON keys are the field names.
     static void fields(platform::RecordFields<LevelBean>& f) {
         f.field("columnLength", &LevelBean::columnLength)
             .field("PuzzleItems", &LevelBean::PuzzleItems)
             .field("words", &LevelBean::words)
-            .field("rowLength", &LevelBean::rowLength);
+            .field("rowLength", &LevelBean::rowLength)
+            .field("bonus", &LevelBean::bonus)
+            .field("special", &LevelBean::special);
+    }
+};
+
+/// A grid level file: the language it is made for and its levels in index order.
+struct GridLevelFile {
+    /// The language name the levels are made for ("German", "English", ...).
+    std::string language;
+    /// The levels.
+    std::vector<LevelBean> levels;
+
+    /// The JSON keys are the field names.
+    static void fields(platform::RecordFields<GridLevelFile>& f) {
+        f.field("language", &GridLevelFile::language).field("levels", &GridLevelFile::levels);
     }
 };
 

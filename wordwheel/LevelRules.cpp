@@ -14,23 +14,6 @@ constexpr std::size_t kMaxLetterBytes = 4;
 /// The most bytes a wheel of the largest size takes.
 constexpr std::size_t kMaxWheelBytes = LevelRules::kMaxWheel * kMaxLetterBytes;
 
-/// The letters of a short text, decoded without allocating; a text of more letters than a wheel
-/// may have keeps the first ones and counts one past the limit.
-struct ShortLetters {
-    std::array<char32_t, LevelRules::kMaxWheel> letters{};
-    std::size_t count = 0;
-
-    explicit ShortLetters(std::string_view utf8) {
-        for (std::size_t at = 0; at < utf8.size() && count <= LevelRules::kMaxWheel; ++count) {
-            // Most wheels are ASCII: those letters are taken without a call.
-            const auto byte = static_cast<unsigned char>(utf8[at]);
-            const char32_t letter = byte < 0x80 ? char32_t(utf8[at++]) : platform::Unicode::decodeNext(utf8, at);
-            if (count < LevelRules::kMaxWheel) letters[count] = letter;
-        }
-    }
-    std::u32string_view view() const { return {letters.data(), std::min(count, LevelRules::kMaxWheel)}; }
-};
-
 std::string quoted(std::string_view text) {
     std::string out(1, '"');
     out.append(text).push_back('"');
@@ -56,6 +39,15 @@ std::optional<std::string> answerRefusal(const ShortLetters& keys, std::string_v
 }
 
 } // namespace
+
+ShortLetters::ShortLetters(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size() && count <= LevelRules::kMaxWheel; ++count) {
+        // Most wheels are ASCII: those letters are taken without a call.
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        const char32_t letter = byte < 0x80 ? char32_t(utf8[at++]) : platform::Unicode::decodeNext(utf8, at);
+        if (count < LevelRules::kMaxWheel) letters[count] = letter;
+    }
+}
 
 bool LevelRules::spells(std::u32string_view wheel, std::u32string_view word) {
     // A longer text is no wheel; within the limit each key's use is one bit.

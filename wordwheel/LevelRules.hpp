@@ -4,6 +4,8 @@
 // level reader refuses a level that breaks one; the content validator holds the shipped lists to
 // the same rules.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,6 +33,20 @@ public:
     /// Why a level (wheel letters, answers joined by ";", both UTF-8) cannot be played; nothing
     /// when it can. Sizes are checked first, so an oversized level costs no per-letter work.
     static std::optional<std::string> refusal(std::string_view wheel, std::string_view answers);
+};
+
+/// The letters of a short text, decoded without allocating; a text of more letters than a wheel
+/// may have keeps the first ones and counts one past the limit.
+struct ShortLetters {
+    /// The first letters.
+    std::array<char32_t, LevelRules::kMaxWheel> letters{};
+    /// The number of letters, at most one past the limit.
+    std::size_t count = 0;
+
+    /// Decodes a UTF-8 text.
+    explicit ShortLetters(std::string_view utf8);
+    /// The letters kept.
+    std::u32string_view view() const { return {letters.data(), std::min(count, LevelRules::kMaxWheel)}; }
 };
 
 } // namespace wordwheel

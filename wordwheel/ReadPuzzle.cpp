@@ -5,6 +5,7 @@
 #include "platform/store/Prefs.hpp"
 #include "rewards/Daily.hpp"
 #include "wordwheel/Generalfunction.hpp"
+#include "wordwheel/GridLevelReader.hpp"
 #include "wordwheel/LevelRules.hpp"
 #include "wordwheel/TextLines.hpp"
 
@@ -20,6 +21,9 @@ namespace {
 
 /// The stored int that holds the chosen language index.
 constexpr std::string_view kLanguageKey = "language";
+/// The daily table: one file of English puzzles, three a day for a hundred days.
+constexpr std::string_view kDailyFile = "English/en_daily";
+constexpr int kDailyLevels = 3 * GridLevelRules::kDailyPuzzleLevels;
 
 /// One list line cut at "-": the wheel letters and the rest up to a second "-".
 struct ListLine {
@@ -92,6 +96,7 @@ int storedLanguage() {
 void ReadPuzzle::init() {
     platform::Log::info("Init ReadPuzzle");
     initLanguage(-1);
+    initDaily();
     rewards::Daily::isdadly();
 }
 
@@ -103,6 +108,7 @@ void ReadPuzzle::initLanguage(int n) {
     Dic.clear();
     sDic.clear();
     initEnglish();
+    initCross();
 }
 
 void ReadPuzzle::tongbujdu() {
@@ -137,6 +143,46 @@ void ReadPuzzle::initEnglish() {
     if (!levels.empty() && levelletter.size() < needed)
         platform::Log::warning("ReadPuzzle: " + base + "levelword lists " + std::to_string(levelletter.size()) +
                                " levels, fewer than the " + std::to_string(needed) + " the language has");
+}
+
+void ReadPuzzle::initCross() {
+    germancrosslevel.clear();
+    Cross_sDic.clear();
+    CrossDic.clear();
+    state().crossCovers = false;
+    if (!core::ShareClass::isAllowCross()) return;
+    const std::string path = "English/" + GetCountryFilePath() + "crossword";
+    const GridTableSpec spec{path, core::ShareClass::Getlanguage(), core::ShareClass::languenow,
+                             core::ShareClass::CrossGuannum(), GridTable::Crossword};
+    GridLevels table = GridLevelReader::read(Generalfunction::readZipTxt(path), spec);
+    for (std::size_t k = 0; k < table.levels.size(); ++k) {
+        const LevelBean& level = table.levels[k];
+        if (level.bonus) CrossDic.emplace(int(k), *level.bonus);
+        if (level.special) Cross_sDic.emplace(level.words, *level.special);
+    }
+    germancrosslevel = std::move(table.levels);
+    state().crossCovers = table.covers;
+}
+
+void ReadPuzzle::initDaily() {
+    dailyDic.clear();
+    const GridTableSpec spec{std::string(kDailyFile), core::ShareClass::languestr[0], 0, kDailyLevels, GridTable::Daily};
+    GridLevels table = GridLevelReader::read(Generalfunction::readZipTxt(kDailyFile), spec);
+    for (const LevelBean& level : table.levels)
+        if (level.bonus) dailyDic.emplace(level.words, *level.bonus);
+    dailyleve = std::move(table.levels);
+    state().dailyCovers = table.covers;
+}
+
+bool ReadPuzzle::coversCross() { return state().crossCovers; }
+
+bool ReadPuzzle::coversDaily() { return state().dailyCovers; }
+
+int ReadPuzzle::dailyPuzzleIndex(int num) {
+    const int stored = platform::Prefs::getInt(core::ShareClass::DAILYLEVEL, 0);
+    const int day = (stored % GridLevelRules::kDailyPuzzleLevels + GridLevelRules::kDailyPuzzleLevels) %
+                    GridLevelRules::kDailyPuzzleLevels;
+    return day + GridLevelRules::kDailyPuzzleLevels * num;
 }
 
 const std::string& ReadPuzzle::GetCountryFilePath() {
@@ -182,7 +228,8 @@ void ReadPuzzle::readCrossbonus(int level) {
 namespace {
 
 const LevelBean* levelAt(const std::vector<LevelBean>& table, int n, std::string_view what) {
-    if (n >= 0 && std::size_t(n) < table.size()) return &table[std::size_t(n)];
+    // A refused level's reason was logged when the table was read.
+    if (n >= 0 && std::size_t(n) < table.size()) return GridLevelReader::refused(table[std::size_t(n)]) ? nullptr : &table[std::size_t(n)];
     platform::Log::warning("ReadPuzzle: no " + std::string(what) + " level " + std::to_string(n));
     return nullptr;
 }

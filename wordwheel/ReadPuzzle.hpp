@@ -2,7 +2,8 @@
 // The letter-wheel level data of the current language: every level's wheel letters and answer
 // words, and by wheel letters its bonus words and its special star word. Filled at start-up and
 // again on every language change; a level that breaks the level rules keeps its index with no
-// letters and no words. The crossword and daily tables are declared for their boards.
+// letters and no words. The crossword table of the language is replaced with the lists; the
+// daily table is read once at start-up. A grid level that breaks the grid rules reads as none.
 
 #include "platform/engine/Statics.hpp"
 #include "wordwheel/LevelBean.hpp"
@@ -32,6 +33,8 @@ struct ReadPuzzleState {
     std::vector<LevelBean> germancrosslevel;
     WordTable Cross_sDic;
     std::map<int, std::string> CrossDic;
+    bool crossCovers = false;
+    bool dailyCovers = false;
 };
 
 /// The level store of the letter-wheel game. Static only; main thread.
@@ -56,16 +59,17 @@ public:
     static inline WordTable& Dic = state().Dic;
     /// Special star word by wheel letters.
     static inline WordTable& sDic = state().sDic;
-    /// Daily-challenge levels by index (nothing fills it yet).
+    /// Daily-challenge levels by index (a refused one empty).
     static inline std::vector<LevelBean>& dailyleve = state().dailyleve;
-    /// Daily-challenge bonus words by wheel letters (nothing fills it yet).
+    /// Daily-challenge bonus words by wheel letters.
     static inline WordTable& dailyDic = state().dailyDic;
-    /// Crossword levels by index (nothing fills it yet).
+    /// Crossword levels of the current language by index (a refused one empty).
     static inline std::vector<LevelBean>& germancrosslevel = state().germancrosslevel;
-    /// Crossword special word by wheel letters (nothing fills it yet).
+    /// Crossword special word by wheel letters.
     static inline WordTable& Cross_sDic = state().Cross_sDic;
-    /// Crossword bonus words by crossword level index (nothing fills it yet).
+    /// Crossword bonus words by crossword level index.
     static inline std::map<int, std::string>& CrossDic = state().CrossDic;
+
 
     /// Start-up: the stored language's lists, the seven-day box check, the word definitions.
     static void init();
@@ -75,6 +79,17 @@ public:
     static void tongbujdu();
     /// Replaces every table with the three lists of the current language.
     static void initEnglish();
+    /// Replaces the crossword tables with the current language's (empty without crossword mode).
+    static void initCross();
+    /// Reads the daily tables (once, at start-up).
+    static void initDaily();
+    /// Whether the crossword table holds every crossword level of the current language.
+    static bool coversCross();
+    /// Whether the daily table holds every daily puzzle.
+    static bool coversDaily();
+    /// The daily table index of puzzle num (0 to 2) of today: the stored "Englishdailylevel"
+    /// taken modulo 100 as a non-negative remainder, plus 100 per puzzle.
+    static int dailyPuzzleIndex(int num);
     /// The list file prefix of the current language ("en_" outside 1..16).
     static const std::string& GetCountryFilePath();
     /// Whether a level index has a level to play: in the lists and not refused when they were read.
@@ -87,9 +102,9 @@ public:
     static void readCrossGuan(int guan);
     /// Sets moreW from the crossword bonus words of a level (unchanged when none).
     static void readCrossbonus(int level);
-    /// Crossword level n; null (logged) when there is none.
+    /// Crossword level n; null (logged) when there is none or it was refused.
     static const LevelBean* GetGermanCrossLevel(int n);
-    /// Daily level n; null (logged) when there is none.
+    /// Daily level n; null (logged) when there is none or it was refused.
     static const LevelBean* GetdailyLevel(int n);
 };
 

@@ -6,6 +6,7 @@
 #include "tools/content/ContentGenerator.hpp"
 #include "tools/content/ContentStore.hpp"
 #include "tools/content/Language.hpp"
+#include "tools/content/GridCheck.hpp"
 #include "tools/content/Level.hpp"
 #include "tools/content/LevelBuilder.hpp"
 #include "tools/content/LevelCheck.hpp"
@@ -15,7 +16,7 @@
 #include "platform/formats/ZipArchive.hpp"
 #include "tests/support/TestWorld.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
@@ -636,6 +637,44 @@ TEST_F(LevelBuilderTest, NoTwoLevelsShareTheirLetters) {
     std::set<std::u32string> letterSets;
     for (const Level& level : build(7))
         EXPECT_TRUE(letterSets.insert(WordBank::signature(level.wheel)).second) << Unicode::toUtf8(level.wheel);
+}
+
+TEST_F(LevelBuilderTest, GridLevelsAreSoundCrosswordsOnLettersTheNormalLevelsLeft) {
+    std::set<std::u32string> normal;
+    for (const Level& level : build(7)) normal.insert(WordBank::signature(level.wheel));
+    LevelBuilder builder(language, bank, 99, GridPlan{wordwheel::GridTable::Crossword, 10, {}, normal});
+    const std::vector<Level> levels = builder.build();
+    ASSERT_EQ(levels.size(), 10u);
+    EXPECT_EQ(builder.shared(), 0);
+    for (const Level& level : levels) {
+        SCOPED_TRACE(Unicode::toUtf8(level.wheel));
+        EXPECT_FALSE(normal.count(WordBank::signature(level.wheel)));
+        ASSERT_TRUE(level.grid.has_value());
+        EXPECT_EQ(level.grid->words, Unicode::toUtf8(level.wheel));
+        // The grid's words are the answers; what the wheel spells besides them is bonus.
+        std::vector<std::u32string> all = level.answers;
+        all.insert(all.end(), level.bonus.begin(), level.bonus.end());
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(all, bank.spelled(level.wheel));
+        EXPECT_EQ(level.grid->PuzzleItems.size(), level.answers.size());
+    }
+    const GridCheckResult checked =
+        GridCheck::check(language, wordwheel::GridTable::Crossword, ContentGenerator::gridText(language, levels, true), 10);
+    EXPECT_EQ(checked.levels, 10);
+    for (const std::string& problem : checked.problems) EXPECT_THAT(problem, testing::HasSubstr("difficulty")) << problem;
+}
+
+TEST_F(LevelBuilderTest, GridLevelsTakeAvoidedLettersOnlyWhenASizeHasNoOther) {
+    // Every letter set of the bank is to be avoided: each level shares, and says so.
+    const WordBank small = bankOf(language, 4);
+    std::set<std::u32string> everything;
+    for (const std::u32string& word : small.answers()) everything.insert(WordBank::signature(word));
+    const auto fives = [](int) { return LevelTarget{5, 4}; };
+    LevelBuilder builder(language, small, 99, GridPlan{wordwheel::GridTable::Crossword, 3, fives, everything});
+    const std::vector<Level> levels = builder.build();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(builder.shared(), int(levels.size()));
+    for (const Level& level : levels) EXPECT_EQ(level.wheel.size(), 5u) << "a fixed aim keeps its wheel size";
 }
 
 TEST_F(WordBankLoadTest, AFirstLevelTakesTheLettersWhoseRarestAnswerIsCommonest) {

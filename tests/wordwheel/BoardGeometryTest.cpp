@@ -3,7 +3,9 @@
 
 #include "BoardTest.hpp"
 #include "core/ShareClass.hpp"
+#include "platform/assets/Settings.hpp"
 #include "platform/engine/Random.hpp"
+#include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
@@ -13,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -204,7 +207,7 @@ TEST_F(CrosswordTest, CrossingWordsShareCellsOnAGridOfAtMost145) {
     Generalfunction::pany = 3000;
     WordCells value;
     std::vector<std::string> vstr;
-    EXPECT_FLOAT_EQ(geometry.CrossValue(value, vstr, 0), 145);
+    EXPECT_FLOAT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(0)), 145);
     EXPECT_THAT(vstr, ElementsAre("CAT", "COW", "WAX"));
     ASSERT_EQ(value.size(), 3u);
     EXPECT_EQ(value[0][0], value[1][0]); // C
@@ -218,17 +221,49 @@ TEST_F(CrosswordTest, CrossingWordsShareCellsOnAGridOfAtMost145) {
     EXPECT_NEAR(value[2][2]->transform().size().x, 145, 0.01f);
 }
 
+TEST_F(CrosswordTest, EveryShippedGridLevelLaysOutOneLetterACell) {
+    platform::Settings::load();
+    Generalfunction::panx = 1500;
+    Generalfunction::pany = 900;
+    const auto layOutAll = [&](const std::vector<LevelBean>& table, const std::string& name) {
+        ASSERT_FALSE(table.empty()) << name;
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            WordCells value;
+            std::vector<std::string> vstr;
+            ASSERT_GT(geometry.CrossValue(value, vstr, &table[k]), 0) << name << " level " << k;
+            std::map<ValueParent*, char32_t> letterOf;
+            for (std::size_t w = 0; w < value.size(); ++w) {
+                const std::u32string letters = platform::Unicode::toUtf32(vstr[w]);
+                ASSERT_EQ(letters.size(), value[w].size());
+                for (std::size_t i = 0; i < letters.size(); ++i) {
+                    const auto [cell, added] = letterOf.emplace(value[w][i], letters[i]);
+                    ASSERT_EQ(cell->second, letters[i]) << name << " level " << k << ", " << vstr[w];
+                }
+            }
+            for (const auto& [cell, letter] : letterOf) pool->clearV(cell);
+            world.step(); // the cleared cells' stopped routines are dropped
+        }
+    };
+    for (const int language : core::ShareClass::allowCross) {
+        core::ShareClass::languenow = language;
+        ReadPuzzle::initCross();
+        layOutAll(ReadPuzzle::germancrosslevel, core::ShareClass::Getlanguage());
+    }
+    ReadPuzzle::initDaily();
+    layOutAll(ReadPuzzle::dailyleve, "daily");
+}
+
 TEST_F(CrosswordTest, AMissingLevelOrPoolLaysOutNothing) {
     Generalfunction::panx = 3000;
     Generalfunction::pany = 3000;
     WordCells value{{nullptr}};
     std::vector<std::string> vstr{"old"};
-    EXPECT_EQ(geometry.CrossValue(value, vstr, 4), 0);
+    EXPECT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(4)), 0);
     EXPECT_TRUE(value.empty());
     EXPECT_TRUE(vstr.empty());
     addLevel();
     platform::destroyImmediate(&pool->gameObject());
-    EXPECT_EQ(geometry.CrossValue(value, vstr, 0), 0);
+    EXPECT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(0)), 0);
     EXPECT_TRUE(world.logged("has no cell pool"));
 }
 

@@ -4,7 +4,10 @@
 #include "WordWheelTest.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/formats/JsonRecord.hpp"
+#include "tests/support/TempResources.hpp"
 #include "wordwheel/DictionaryValue.hpp"
+#include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/TextLines.hpp"
@@ -63,9 +66,13 @@ TEST_F(CommittedDataTest, EveryLanguageHasItsLevelsChaptersAndWords) {
 }
 
 TEST_F(CommittedDataTest, TheChaptersTileTheLevelsWithoutGapsToTheLastLevel) {
-    for (int language = 0; language < core::ShareClass::kLanguageCount; ++language) {
-        SCOPED_TRACE(core::ShareClass::languestr[std::size_t(language)]);
+    for (int mode = 0; mode < 2 * core::ShareClass::kLanguageCount; ++mode) {
+        // The normal levels of every language, then the crossword levels of each crossword language.
+        const int language = mode % core::ShareClass::kLanguageCount;
         core::ShareClass::languenow = language;
+        core::ShareClass::isCrossGame = mode >= core::ShareClass::kLanguageCount;
+        if (core::ShareClass::isCrossGame && !core::ShareClass::isAllowCross()) continue;
+        SCOPED_TRACE(core::ShareClass::languestr[std::size_t(language)] + (core::ShareClass::isCrossGame ? " crossword" : ""));
         int next = 0;
         for (int chapter = 0; chapter < core::ShareClass::Packnum(); ++chapter) {
             const auto [first, count] = ReadChapter::packValue(chapter);
@@ -77,6 +84,87 @@ TEST_F(CommittedDataTest, TheChaptersTileTheLevelsWithoutGapsToTheLastLevel) {
         }
         EXPECT_EQ(next, core::ShareClass::Guannum());
     }
+}
+
+TEST_F(CommittedDataTest, GermanFillsItsCrosswordTablesAndEnglishEmptiesThem) {
+    load(1);
+    ASSERT_TRUE(ReadPuzzle::coversCross());
+    EXPECT_EQ(ReadPuzzle::germancrosslevel.size(), 1475u);
+    for (int level = 0; level < 1475; ++level) ASSERT_NE(ReadPuzzle::GetGermanCrossLevel(level), nullptr) << level;
+    EXPECT_GT(ReadPuzzle::CrossDic.size(), 1000u);
+    EXPECT_GT(ReadPuzzle::Cross_sDic.size(), 300u);
+    ReadPuzzle::readCrossGuan(1);
+    ReadPuzzle::readCrossbonus(1);
+    EXPECT_TRUE(ReadPuzzle::moreW.has_value());
+
+    load(0);
+    EXPECT_FALSE(ReadPuzzle::coversCross());
+    EXPECT_TRUE(ReadPuzzle::germancrosslevel.empty());
+    EXPECT_TRUE(ReadPuzzle::CrossDic.empty());
+    EXPECT_TRUE(ReadPuzzle::Cross_sDic.empty());
+    EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(0), nullptr);
+}
+
+TEST_F(CommittedDataTest, ADamagedOrWrongCrosswordFileLeavesTheTableNotCoveringAndABadLevelReadsNull) {
+    // The shipped German and French tables, changed and written back under German's name.
+    const std::string german = Generalfunction::readZipTxt("English/de_crossword");
+    const std::string french = Generalfunction::readZipTxt("English/fr_crossword");
+    auto file = platform::parseRecord<GridLevelFile>(german);
+    ASSERT_TRUE(file.ok());
+    GridLevelFile shortFile = file.value();
+    shortFile.levels.pop_back();
+    GridLevelFile badLevel = file.value();
+    badLevel.levels[700].PuzzleItems[0].row = 50;
+    const std::string password = platform::Settings::getString(ZipCompress::kPasswordSetting);
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::string logged;
+    };
+    const std::vector<Case> cases{
+        {"a damaged archive", "PK\x03\x04 damaged", "missing or damaged"},
+        {"text that is not JSON", zipOf({{"t.txt", "crossword levels"}}, password), "not a JSON object"},
+        {"the French file", zipOf({{"t.txt", french}}, password), "made for \"French\""},
+        {"1,474 levels", zipOf({{"t.txt", platform::toJson(shortFile)}}, password),
+         "it holds 1474 levels, fewer than the 1475 the game has"},
+    };
+    core::ShareClass::languenow = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::test::TempResources resources(world.dataDir() / c.what);
+        resources.write("English/de_crossword.zip", c.archive);
+        world.clearLog();
+        ReadPuzzle::initCross();
+        EXPECT_FALSE(ReadPuzzle::coversCross());
+        EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(0), nullptr);
+        EXPECT_TRUE(world.logged("ReadPuzzle: no crossword table for German (English/de_crossword): " + c.logged));
+    }
+
+    platform::test::TempResources resources(world.dataDir() / "bad level");
+    resources.write("English/de_crossword.zip", zipOf({{"t.txt", platform::toJson(badLevel)}}, password));
+    world.clearLog();
+    ReadPuzzle::initCross();
+    EXPECT_TRUE(ReadPuzzle::coversCross());
+    EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(700), nullptr);
+    EXPECT_NE(ReadPuzzle::GetGermanCrossLevel(699), nullptr);
+    EXPECT_NE(ReadPuzzle::GetGermanCrossLevel(701), nullptr);
+    EXPECT_TRUE(world.logged("English/de_crossword: level 700 refused, placement: "));
+    EXPECT_EQ(world.logLines().size(), 1u);
+    EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(1475), nullptr);
+    EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(-1), nullptr);
+}
+
+TEST_F(CommittedDataTest, TheDailyTableHoldsThreeHundredEnglishPuzzles) {
+    ReadPuzzle::initDaily();
+    ASSERT_TRUE(ReadPuzzle::coversDaily());
+    for (int puzzle = 0; puzzle < 300; ++puzzle) {
+        const LevelBean* level = ReadPuzzle::GetdailyLevel(puzzle);
+        ASSERT_NE(level, nullptr) << puzzle;
+        EXPECT_EQ(level->words.size(), std::size_t(5 + puzzle / 100)) << puzzle;
+    }
+    EXPECT_GT(ReadPuzzle::dailyDic.size(), 200u);
+    EXPECT_EQ(ReadPuzzle::GetdailyLevel(300), nullptr);
+    EXPECT_TRUE(world.logged("ReadPuzzle: no daily level 300"));
 }
 
 TEST_F(CommittedDataTest, TheDefinitionsAreFoundByTheWordAsTheListsWriteIt) {

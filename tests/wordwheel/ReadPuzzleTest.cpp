@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <optional>
 
 namespace wordwheel::test {
@@ -260,6 +261,7 @@ TEST_F(ReadPuzzleTest, ADamagedStoredLanguageReadsEnglish) {
 TEST_F(ReadPuzzleTest, TheCrosswordAndDailyLookupsKeepOrClearAsTheirModesNeed) {
     LevelBean cross;
     cross.words = "TACS";
+    cross.PuzzleItems = {{0, 0, "CATS", 0}};
     ReadPuzzle::germancrosslevel = {cross};
     ReadPuzzle::Cross_sDic = {{"TACS", "cAts"}};
     ReadPuzzle::CrossDic = {{0, "SAC"}};
@@ -281,6 +283,21 @@ TEST_F(ReadPuzzleTest, TheCrosswordAndDailyLookupsKeepOrClearAsTheirModesNeed) {
 
     EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(0)->words, "TACS");
     EXPECT_EQ(ReadPuzzle::GetdailyLevel(0), nullptr);
+}
+
+TEST_F(ReadPuzzleTest, TheDailyIndexTakesTheStoredDayModuloAHundredAsANonNegativeRemainder) {
+    struct Case {
+        std::optional<int> stored;
+        int puzzle;
+        int index;
+    };
+    for (const Case& c : {Case{std::nullopt, 0, 0}, Case{42, 0, 42}, Case{142, 2, 242}, Case{-1, 0, 99}, Case{-250, 1, 150},
+                          Case{std::numeric_limits<int>::min(), 0, 52}}) {
+        SCOPED_TRACE(c.stored.value_or(-12345));
+        Prefs::deleteAll();
+        if (c.stored) Prefs::setInt(core::ShareClass::DAILYLEVEL, *c.stored);
+        EXPECT_EQ(ReadPuzzle::dailyPuzzleIndex(c.puzzle), c.index);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tools/content/ContentGenerator.hpp"
 #include "tools/content/ContentStore.hpp"
+#include "tools/content/GridCheck.hpp"
 #include "tools/content/LevelCheck.hpp"
 
 #include "platform/formats/Unicode.hpp"
@@ -64,6 +65,14 @@ bool isPartOfSpeech(const nlohmann::json& part) {
            nonEmptyArrayOf(part.value("mean", nlohmann::json()), isMeaning);
 }
 
+/// Checks one grid table file and notes its level count.
+void checkGridTable(const std::filesystem::path& file, const Language& language, wordwheel::GridTable table, int levels,
+                    std::string_view password, std::vector<std::string>& problems, std::vector<std::string>* counts) {
+    const GridCheckResult result = GridCheck::check(language, table, archiveText(file, password, problems), levels);
+    append(problems, file.string() + " ", result.problems);
+    if (counts) counts->push_back(file.string() + ": " + std::to_string(result.levels) + " levels");
+}
+
 } // namespace
 
 std::vector<std::string> ContentCheck::checkChapters(const Language& language, const std::string& text) {
@@ -119,7 +128,8 @@ std::vector<std::string> ContentCheck::checkDefinitions(const std::string& text,
     return problems;
 }
 
-std::vector<std::string> ContentCheck::check(const std::filesystem::path& resources, std::string_view password) {
+std::vector<std::string> ContentCheck::check(const std::filesystem::path& resources, std::string_view password,
+                                             std::vector<std::string>* counts) {
     std::vector<std::string> problems;
     std::set<std::u32string> englishAnswers;
     for (const Language& language : languages()) {
@@ -130,7 +140,12 @@ std::vector<std::string> ContentCheck::check(const std::filesystem::path& resour
         append(problems, std::string(language.name) + " ", LevelCheck::check(language, texts));
         const std::filesystem::path chapters = resources / (std::string(language.chapterPath) + ".txt");
         append(problems, chapters.string() + " ", checkChapters(language, readFile(chapters)));
+        if (language.crossword())
+            checkGridTable(resources / (language.listPath("crossword") + ".zip"), language, wordwheel::GridTable::Crossword,
+                           language.levels, password, problems, counts);
         if (language.index != 0) continue;
+        checkGridTable(resources / (std::string(ContentPaths::kDaily) + ".zip"), language, wordwheel::GridTable::Daily,
+                       ContentPaths::kDailyLevels, password, problems, counts);
         for (const std::string& line : splitLines(texts.levelword)) {
             const std::string words = line.substr(line.find('-') + 1);
             for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {

@@ -1,11 +1,13 @@
 #include "tools/content/ContentGenerator.hpp"
 
+#include "tools/content/GridCheck.hpp"
 #include "tools/content/LevelBuilder.hpp"
 #include "tools/content/LevelCheck.hpp"
 #include "tools/content/PictureContent.hpp"
 #include "tools/content/WordNet.hpp"
 
 #include "platform/engine/Log.hpp"
+#include "platform/formats/JsonRecord.hpp"
 #include "platform/formats/Unicode.hpp"
 
 #include <nlohmann/json.hpp>
@@ -23,6 +25,16 @@ using platform::Unicode;
 
 /// The fixed seed every language's draws start from (plus the language index).
 constexpr std::uint32_t kSeed = 20261227;
+/// The seeds of the crossword levels and of the daily puzzles (plus the language index).
+constexpr std::uint32_t kCrosswordSeed = 20261228, kDailySeed = 20261229;
+
+/// The anagram signatures of levels' wheels.
+std::set<std::u32string> wheelSignatures(const std::vector<Level>& levels) {
+    std::set<std::u32string> signatures;
+    for (const Level& level : levels) signatures.insert(WordBank::signature(level.wheel));
+    return signatures;
+}
+
 
 std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> cells;
@@ -106,7 +118,9 @@ bool ContentGenerator::run(ContentStore& store) {
         store.putArchive(language.listPath("eword"), contents[i].texts.eword);
         store.putArchive(language.listPath("sword"), contents[i].texts.sword);
         store.putText(language.chapterPath, contents[i].chapters);
+        if (language.crossword()) store.putArchive(language.listPath("crossword"), contents[i].crossword);
     }
+    store.putArchive(ContentPaths::kDaily, contents.front().daily);
     const LanguageContent& english = contents.front();
     std::set<std::u32string> answers;
     for (const Level& level : english.levels) answers.insert(level.answers.begin(), level.answers.end());
@@ -128,6 +142,7 @@ std::optional<ContentGenerator::LanguageContent> ContentGenerator::buildLanguage
     const std::vector<std::string> problems = LevelCheck::check(language, content.texts);
     for (const std::string& problem : problems) Log::error(std::string(language.name) + ": " + problem);
     if (!problems.empty()) return std::nullopt;
+    if (!buildGrids(language, *bank, content)) return std::nullopt;
     const auto themes = themes_.find(std::string(language.name));
     content.chapters = chapterFile(language, themes == themes_.end() ? std::vector<std::string>{} : themes->second);
     Log::info(std::string(language.name) + ": " + std::to_string(content.levels.size()) + " levels from " +
@@ -136,6 +151,51 @@ std::optional<ContentGenerator::LanguageContent> ContentGenerator::buildLanguage
     content.report = ContentReport::measure(language, content.levels, *bank, blocklist_, about);
     content.bank = std::move(bank);
     return content;
+}
+
+bool ContentGenerator::buildGrids(const Language& language, const WordBank& bank, LanguageContent& content) {
+    struct Table {
+        wordwheel::GridTable table;
+        int levels;
+        std::uint32_t seed;
+        std::function<LevelTarget(int)> target;
+        std::string* text;
+        const char* name;
+    };
+    std::vector<Table> tables;
+    if (language.crossword())
+        tables.push_back({wordwheel::GridTable::Crossword, language.levels, kCrosswordSeed, {}, &content.crossword, "crossword"});
+    // Each hundred daily puzzles is one of the day's three, a wheel letter more each.
+    const auto daily = [](int index) {
+        const int puzzle = index / wordwheel::GridLevelRules::kDailyPuzzleLevels;
+        return LevelTarget{int(wordwheel::GridLevelRules::kDailyFirstWheel) + puzzle, 4 + puzzle};
+    };
+    if (language.index == 0)
+        tables.push_back({wordwheel::GridTable::Daily, ContentPaths::kDailyLevels, kDailySeed, daily, &content.daily, "daily"});
+    for (const Table& table : tables) {
+        GridPlan plan{table.table, table.levels, table.target, wheelSignatures(content.levels)};
+        LevelBuilder builder(language, bank, table.seed + std::uint32_t(language.index), std::move(plan));
+        const std::vector<Level> levels = builder.build();
+        *table.text = gridText(language, levels, table.table == wordwheel::GridTable::Crossword);
+        const GridCheckResult checked = GridCheck::check(language, table.table, *table.text, table.levels);
+        for (const std::string& problem : checked.problems)
+            Log::error(std::string(language.name) + " " + table.name + ": " + problem);
+        if (!checked.problems.empty()) return false;
+        Log::info(std::string(language.name) + ": " + std::to_string(levels.size()) + " " + table.name + " levels, " +
+                  std::to_string(builder.shared()) + " of them on the letters of a normal level");
+    }
+    return true;
+}
+
+std::string ContentGenerator::gridText(const Language& language, const std::vector<Level>& levels, bool withSpecial) {
+    wordwheel::GridLevelFile file{std::string(language.name), {}};
+    for (const Level& level : levels) {
+        wordwheel::LevelBean bean = *level.grid;
+        if (!level.bonus.empty()) bean.bonus = joinWords(level.bonus);
+        if (withSpecial && !level.special.empty()) bean.special = Unicode::toUtf8(level.special);
+        file.levels.push_back(std::move(bean));
+    }
+    return platform::toJson(file);
 }
 
 bool ContentGenerator::buildPictures(const WordNet& wordnet, ContentStore& store) const {

@@ -39,13 +39,17 @@ struct ContentPaths {
     static constexpr std::string_view kDefinitions = "nimbo";
     /// The mini-games' word list.
     static constexpr std::string_view kMiniGameWords = "Words";
+    /// The daily puzzles (English).
+    static constexpr std::string_view kDaily = "English/en_daily";
+    /// The daily puzzles: three a day, on wheels of 5, 6 and 7 letters, for a hundred days.
+    static constexpr int kDailyLevels = 300;
     /// The report on the levels' words (Markdown).
     static constexpr std::string_view kReport = "English/content-report";
     /// How many words at the top of the mini-game list the games draw from.
     static constexpr std::size_t kMiniGamePool = 12000;
 };
 
-/// Makes the level lists of every language, the chapter names, the English definitions, the
+/// Makes the level lists of every language, their crossword levels and the daily puzzles, the chapter names, the English definitions, the
 /// mini-game word list and the picture family's content (PictureContent), and hands them to a store. The same inputs give the same content; the
 /// languages are built side by side, each on its own thread.
 class ContentGenerator {
@@ -62,6 +66,8 @@ public:
     static std::string chapterFile(const Language& language, const std::vector<std::string>& themes);
     /// The definitions archive text for the words: a JSON array of word entries, in word order.
     static std::string definitionsText(const std::vector<std::u32string>& words, const WordNet& wordnet);
+    /// The grid table text of levels made for a language (the record writer's JSON).
+    static std::string gridText(const Language& language, const std::vector<Level>& levels, bool withSpecial);
     /// The mini-game list: the commonest words of 3 to 7 letters first (the draw pool, "HELLO"
     /// among them), then every other word of the bank.
     static std::string miniGameWords(const WordBank& english);
@@ -70,6 +76,8 @@ private:
     /// What one language contributes.
     struct LanguageContent {
         LevelTexts texts;
+        std::string crossword;
+        std::string daily;
         std::string chapters;
         std::vector<Level> levels;
         std::optional<WordBank> bank;
@@ -77,6 +85,7 @@ private:
     };
 
     std::optional<LanguageContent> buildLanguage(const Language& language, const WordNet& wordnet) const;
+    static bool buildGrids(const Language& language, const WordBank& bank, LanguageContent& content);
     bool buildPictures(const WordNet& wordnet, ContentStore& store) const;
 
     GeneratorInputs inputs_;

@@ -33,6 +33,8 @@ struct Language {
     std::string_view sourceKey() const { return prefix.substr(0, prefix.size() - 1); }
     /// The resource path of one of its zipped lists ("levelword", "eword" or "sword").
     std::string listPath(std::string_view list) const;
+    /// Whether the game has a crossword mode in the language (its crossword levels as many as its normal ones).
+    bool crossword() const { return (index >= 1 && index <= 13) || index == 15; }
     /// Whether upper and lower case exist in the script.
     bool cased() const { return script == Script::Cased; }
     /// The chapter (pack) that holds a level index.

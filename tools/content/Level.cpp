@@ -7,15 +7,6 @@ namespace {
 
 using platform::Unicode;
 
-std::string joined(const std::vector<std::u32string>& words) {
-    std::string out;
-    for (const std::u32string& word : words) {
-        if (!out.empty()) out += ';';
-        out += Unicode::toUtf8(word);
-    }
-    return out;
-}
-
 void appendLine(std::string& text, const std::u32string& wheel, const std::string& rest) {
     text += Unicode::toUtf8(wheel);
     text += '-';
@@ -25,11 +16,20 @@ void appendLine(std::string& text, const std::u32string& wheel, const std::strin
 
 } // namespace
 
+std::string joinWords(const std::vector<std::u32string>& words) {
+    std::string out;
+    for (const std::u32string& word : words) {
+        if (!out.empty()) out += ';';
+        out += Unicode::toUtf8(word);
+    }
+    return out;
+}
+
 LevelTexts formatLevels(const std::vector<Level>& levels) {
     LevelTexts texts;
     for (const Level& level : levels) {
-        appendLine(texts.levelword, level.wheel, joined(level.answers));
-        if (!level.bonus.empty()) appendLine(texts.eword, level.wheel, joined(level.bonus));
+        appendLine(texts.levelword, level.wheel, joinWords(level.answers));
+        if (!level.bonus.empty()) appendLine(texts.eword, level.wheel, joinWords(level.bonus));
         if (!level.special.empty()) appendLine(texts.sword, level.wheel, Unicode::toUtf8(level.special));
     }
     return texts;

@@ -1,6 +1,9 @@
 #pragma once
 // One letter-wheel level and the three list texts a language's levels are shipped as.
 
+#include "wordwheel/LevelBean.hpp"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@ struct Level {
     std::vector<std::u32string> bonus;
     /// The special star word (an answer whose lower-case letters count its stars), or empty.
     std::u32string special;
+    /// The crossword grid of the answers, for a grid level.
+    std::optional<wordwheel::LevelBean> grid;
 };
 
 /// The texts of the three lists: "levelword", "eword" and "sword".
@@ -27,6 +32,9 @@ struct LevelTexts {
     /// One line per level with a special word: wheel letters, "-", the word.
     std::string sword;
 };
+
+/// Words joined by ";", as the lists hold them.
+std::string joinWords(const std::vector<std::u32string>& words);
 
 /// The three list texts of a language's levels, lines ending in a line feed.
 LevelTexts formatLevels(const std::vector<Level>& levels);

@@ -56,6 +56,11 @@ bool hasSingleLetter(const std::u32string& wheel, const std::vector<std::u32stri
 LevelBuilder::LevelBuilder(const Language& language, const WordBank& bank, std::uint32_t seed)
     : language_(language), bank_(bank), random_(seed) {}
 
+LevelBuilder::LevelBuilder(const Language& language, const WordBank& bank, std::uint32_t seed, GridPlan plan)
+    : language_(language), bank_(bank), random_(seed), grid_(std::move(plan)) {
+    gridBuilder_.emplace(language.index, grid_->table);
+}
+
 int LevelBuilder::preferredWheelSize(int index) const {
     if (index == 0) return 3;
     const double share = double(language_.chapterOf(index)) / double(std::max(1, language_.chapters - 1));
@@ -63,6 +68,7 @@ int LevelBuilder::preferredWheelSize(int index) const {
 }
 
 LevelTarget LevelBuilder::target(int index) const {
+    if (grid_ && grid_->target) return grid_->target(index);
     if (index == 0) return {3, kMinAnswers};
     const double share = double(language_.chapterOf(index)) / double(std::max(1, language_.chapters - 1));
     const int answers = std::min(kMaxAnswers, kMinAnswers + int(share * 9 + 0.5));
@@ -91,7 +97,8 @@ std::vector<Level> LevelBuilder::build() {
     queueCandidates();
     planWheelSizes();
     std::vector<Level> levels;
-    for (int index = 0; index < language_.levels; ++index) {
+    const int count = grid_ ? grid_->levels : language_.levels;
+    for (int index = 0; index < count; ++index) {
         auto level = nextLevel(index);
         if (!level) {
             platform::Log::error("level builder: " + std::string(language_.name) + " ran out of words at level " +
@@ -125,34 +132,49 @@ void LevelBuilder::queueCandidates() {
     }
 }
 
+bool LevelBuilder::passedOver(const std::u32string& letters, int size) const {
+    return usedLetters_.count(letters) || (grid_ && !avoidSpent_.count(size) && grid_->avoid.count(letters));
+}
+
 std::optional<Level> LevelBuilder::nextLevel(int index) {
     const LevelTarget aim = target(index);
+    // A table that fixes each level's aim keeps its wheel size exactly.
+    const bool exact = grid_ && grid_->target;
     for (const int step : {0, 1, -1, 2, -2, 3, -3, 4}) {
         const int size = aim.wheelSize + step;
-        if (size < 3 || size > 7 || (index == 0 && step < 0)) continue;
-        auto& queue = queues_[size];
-        std::size_t& head = heads_[size];
-        std::optional<Level> best;
-        std::size_t bestAt = 0;
-        int seen = 0;
-        for (std::size_t at = head; at < queue.size() && seen < kWindow; ++at) {
-            if (usedLetters_.count(queue[at].letters)) continue;
-            auto level = levelFrom(queue[at], index, aim.answers);
-            if (!level) continue;
-            ++seen;
-            if (!best || fitsBetter(*level, *best, index, aim.answers)) {
-                best = std::move(level);
-                bestAt = at;
-            }
-        }
-        if (!best) continue;
-        usedLetters_.insert(queue[bestAt].letters);
-        while (head < queue.size() && usedLetters_.count(queue[head].letters)) ++head;
-        best->wheel = shuffledWheel(queue[bestAt].base);
-        best->special = specialWord(*best, index);
-        return best;
+        if (size < 3 || size > 7 || (index == 0 && step < 0) || (exact && step != 0)) continue;
+        auto best = bestOfSize(size, index, aim);
+        // The letter sets to avoid are taken once the size has no other.
+        if (!best && grid_ && !grid_->avoid.empty() && avoidSpent_.insert(size).second) best = bestOfSize(size, index, aim);
+        if (best) return best;
     }
     return std::nullopt;
+}
+
+std::optional<Level> LevelBuilder::bestOfSize(int size, int index, const LevelTarget& aim) {
+    auto& queue = queues_[size];
+    std::size_t& head = heads_[size];
+    std::optional<Level> best;
+    std::size_t bestAt = 0;
+    int seen = 0;
+    for (std::size_t at = head; at < queue.size() && seen < kWindow; ++at) {
+        if (passedOver(queue[at].letters, size)) continue;
+        auto level = levelFrom(queue[at], index, aim.answers);
+        if (!level) continue;
+        ++seen;
+        if (!best || fitsBetter(*level, *best, index, aim.answers)) {
+            best = std::move(level);
+            bestAt = at;
+        }
+    }
+    if (!best) return std::nullopt;
+    if (grid_ && grid_->avoid.count(queue[bestAt].letters)) ++shared_;
+    usedLetters_.insert(queue[bestAt].letters);
+    while (head < queue.size() && usedLetters_.count(queue[head].letters)) ++head;
+    best->wheel = shuffledWheel(queue[bestAt].base);
+    best->special = specialWord(*best, index);
+    if (best->grid) best->grid->words = Unicode::toUtf8(best->wheel);
+    return best;
 }
 
 bool LevelBuilder::fitsBetter(const Level& level, const Level& than, int index, int wantedAnswers) const {
@@ -184,7 +206,11 @@ std::optional<Level> LevelBuilder::levelFrom(const Candidate& candidate, int ind
         return std::nullopt;
     }
     Level level;
-    level.answers = chooseAnswers(candidate, std::move(common), wantedAnswers);
+    if (grid_) {
+        if (!layOut(level, candidate, std::move(common), index, wantedAnswers)) return std::nullopt;
+    } else {
+        level.answers = chooseAnswers(candidate, std::move(common), wantedAnswers);
+    }
     if (index == 0 && !shortestAreDistinct(level.answers)) return std::nullopt;
     if (index >= kSingleLetterFrom && !hasSingleLetter(candidate.letters, level.answers)) return std::nullopt;
     for (const std::u32string& word : spelled)
@@ -193,16 +219,32 @@ std::optional<Level> LevelBuilder::levelFrom(const Candidate& candidate, int ind
     return level;
 }
 
-std::vector<std::u32string> LevelBuilder::chooseAnswers(const Candidate& candidate, std::vector<std::u32string> spelled,
-                                                        int wanted) {
+std::vector<std::u32string> LevelBuilder::rankAnswers(const Candidate& candidate, std::vector<std::u32string> spelled) const {
     const std::uint32_t seed = std::uint32_t(language_.index) * 7919u;
     std::sort(spelled.begin(), spelled.end(), [&](const std::u32string& a, const std::u32string& b) {
         if ((a == candidate.base) != (b == candidate.base)) return a == candidate.base;
         if (bank_.rank(a) != bank_.rank(b)) return bank_.rank(a) > bank_.rank(b);
         return WordBank::scatterKey(a, seed) < WordBank::scatterKey(b, seed);
     });
+    return spelled;
+}
+
+std::vector<std::u32string> LevelBuilder::chooseAnswers(const Candidate& candidate, std::vector<std::u32string> spelled,
+                                                        int wanted) {
+    spelled = rankAnswers(candidate, std::move(spelled));
     if (int(spelled.size()) > wanted) spelled.resize(std::size_t(wanted));
     return boardOrder(std::move(spelled));
+}
+
+bool LevelBuilder::layOut(Level& level, const Candidate& candidate, std::vector<std::u32string> common, int index,
+                          int wanted) const {
+    const std::vector<std::u32string> ranked = rankAnswers(candidate, std::move(common));
+    const auto most = std::min(std::size_t(std::max(wanted, 0)), wordwheel::GridLevelRules::kMaxWords);
+    level.grid = gridBuilder_->build(index, candidate.base, ranked, most);
+    if (!level.grid) return false;
+    for (const wordwheel::PuzzleItemsBean& item : level.grid->PuzzleItems) level.answers.push_back(Unicode::toUtf32(item.puzzle));
+    level.answers = boardOrder(std::move(level.answers));
+    return true;
 }
 
 std::u32string LevelBuilder::shuffledWheel(const std::u32string& base) {

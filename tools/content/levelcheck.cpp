@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     platform::Resources::setRoot(argv[1]);
     platform::Settings::load();
     const std::string password = platform::Settings::getString("content.archivePassword");
-    std::vector<std::string> problems = tools::ContentCheck::check(argv[1], password);
+    std::vector<std::string> counts;
+    std::vector<std::string> problems = tools::ContentCheck::check(argv[1], password, &counts);
+    for (const std::string& count : counts) std::cout << "levelcheck: " << count << "\n";
     const auto table = tools::EmojiTable::load(argv[3]);
     const auto wordnet = tools::WordNet::load(argv[4]);
     if (!table || !wordnet) {
