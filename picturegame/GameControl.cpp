@@ -19,6 +19,7 @@
 #include "picturegame/PictureProgress.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/ShoppingPanel.hpp"
+#include "picturegame/SuccessPanel.hpp"
 #include "picturegame/ValueBack.hpp"
 #include "picturegame/WebPResources.hpp"
 #include "platform/device/Device.hpp"
@@ -115,7 +116,6 @@ void GameControl::bind(platform::TypeBuilder<GameControl>& t) {
         .field("pausepanel", &GameControl::pausepanel)
         .field("coinpanel", &GameControl::coinpanel)
         .field("successpanel", &GameControl::successpanel)
-        .field("successtxt", &GameControl::successtxt)
         .field("mask", &GameControl::mask)
         .field("shoppingPanel", &GameControl::shoppingPanel)
         .field("KeysTrans", &GameControl::KeysTrans)
@@ -475,15 +475,11 @@ platform::Routine GameControl::winSequence(int wonPackage, int wonLevel, bool ha
     }
     if (shown(successpanel)) co_return;
     Log::info("level package : " + std::to_string(wonLevel) + ", " + std::to_string(wonPackage));
-    if (const auto& show = PictureGameSeams::get().SuccessPanel_Show) {
-        show(wonLevel, wonPackage, hasReward);
-    } else if (successpanel) {
-        // The plain step of the level-complete panel: the answer and Next.
-        std::string answer;
-        for (const std::string& word : phase) answer += (answer.empty() ? "" : " ") + word;
-        if (successtxt) successtxt->setText(answer);
-        successpanel->setActive(true);
-        successpanel->transform().setLocalScale({1, 1, 1});
+    if (SuccessPanel* panel = SuccessPanel::current()) {
+        panel->Show(wonLevel, wonPackage, hasReward);
+    } else {
+        Log::error("GameControl: the scene has no level-complete panel; the next level follows");
+        NextLevel();
     }
     co_await platform::waitSeconds(0.3);
     if (GameCommon* shared = common()) shared->push();
@@ -516,7 +512,7 @@ void GameControl::NextLevel() {
         BackToHome();
         return;
     }
-    if (const auto& close = PictureGameSeams::get().SuccessPanel_CloseSuccess) close(0.3f);
+    if (SuccessPanel* panel = SuccessPanel::current()) panel->CloseSuccess(SuccessPanel::kCloseSeconds);
     else if (successpanel) successpanel->setActive(false);
     if (mask) mask->setActive(false);
     ResetLevel();

@@ -138,10 +138,8 @@ public:
     platform::Ref<platform::GameObject> pausepanel;
     /// The coin bar's button.
     platform::Ref<platform::GameObject> coinpanel;
-    /// The level-complete step.
+    /// The level-complete panel.
     platform::Ref<platform::GameObject> successpanel;
-    /// The answer shown on the level-complete step.
-    platform::Ref<platform::Text> successtxt;
     /// The dim mask (carries PanelMask).
     platform::Ref<platform::GameObject> mask;
     /// The coin shop.

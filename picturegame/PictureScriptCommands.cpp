@@ -3,10 +3,14 @@
 #include "core/CutAnim.hpp"
 #include "core/GameCommon.hpp"
 #include "picturegame/GameControl.hpp"
+#include "picturegame/BoxAnim.hpp"
 #include "picturegame/Letter.hpp"
+#include "picturegame/SuccessPanel.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/script/ScriptRunner.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Screen.hpp"
 
 #include <functional>
 #include <optional>
@@ -114,9 +118,42 @@ std::u32string missingLetters(const GameControl& control) {
     return missing;
 }
 
-platform::GameObject* nextButton(const GameControl& control) {
-    platform::GameObject* panel = control.successpanel.get();
-    return panel && panel->activeInHierarchy() ? panel->findChild("Next") : nullptr;
+/// The level-complete panel's Next once it has grown in and takes a tap.
+platform::GameObject* tappableNext() {
+    const SuccessPanel* panel = SuccessPanel::current();
+    platform::GameObject* next = panel && panel->gameObject().activeInHierarchy() ? panel->next.get() : nullptr;
+    if (!next || !next->activeInHierarchy() || next->transform().localScale().x < 0.99f) return nullptr;
+    const platform::Button* button = next->getComponent<platform::Button>();
+    return button && button->interactable() ? next : nullptr;
+}
+
+/// The panel's reward chest waits for its opening tap.
+bool chestWaits() {
+    const SuccessPanel* panel = SuccessPanel::current();
+    return panel && panel->boxAnim && panel->boxAnim->isActive;
+}
+
+/// The chest has paid and gone back to rest.
+bool chestDone() {
+    const SuccessPanel* panel = SuccessPanel::current();
+    return !panel || !panel->boxAnim || !panel->boxAnim->gameObject().activeSelf();
+}
+
+/// Taps the middle of the screen.
+platform::Routine tapScreen() {
+    std::vector<Vec2> tap{{float(platform::Screen::width()) / 2, float(platform::Screen::height()) / 2}};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+}
+
+/// Waits for Next; when the reward chest comes up first, opens it and waits for its credit.
+platform::Routine waitForNext(bool& held) {
+    std::function<bool()> offered = [] { return tappableNext() || chestWaits(); };
+    co_await platform::ScriptRunner::waitFor(std::move(offered), kWaitSeconds, held);
+    if (!held || tappableNext()) co_return;
+    co_await tapScreen();
+    co_await platform::ScriptRunner::waitFor(chestDone, kWaitSeconds, held);
+    if (!held) co_return;
+    co_await platform::ScriptRunner::waitFor(tappableNext, kWaitSeconds, held);
 }
 
 platform::Routine solvePictureCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
@@ -133,16 +170,11 @@ platform::Routine solvePictureCommand(platform::ScriptRunner& r, const platform:
     const int level = control->globalLevel();
     co_await typeLetters(r, missingLetters(*control));
     if (r.failed()) co_return;
-    std::function<bool()> offered = [] {
-        const GameControl* now = GameControl::instance();
-        return now && nextButton(*now);
-    };
-    co_await platform::ScriptRunner::waitFor(std::move(offered), kWaitSeconds, held);
+    co_await waitForNext(held);
     const auto& locate = platform::ScriptRunner::screenLocator();
-    control = GameControl::instance();
-    platform::GameObject* next = control ? nextButton(*control) : nullptr;
+    platform::GameObject* next = held ? tappableNext() : nullptr;
     const std::optional<Vec2> point = next && locate ? locate(*next) : std::nullopt;
-    if (!held || !point) {
+    if (!point) {
         r.fail("the won level offered no Next");
         co_return;
     }

@@ -4,6 +4,8 @@
 #include "core/PanelMask.hpp"
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
+#include "picturegame/BoxAnim.hpp"
+#include "picturegame/CoinBox.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
@@ -12,6 +14,7 @@
 #include "picturegame/PicSize.hpp"
 #include "picturegame/PictrueClick.hpp"
 #include "picturegame/ShowerClick.hpp"
+#include "picturegame/SuccessPanel.hpp"
 #include "picturegame/PictureScriptCommands.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/ValueBack.hpp"
@@ -55,6 +58,7 @@ void installControllerSeams() {
     };
     core.GameControl_LoadMainGame = [] { core::CutAnim::Load(GameControl::kMainScene); };
     core.GameControl_LoadGame3 = [] { core::CutAnim::Load(GameControl::kQuizScene); };
+    core.CoinBox_PanelIn = [] { CoinBox::PanelIn(); };
     PictureGameSeams& s = PictureGameSeams::get();
     s.GameControl_level = [] { return GameControl::instance() ? GameControl::instance()->level : 0; };
     s.GameControl_package = [] { return GameControl::instance() ? GameControl::instance()->package : 0; };
@@ -88,6 +92,9 @@ void registerPictureTypes() {
     platform::registerType<PictrueClick>("PictrueClick");
     platform::registerType<ShowerClick>("ShowerClick");
     platform::registerType<PausePanel>("PausePanel");
+    platform::registerType<BoxAnim>("BoxAnim");
+    platform::registerType<CoinBox>("CoinBox");
+    platform::registerType<SuccessPanel>("SuccessPanel");
 }
 
 void installPictureHooks() {

@@ -76,10 +76,6 @@ struct PictureGameSeams {
     std::function<void()> BoardSave_Save;
     /// The board save's clear of the current board's file; the board save installs it.
     std::function<void()> BoardSave_Clear;
-    /// SuccessPanel: shows the level-complete panel for the won level, package and chest; the panel installs it.
-    std::function<void(int level, int package, bool hasReward)> SuccessPanel_Show;
-    /// SuccessPanel.CloseSuccess(seconds): closes the level-complete panel; the panel installs it.
-    std::function<void(float seconds)> SuccessPanel_CloseSuccess;
     /// The hints' magnifier, trash, left and right (0 to 3); the hints install it.
     std::function<void(int hint)> Hints_Use;
     /// The hints' texts emptied and hidden for a new level; the hints install it.

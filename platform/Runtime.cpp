@@ -43,7 +43,8 @@ void startBackend(BackendKind kind) {
         s.window.reset();
     }
     if (kind != BackendKind::None) {
-        s.headless = std::make_unique<HeadlessBackend>();
+        // Nobody sees a headless frame but a screenshot, which draws what it shows.
+        s.headless = std::make_unique<HeadlessBackend>(HeadlessBackend::Drawing::OnDemand);
         if (!s.headless->start()) s.headless.reset();
     }
 }

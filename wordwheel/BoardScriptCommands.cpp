@@ -16,8 +16,15 @@
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Mulhint.hpp"
+#include "wordwheel/ReadPuzzle.hpp"
+#include "wordwheel/Skiplevel.hpp"
 #include "wordwheel/ValueParent.hpp"
+#include "wordwheel/FrogAndUFO.hpp"
+#include "wordwheel/Frogyd.hpp"
+#include "wordwheel/buyKeyYd.hpp"
 #include "wordwheel/finishparent.hpp"
+#include "wordwheel/hintyd.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/valueKeyarry.hpp"
 
 #include <algorithm>
@@ -29,17 +36,28 @@ namespace {
 
 using platform::Vec2;
 
-// The wheel keys on screen: the shown keys under the pool's key parent.
+// The wheel keys on screen: a board's from its key list, since a guide may hold some of them
+// above the dim panel, out of the key panel; without a board (the pieces' harness) the shown keys
+// under the pool's key panel.
 std::vector<KeyParent*> wheelKeys() {
     std::vector<KeyParent*> found;
+    const auto shown = [&found](KeyParent* key) {
+        if (key && key->gameObject().activeInHierarchy()) found.push_back(key);
+    };
+    if (const GameScene* board = GameScene::single.get()) {
+        for (const platform::Ref<KeyParent>& held : board->keylist) shown(held.get());
+        return found;
+    }
     const valueKeyarry* pool = valueKeyarry::single.get();
     const platform::GameObject* panel = pool ? pool->keyPanl.get() : nullptr;
-    if (!panel) return found;
-    for (int i = 0; i < panel->childCount(); ++i) {
-        platform::GameObject* child = panel->child(i);
-        if (KeyParent* key = child->getComponent<KeyParent>(); key && child->activeInHierarchy()) found.push_back(key);
-    }
+    for (int i = 0; panel && i < panel->childCount(); ++i) shown(panel->child(i)->getComponent<KeyParent>());
     return found;
+}
+
+// Whether a guide holds the key out of its panel, where its place is the guide's.
+bool heldByGuide(const KeyParent& key) {
+    const valueKeyarry* pool = valueKeyarry::single.get();
+    return pool && pool->keyPanl && key.gameObject().parent() != pool->keyPanl.get();
 }
 
 // The screen points of the keys spelling the letters, each key used once; false (with the
@@ -76,6 +94,7 @@ bool keysAtRest() {
     return std::all_of(board->keylist.begin(), board->keylist.end(), [](const platform::Ref<KeyParent>& key) {
         const KeyParent* k = key.get();
         if (!k || k->shuffleflag || k->transform().localScale().x < 0.5f) return false;
+        if (heldByGuide(*k)) return true;
         const Vec2 at = k->Rect ? k->Rect->transform().anchoredPosition() : k->transform().anchoredPosition();
         return (at - k->lastV).length() < 1.0f;
     });
@@ -169,6 +188,78 @@ platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& acti
     if (!held) r.fail("after \"" + action + "\" the next level was not set up (" + boardState() + ")");
 }
 
+// ---- the guides ----
+
+// The template name of the current popup; empty when no popup is current.
+std::string currentPopup() { return core::tanchuang::nowPopup() ? core::tanchuang::tcName().value_or("") : std::string(); }
+
+bool isGuide(const std::string& name) {
+    return name == huaciYd::kTemplate || name == GameScene::kHintGuide || name == Frogyd::kTemplate || name == buyKeyYd::kTemplate;
+}
+
+// Taps the middle of an object through the input path; false when it is not on the screen.
+platform::Routine tapObject(platform::GameObject* object, bool& tapped) {
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    const std::optional<Vec2> at = object && locate ? locate(*object) : std::nullopt;
+    tapped = at.has_value();
+    if (!tapped) co_return;
+    std::vector<Vec2> tap{*at};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+}
+
+// The control a player uses to pass the guide: the hint or letter-hint button, the creature
+// guide's close, the letter-count button and then the guide's own button once it takes taps.
+platform::GameObject* guideControl(const std::string& name) {
+    const Mulhint* reveal = Mulhint::single.get();
+    if (name == GameScene::kHintGuide && reveal)
+        return hintyd::type == hintyd::kLetterHintGuide ? reveal->mulhintTran.get() : reveal->hintTran.get();
+    if (name == Frogyd::kTemplate) {
+        const core::tanchuang* popup = core::tanchuang::nowPopup();
+        return popup ? popup->gameObject().findChild("OK") : nullptr;
+    }
+    if (name == buyKeyYd::kTemplate) {
+        const buyKeyYd* guide = buyKeyYd::single.get();
+        if (buyKeyYd::flag) return GameScene::single && GameScene::single->buykeyobj ? &GameScene::single->buykeyobj->gameObject() : nullptr;
+        return guide && guide->thisbtn && guide->thisbtn->interactable() ? &guide->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+// Passes the current guide as a player would and waits until it has gone; false (with the
+// reason) when it cannot.
+platform::Routine passGuide(std::string& failure) {
+    const std::string name = currentPopup();
+    bool held = false;
+    if (name == huaciYd::kTemplate) {
+        const GameScene* board = GameScene::single.get();
+        std::vector<Vec2> points;
+        if (!board || board->vstr.empty() || !keyPoints(board->vstr.front(), points, failure)) co_return;
+        co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+    } else {
+        const double end = platform::Time::unscaledTime() + kSolveTimeout;
+        while (currentPopup() == name && platform::Time::unscaledTime() < end) {
+            std::function<bool()> ready = [name] { return currentPopup() != name || guideControl(name); };
+            co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
+            if (currentPopup() != name) break;
+            bool tapped = false;
+            co_await tapObject(guideControl(name), tapped);
+            if (!tapped) {
+                failure = "the guide \"" + name + "\" shows nothing to tap";
+                co_return;
+            }
+            co_await platform::nextFrame();
+        }
+    }
+    std::function<bool()> gone = [name] { return currentPopup() != name; };
+    co_await platform::ScriptRunner::waitFor(std::move(gone), kSolveTimeout, held);
+    if (!held) failure = "the guide \"" + name + "\" stayed up";
+}
+
+// Passes every guide that is up, one after the other.
+platform::Routine passGuides(std::string& failure) {
+    for (std::string name = currentPopup(); failure.empty() && isGuide(name); name = currentPopup()) co_await passGuide(failure);
+}
+
 platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
     const std::string action = line.words.size() == 2 ? line.words[1] : "next";
     if (line.words.size() > 2 || !knownPopupAction(action)) {
@@ -184,6 +275,14 @@ platform::Routine solveLevelCommand(platform::ScriptRunner& r, const platform::S
         co_return;
     }
     const int level = core::ShareClass::guan;
+    // A guide opens a frame after the set-up; the player passes it before playing on.
+    co_await platform::nextFrame();
+    std::string failure;
+    co_await passGuides(failure);
+    if (!failure.empty() || !(board = GameScene::single.get())) {
+        r.fail(failure.empty() ? "the board went while its guides were passed" : failure);
+        co_return;
+    }
     const std::vector<std::string> words = board->vstr;
     for (const std::string& word : words) {
         if (std::find(board->vstrF.begin(), board->vstrF.end(), word) != board->vstrF.end()) continue;
@@ -215,23 +314,32 @@ std::string firstOpenWord(const GameScene& board) {
     return {};
 }
 
-platform::Routine swipeWordCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
-    if (line.words.size() != 1) {
-        r.fail("usage: swipe-word");
-        co_return;
-    }
+// Once the keys are at rest, swipes the word `pick` chooses (empty, with the reason, for none).
+platform::Routine swipeChosenWord(platform::ScriptRunner& r, std::function<std::string(std::string& reason)> pick) {
     bool held = false;
     std::function<bool()> ready = keysAtRest;
     co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
-    const GameScene* board = GameScene::single.get();
-    const std::string word = board ? firstOpenWord(*board) : std::string();
+    std::string reason;
+    const std::string word = held ? pick(reason) : std::string();
     std::vector<Vec2> points;
-    std::string reason = "no answer word left to swipe";
     if (!held || word.empty() || !keyPoints(word, points, reason)) {
         r.fail(held ? reason : "no letter-wheel board ready to play");
         co_return;
     }
     co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+}
+
+platform::Routine swipeWordCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: swipe-word");
+        co_return;
+    }
+    std::function<std::string(std::string&)> pick = [](std::string& reason) {
+        reason = "no answer word left to swipe";
+        const GameScene* board = GameScene::single.get();
+        return board ? firstOpenWord(*board) : std::string();
+    };
+    co_await swipeChosenWord(r, std::move(pick));
 }
 
 platform::Routine expectFoundCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
@@ -403,18 +511,12 @@ platform::Routine swipeBonusCommand(platform::ScriptRunner& r, const platform::S
         r.fail("usage: swipe-bonus");
         co_return;
     }
-    bool held = false;
-    std::function<bool()> ready = keysAtRest;
-    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
-    const Epanl* panel = bonusPanel();
-    const std::string word = panel ? panel->BounsTest() : std::string();
-    std::vector<Vec2> points;
-    std::string reason = panel ? "no bonus word left to swipe" : "the board has no bonus-word panel";
-    if (!held || word.empty() || !keyPoints(word, points, reason)) {
-        r.fail(held ? reason : "no letter-wheel board ready to play");
-        co_return;
-    }
-    co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+    std::function<std::string(std::string&)> pick = [](std::string& reason) {
+        const Epanl* panel = bonusPanel();
+        reason = panel ? "no bonus word left to swipe" : "the board has no bonus-word panel";
+        return panel ? panel->BounsTest() : std::string();
+    };
+    co_await swipeChosenWord(r, std::move(pick));
 }
 
 // A button of the panel that takes a tap now: shown, faded in and taking taps.
@@ -468,6 +570,128 @@ platform::Routine bonusPanelCommand(platform::ScriptRunner& r, const platform::S
     if (!held) r.fail("the bonus-word panel did not " + action);
 }
 
+// ---- the guides, the letter hint, the creature and the skip offer ----
+
+constexpr double kPopupTimeout = 3.0;
+
+platform::Routine expectPopupCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 2) {
+        r.fail("usage: expect-popup NAME|none");
+        co_return;
+    }
+    const std::string wanted = line.words[1] == "none" ? std::string() : line.words[1];
+    bool held = false;
+    std::function<bool()> shown = [wanted] { return currentPopup() == wanted; };
+    co_await platform::ScriptRunner::waitFor(std::move(shown), kPopupTimeout, held);
+    if (!held) r.fail("the current popup is " + (currentPopup().empty() ? std::string("none") : "\"" + currentPopup() + "\""));
+}
+
+platform::Routine passGuideCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: pass-guide");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> up = [] { return isGuide(currentPopup()); };
+    co_await platform::ScriptRunner::waitFor(std::move(up), kPopupTimeout, held);
+    std::string failure = held ? std::string() : "no guide is up (the current popup is \"" + currentPopup() + "\")";
+    if (held) co_await passGuide(failure);
+    if (!failure.empty()) r.fail(failure);
+}
+
+platform::Routine useLetterHintCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: use-letter-hint");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> ready = keysAtRest;
+    co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
+    const Mulhint* reveal = Mulhint::single.get();
+    platform::GameObject* button = reveal && reveal->btncanUse ? reveal->mulhintTran.get() : nullptr;
+    bool tapped = false;
+    if (held && button && button->activeInHierarchy()) co_await tapObject(button, tapped);
+    if (!tapped) {
+        r.fail(held ? "the letter hint is not offered on this level" : "no letter-wheel board ready to play");
+        co_return;
+    }
+    std::function<bool()> answered = [] { return shopShown() || !Mulhint::single || !Mulhint::single->btncanUse; };
+    co_await platform::ScriptRunner::waitFor(std::move(answered), kLandTimeout, held);
+    if (!held) {
+        r.fail("the letter hint revealed nothing and opened no shop");
+        co_return;
+    }
+    // The letters land half a second after they take off.
+    const double landed = platform::Time::unscaledTime() + Mulhint::kRevealSeconds + 0.1;
+    std::function<bool()> late = [landed] { return platform::Time::unscaledTime() >= landed; };
+    co_await platform::ScriptRunner::waitFor(std::move(late), kLandTimeout, held);
+}
+
+// The first answer word of the running board whose cell holds the coin creature; empty when none.
+std::string creatureWord(const GameScene& board) {
+    const FrogAndUFO* creature = FrogAndUFO::single.get();
+    const platform::GameObject* cell = creature ? creature->gameObject().parent() : nullptr;
+    for (std::size_t i = 0; cell && i < board.valuearr.size() && i < board.vstr.size(); ++i)
+        for (const ValueParent* c : board.valuearr[i])
+            if (&c->gameObject() == cell) return board.vstr[i];
+    return {};
+}
+
+platform::Routine swipeCreatureCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: swipe-creature");
+        co_return;
+    }
+    std::function<std::string(std::string&)> pick = [](std::string& reason) {
+        reason = "no coin creature sits on an answer word";
+        const GameScene* board = GameScene::single.get();
+        return board ? creatureWord(*board) : std::string();
+    };
+    co_await swipeChosenWord(r, std::move(pick));
+}
+
+// Two wheel keys whose letters make no answer and no bonus word of the running board.
+std::string wrongPair(const GameScene& board) {
+    const std::vector<KeyParent*> keys = wheelKeys();
+    for (std::size_t a = 0; a < keys.size(); ++a)
+        for (std::size_t b = 0; b < keys.size(); ++b) {
+            const std::string pair = a == b ? std::string() : keys[a]->tvalue() + keys[b]->tvalue();
+            const bool word = std::find(board.vstr.begin(), board.vstr.end(), pair) != board.vstr.end() ||
+                              (ReadPuzzle::moreW && (";" + *ReadPuzzle::moreW + ";").find(";" + pair + ";") != std::string::npos);
+            if (!pair.empty() && !word) return pair;
+        }
+    return {};
+}
+
+platform::Routine swipeWrongCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    int count = 0;
+    const bool untilOffer = line.words.size() == 2 && line.words[1] == "offer";
+    if (line.words.size() != 2 || (!untilOffer && !parseCount(line.words[1], count))) {
+        r.fail("usage: swipe-wrong COUNT|offer");
+        co_return;
+    }
+    // "offer": on until the skip offer opens, at the level's last threshold at the latest.
+    if (untilOffer) count = Skiplevel::arr.empty() ? 0 : Skiplevel::arr.back() - Skiplevel::num;
+    for (int i = 0; i < count && !(untilOffer && currentPopup() == Skiplevel::kTemplate); ++i) {
+        bool held = false;
+        std::function<bool()> ready = [] { return keysAtRest() && currentPopup().empty(); };
+        co_await platform::ScriptRunner::waitFor(std::move(ready), kSolveTimeout, held);
+        const GameScene* board = GameScene::single.get();
+        const std::string pair = held && board ? wrongPair(*board) : std::string();
+        std::vector<Vec2> points;
+        std::string reason = "no two keys make a wrong word";
+        if (pair.empty() || !keyPoints(pair, points, reason)) {
+            r.fail(held ? reason + " (swipe " + std::to_string(i + 1) + ")" : "no board free to swipe on (swipe " + std::to_string(i + 1) + ")");
+            co_return;
+        }
+        co_await platform::ScriptRunner::pointerPath(std::move(points), true);
+    }
+    bool held = false;
+    std::function<bool()> offered = [] { return currentPopup() == Skiplevel::kTemplate; };
+    if (untilOffer) co_await platform::ScriptRunner::waitFor(std::move(offered), kPopupTimeout, held);
+    if (untilOffer && !held) r.fail("the skip offer did not open by the level's last threshold");
+}
+
 } // namespace
 
 void addBoardScriptCommands() {
@@ -482,6 +706,11 @@ void addBoardScriptCommands() {
     platform::ScriptRunner::addCommand("expect-revealed", expectRevealedCommand);
     platform::ScriptRunner::addCommand("swipe-bonus", swipeBonusCommand);
     platform::ScriptRunner::addCommand("bonus-panel", bonusPanelCommand);
+    platform::ScriptRunner::addCommand("expect-popup", expectPopupCommand);
+    platform::ScriptRunner::addCommand("pass-guide", passGuideCommand);
+    platform::ScriptRunner::addCommand("use-letter-hint", useLetterHintCommand);
+    platform::ScriptRunner::addCommand("swipe-creature", swipeCreatureCommand);
+    platform::ScriptRunner::addCommand("swipe-wrong", swipeWrongCommand);
 }
 
 } // namespace wordwheel

@@ -12,7 +12,13 @@ namespace wordwheel {
 /// next level is ready, another scene shows or another popup is on top of it;
 /// "swipe-word": the first answer not found yet; "expect-found COUNT": that many words found, each
 /// shown filled; "expect-progress FINISHED CURRENT saved|none": the stored finished count, current
-/// level and whether a half-played level is saved, for the current language.
+/// level and whether a half-played level is saved, for the current language; "expect-popup
+/// NAME|none": the current popup's template name within 3 s; "pass-guide": the guide that is up
+/// passed as a player would (solve-level passes every guide before it swipes: the traced word, the
+/// hint or letter-hint button, the creature guide's close, the letter-count button and then the
+/// guide's own); "use-letter-hint": the letter-hint button tapped, returning once its letters have
+/// landed or the shop opened; "swipe-creature": the answer the coin creature sits on; "swipe-wrong
+/// COUNT|offer": that many swipes of two keys that make no word, or as many as open the skip offer.
 void addBoardScriptCommands();
 
 } // namespace wordwheel

@@ -7,6 +7,7 @@
 #include "platform/tween/Tweens.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/themeHint.hpp"
 
 namespace wordwheel {
@@ -72,7 +73,7 @@ void Game2Control::initGame() {
     letterTools_();
     if (Prefs::getInt(ShareClass::FINISHNUM()) <= 0) {
         platform::Log::info("yin dao" + std::to_string(Prefs::getInt(kSwipeTutorialKey)));
-        if (!Prefs::hasKey(kSwipeTutorialKey)) seam::huaciYd_Open();
+        if (!Prefs::hasKey(kSwipeTutorialKey)) huaciYd::Open();
     }
 }
 

@@ -21,6 +21,10 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/NewSkipLevel.hpp"
+#include "wordwheel/Skiplevel.hpp"
+#include "wordwheel/hintyd.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/guli.hpp"
 #include "wordwheel/tishi.hpp"
@@ -37,7 +41,6 @@ using core::ShareClass;
 using platform::Unicode;
 using platform::Prefs;
 
-constexpr const char* kHintDiscountKey = "has30hintoffnextlevel";
 constexpr int kClickSound = 0, kWrongSound = 8, kNewBonusSound = 9, kCorrectSound = 5, kFilledSound = 4;
 constexpr float kFillDelay = 0.3f, kHintFillDelay = 0.5f, kLetterStep = 0.02f, kComboWait = 1.0f, kFillTail = 0.2f;
 constexpr float kSkipStep = 0.5f;
@@ -178,7 +181,7 @@ void GameScene::backKey_() {
 void GameScene::release_() {
     KeyParent::press = false;
     stopTrailParticles();
-    if (!ShareClass::zhepanlShown() || seam::huaciYd_syd()) panduan();
+    if (!ShareClass::zhepanlShown() || huaciYd::syd) panduan();
     else cancelSwipe_();
 }
 
@@ -271,7 +274,7 @@ void GameScene::SetBonusYingDisable() {
 
 void GameScene::wrongAttempt_() {
     ++HintshakeP::cuowunum;
-    seam::Skiplevel_isopen();
+    Skiplevel::isopen();
 }
 
 void GameScene::blockBoard() {
@@ -298,7 +301,7 @@ void GameScene::panduan() {
     const bool guide = !Prefs::hasKey(kHintGuide) && Prefs::getInt(ShareClass::FINISHNUM()) > 1;
     Judgement result = Judgement::Handled;
     if (std::find(wordLength.begin(), wordLength.end(), length) == wordLength.end()) {
-        if (!seam::huaciYd_syd() && !guide) toast_(tishi::kWrongLength);
+        if (!huaciYd::syd && !guide) toast_(tishi::kWrongLength);
         wrongAttempt_();
         result = Judgement::Wrong;
     } else if (contains(vstrF, word)) {
@@ -322,7 +325,7 @@ void GameScene::panduan() {
         preview->cuowu();
         return;
     }
-    if (result == Judgement::Wrong) seam::hintyd_yd(0);
+    if (result == Judgement::Wrong) hintyd::yd(hintyd::kHintGuide);
     hidePreview_();
 }
 
@@ -557,7 +560,7 @@ void GameScene::testbtn() {
 
 void GameScene::OnSkipLevelBtnClick() {
     seam::playsound(kClickSound);
-    seam::NewSkipLevel_isopen();
+    NewSkipLevel::isopen();
     seam::StasticsReporter_SkipLevelStateReport(1);
 }
 

@@ -210,12 +210,21 @@ public:
     void hintbtn();
     /// The counts fly from the purchase button to every key; afterbuyKey follows 0.5 s later.
     void buykeyAction();
-    /// The hint's price, which its label and its payment both read.
+    /// The stored marker of the next level's hint discount, won by a video after a level.
+    static inline const std::string kHintDiscountKey = "has30hintoffnextlevel";
+    /// The hint's price, which its label and its payment both read: 70 % of it, rounded down,
+    /// while the discount holds.
     static int hintPrice();
+    /// Whether the next-level hint discount holds: its marker is stored and the frontier level is played.
+    static bool hintDiscounted();
     /// The letter counts' price, which their label and their payment both read.
     static int keyNumPrice();
-    /// Whether the hint guide is the current popup (the guided hint is free).
+    /// Whether the hint-button guide is the current popup (the guided hint is free).
     static bool hintGuideCurrent();
+    /// Pays a price from the stored wallet; when it cannot, opens the coin shop and answers false.
+    static bool payOrShop(int price);
+    /// Opens the coin shop of the screen's coin bar (logged when there is none).
+    static void openShop();
     /// Test button (test mode only): judges the first bonus word not yet found.
     void BounsTestbtn();
     /// Test button (test mode only): counts one bonus word with its flight and praise.
@@ -239,8 +248,6 @@ protected:
 
 private:
     std::optional<point> nextHintCell_();
-    bool payOrShop_(int price);
-    static void openShop_();
     platform::Routine fill_(int n, bool isHint);
     std::vector<platform::RoutineHandle> fills_; // the running fills; a cleared board stops them
     platform::Routine skipFill_();

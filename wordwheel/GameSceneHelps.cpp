@@ -19,6 +19,7 @@
 #include "wordwheel/Mulhint.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
+#include "wordwheel/hintyd.hpp"
 #include "wordwheel/xsTextP.hpp"
 
 #include <string>
@@ -33,6 +34,8 @@ constexpr int kHintSound = 10;
 /// Prices while no strategy configuration is loaded.
 constexpr int kHintPrice = 15;
 constexpr int kKeyNumPrice = 45;
+/// What a hint costs, in percent of its price, while the next-level discount holds.
+constexpr int kDiscountPercent = 70;
 /// Seconds from the counts' take-off to the keys showing them.
 constexpr float kCountFlight = 0.5f;
 /// Seconds from a counted test bonus word to its praise.
@@ -57,21 +60,28 @@ void GameScene::shuffle() {
 
 // ---- prices and payments ----
 
-int GameScene::hintPrice() { return core::NewCelue::single ? core::NewCelue::single->GethintPrice() : kHintPrice; }
+int GameScene::hintPrice() {
+    const int price = core::NewCelue::single ? core::NewCelue::single->GethintPrice() : kHintPrice;
+    return hintDiscounted() ? price * kDiscountPercent / 100 : price;
+}
+
+bool GameScene::hintDiscounted() {
+    return Prefs::hasKey(kHintDiscountKey) && core::ShareClass::guan == Prefs::getInt(core::ShareClass::FINISHNUM());
+}
 
 int GameScene::keyNumPrice() { return core::NewCelue::single ? core::NewCelue::single->GetKeyNumPrice() : kKeyNumPrice; }
 
-bool GameScene::hintGuideCurrent() { return core::tanchuang::nowPopup() && core::tanchuang::tcName() == kHintGuide; }
+bool GameScene::hintGuideCurrent() { return hintyd::current(hintyd::kHintGuide); }
 
-void GameScene::openShop_() {
+void GameScene::openShop() {
     if (core::scjinbi* bar = core::scjinbi::single().get()) bar->scbtn();
     else platform::Log::warning("GameScene: no coin bar on this screen; the coin shop does not open");
 }
 
-bool GameScene::payOrShop_(int price) {
+bool GameScene::payOrShop(int price) {
     // The wallet itself decides: a payment it cannot cover is refused and the shop opens instead.
     if (core::scjinbi::coin() >= price && core::scjinbi::bucAddcoin(-price)) return true;
-    openShop_();
+    openShop();
     return false;
 }
 
@@ -103,7 +113,7 @@ void GameScene::hintbtn() {
     const int freeHints = Prefs::getInt(Mulhint::kFreeHintsKey);
     const int price = hintPrice();
     if (!guided && freeHints <= 0 && core::scjinbi::coin() < price) {
-        openShop_();
+        openShop();
         return;
     }
     seam::playsound(kHintSound);
@@ -114,7 +124,7 @@ void GameScene::hintbtn() {
     if (guided) {
         core::tanchuang::nowPopup()->tyback();
     } else {
-        if (freeHints <= 0 && !payOrShop_(price)) return;
+        if (freeHints <= 0 && !payOrShop(price)) return;
         hintreport(cell->x, cell->y, int(valuearr[std::size_t(cell->y)].size()));
         if (freeHints > 0) {
             Prefs::setInt(Mulhint::kFreeHintsKey, freeHints - 1);
@@ -128,7 +138,7 @@ void GameScene::hintbtn() {
 
 void GameScene::buykeybtn() {
     seam::playsound(kClickSound);
-    if (!payOrShop_(keyNumPrice())) {
+    if (!payOrShop(keyNumPrice())) {
         if (platform::Button* button = buykeyobj.get()) button->setInteractable(true);
         return;
     }

@@ -26,49 +26,11 @@ void playsound(int index) {
 
 bool AD_isADcovering() { return wordwheel_front::seam::AD_isADcovering(); }
 
-void Skiplevel_isopen() { callQuietly(seams().Skiplevel_isopen); }
-
-void Skiplevel_init(int letters, int words) { callQuietly(seams().Skiplevel_init, letters, words); }
-
-bool huaciYd_syd() { return askSeam(seams().huaciYd_syd, false); }
-
-void huaciYd_Open() { callSeam(seams().huaciYd_Open, "huaciYd_Open", "swipe tutorial not shown"); }
-
-void hintyd_yd(int step) { callSeam(seams().hintyd_yd, "hintyd_yd", "hint tutorial not shown", step); }
-
-void Mulhint_init(bool creature) { callQuietly(seams().Mulhint_init, creature); }
-
-bool Mulhint_isyd() { return askSeam(seams().Mulhint_isyd, false); }
-
-void FrogAndUFO_WordFinish() { callQuietly(seams().FrogAndUFO_WordFinish); }
-
-void FrogAndUFO_DontPlay() { callQuietly(seams().FrogAndUFO_DontPlay); }
-
-void FrogAndUFO_report() { callQuietly(seams().FrogAndUFO_report); }
-
-void FrogAndUFO_hint() { callQuietly(seams().FrogAndUFO_hint); }
-
-void NewSkipLevel_isopen() { callSeam(seams().NewSkipLevel_isopen, "NewSkipLevel_isopen", "timed skip popup not shown"); }
-
 void StasticsReporter_SkipLevelStateReport(int state) { callQuietly(seams().StasticsReporter_SkipLevelStateReport, state); }
 
 std::string LevelDictionaryPanel_currentBuyword() { return askSeam(seams().LevelDictionaryPanel_currentBuyword, std::string()); }
 
 void Title_UpdateTitle(int number) { callSeam(seams().Title_UpdateTitle, "Title_UpdateTitle", "level number not shown", number); }
-
-void FrogAndUFO_place(const platform::TemplateRef& prefab, ValueParent* cell, float size) {
-    callSeam(seams().FrogAndUFO_place, "FrogAndUFO_place", "coin creature not placed", prefab, cell, size);
-}
-
-void FrogAndUFO_cellShown(ValueParent* cell, float size) { callQuietly(seams().FrogAndUFO_cellShown, cell, size); }
-
-void Frogyd_Open() { callSeam(seams().Frogyd_Open, "Frogyd_Open", "coin-creature tutorial not shown"); }
-
-void buyKeyYd_startYd() { callSeam(seams().buyKeyYd_startYd, "buyKeyYd_startYd", "letter-count purchase guide not shown"); }
-
-bool buyKeyYd_flag() { return askSeam(seams().buyKeyYd_flag, false); }
-
-void buyKeyYd_btnbuy() { callSeam(seams().buyKeyYd_btnbuy, "buyKeyYd_btnbuy", "the guided letter counts do not show"); }
 
 void NormalTwenty_Open() { callSeam(seams().NormalTwenty_Open, "NormalTwenty_Open", "special pack not offered"); }
 

@@ -5,7 +5,6 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Statics.hpp"
-#include "platform/engine/Template.hpp"
 
 #include <functional>
 #include <string>
@@ -13,7 +12,6 @@
 namespace wordwheel {
 
 class xsTextP;
-class ValueParent;
 
 /// The outside operations the boards call, one member per missing class and operation.
 struct WordWheelSeams {
@@ -23,32 +21,8 @@ struct WordWheelSeams {
     std::function<xsTextP*()> GameScene_xText;
     /// Whether the running board's level is solved (`sucflag` of `GameScene.single`); the board base installs it.
     std::function<bool()> GameScene_sucflag;
-    /// The skip offer checks the wrong-attempt count (`isopen` of `Skiplevel`); the skip offers install it.
-    std::function<void()> Skiplevel_isopen;
-    /// The skip offer learns the level's size (`init` of `Skiplevel`); the skip offers install it.
-    std::function<void(int letters, int words)> Skiplevel_init;
-    /// The swipe tutorial is running (`syd` of `huaciYd`); the guides install it.
-    std::function<bool()> huaciYd_syd;
-    /// Opens the swipe tutorial (`Open` of `huaciYd`); the guides install it.
-    std::function<void()> huaciYd_Open;
-    /// Starts the hint tutorial at a step (`yd` of `hintyd`); the guides install it.
-    std::function<void(int step)> hintyd_yd;
-    /// Sets the letter hint up for a level, creature active or not (`init` of `Mulhint.single`); the letter hint installs it.
-    std::function<void(bool creature)> Mulhint_init;
-    /// The letter hint started its own tutorial (`isyd` of `Mulhint`); the letter hint installs it.
-    std::function<bool()> Mulhint_isyd;
-    /// A word was filled (`WordFinish` of `FrogAndUFO`); the coin creature installs it.
-    std::function<void()> FrogAndUFO_WordFinish;
-    /// Removes the coin creature (`DontPlay` of `FrogAndUFO`); the coin creature installs it.
-    std::function<void()> FrogAndUFO_DontPlay;
-    /// Reports the coin creature's level (`report` of `FrogAndUFO`); the coin creature installs it.
-    std::function<void()> FrogAndUFO_report;
-    /// A hint revealed letters: the coin creature reacts (`hint` of `FrogAndUFO`); the coin creature installs it.
-    std::function<void()> FrogAndUFO_hint;
     /// The word whose definition was just bought (`currentBuyword` of `LevelDictionaryPanel`); the definitions install it.
     std::function<std::string()> LevelDictionaryPanel_currentBuyword;
-    /// Opens the timed skip popup (`isopen` of `NewSkipLevel`); the skip offers install it.
-    std::function<void()> NewSkipLevel_isopen;
     /// Reports the timed skip button's state (`SkipLevelStateReport` of `StasticsReporter`); the reporters install it.
     std::function<void(int state)> StasticsReporter_SkipLevelStateReport;
     /// Opens the level-complete popup (`Open` of `finishparent`); the level-complete popup installs it.
@@ -61,18 +35,6 @@ struct WordWheelSeams {
     std::function<void(int mode)> StasticsReporter_PassModeReport;
     /// Shows the level number on the level title (`UpdateTitle` of `Title.instance`); the level title installs it.
     std::function<void(int number)> Title_UpdateTitle;
-    /// Creates the coin creature from its template on a cell and sizes it (`game`, `init` of `FrogAndUFO`); the coin creature installs it.
-    std::function<void(const platform::TemplateRef& prefab, ValueParent* cell, float size)> FrogAndUFO_place;
-    /// A revealed cell grew in: the creature sitting on it takes scale 1 and the cell size; the coin creature installs it.
-    std::function<void(ValueParent* cell, float size)> FrogAndUFO_cellShown;
-    /// Opens the coin-creature tutorial (`Open` of `Frogyd`); the guides install it.
-    std::function<void()> Frogyd_Open;
-    /// Starts the letter-count purchase guide (`startYd` of `buyKeyYd`); the purchase guide installs it.
-    std::function<void()> buyKeyYd_startYd;
-    /// The letter-count purchase guide is running (`flag` of `buyKeyYd`); the purchase guide installs it.
-    std::function<bool()> buyKeyYd_flag;
-    /// The guided free letter-count purchase (`btnbuy` of `buyKeyYd.single`); the purchase guide installs it.
-    std::function<void()> buyKeyYd_btnbuy;
     /// Offers the special pack under its own conditions (`Open` of `NormalTwenty`); the offers install it.
     std::function<void()> NormalTwenty_Open;
     /// The normal levels are on screen (`isWordFind` of `FlurryMsg`); the analytics reporter installs it.
@@ -117,30 +79,6 @@ bool GameScene_sucflag();
 void playsound(int index);
 /// Whether the letter-wheel ad controller's cover screen is up; false without it.
 bool AD_isADcovering();
-/// Lets the skip offer check itself; nothing without it.
-void Skiplevel_isopen();
-/// Tells the skip offer the level's size; nothing without it.
-void Skiplevel_init(int letters, int words);
-/// Whether the swipe tutorial runs; false without the guides.
-bool huaciYd_syd();
-/// Opens the swipe tutorial; nothing without the guides (logged once).
-void huaciYd_Open();
-/// Starts the hint tutorial; nothing without the guides (logged once).
-void hintyd_yd(int step);
-/// Sets the letter hint up; nothing without it.
-void Mulhint_init(bool creature);
-/// Whether the letter hint runs its tutorial; false without it.
-bool Mulhint_isyd();
-/// Tells the coin creature a word was filled; nothing without it.
-void FrogAndUFO_WordFinish();
-/// Removes the coin creature; nothing without it.
-void FrogAndUFO_DontPlay();
-/// Reports the coin creature's level; nothing without it.
-void FrogAndUFO_report();
-/// Lets the coin creature react to a hint; nothing without it.
-void FrogAndUFO_hint();
-/// Opens the timed skip popup; nothing without the skip offers (logged once).
-void NewSkipLevel_isopen();
 /// Reports the timed skip button's state; nothing without the reporters.
 void StasticsReporter_SkipLevelStateReport(int state);
 /// The word whose definition was just bought; empty without the definitions.
@@ -148,18 +86,6 @@ std::string LevelDictionaryPanel_currentBuyword();
 
 /// Shows the level number on the title; nothing without it (logged once).
 void Title_UpdateTitle(int number);
-/// Places the coin creature on a cell; nothing without it (logged once).
-void FrogAndUFO_place(const platform::TemplateRef& prefab, ValueParent* cell, float size);
-/// A revealed cell grew in; nothing without the coin creature.
-void FrogAndUFO_cellShown(ValueParent* cell, float size);
-/// Opens the coin-creature tutorial; nothing without the guides (logged once).
-void Frogyd_Open();
-/// Starts the letter-count purchase guide; nothing without it (logged once).
-void buyKeyYd_startYd();
-/// Whether the letter-count purchase guide runs; false without it.
-bool buyKeyYd_flag();
-/// The guide's free letter-count purchase; nothing without the guide (logged once).
-void buyKeyYd_btnbuy();
 /// Offers the special pack; nothing without the offers (logged once).
 void NormalTwenty_Open();
 /// Tells the analytics reporter whether the normal levels are on screen; nothing without it.

@@ -14,6 +14,7 @@
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
+#include "wordwheel/Discount.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/Etextps.hpp"
 #include "wordwheel/Evaluepanl.hpp"
@@ -23,6 +24,14 @@
 #include "wordwheel/gameCtroP.hpp"
 #include "wordwheel/GameSlect.hpp"
 #include "wordwheel/finishparent.hpp"
+#include "wordwheel/FrogAndUFO.hpp"
+#include "wordwheel/Frogjump.hpp"
+#include "wordwheel/Frogyd.hpp"
+#include "wordwheel/NewSkipLevel.hpp"
+#include "wordwheel/Skiplevel.hpp"
+#include "wordwheel/buyKeyYd.hpp"
+#include "wordwheel/hintyd.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/finishxuanz.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/guli.hpp"
@@ -35,6 +44,7 @@
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
+#include "wordwheel/lucktime.hpp"
 #include "wordwheel/Mulhint.hpp"
 #include "wordwheel/ReadChapter.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
@@ -163,6 +173,16 @@ void registerWordWheelTypes() {
     platform::registerType<Etextps>("Etextps");
     platform::registerType<Epanl, core::tanchuang>("Epanl");
     platform::registerType<Evaluepanl>("Evaluepanl");
+    platform::registerType<huaciYd, core::tanchuang>("huaciYd");
+    platform::registerType<hintyd, core::tanchuang>("hintyd");
+    platform::registerType<FrogAndUFO>("FrogAndUFO");
+    platform::registerType<Frogjump, FrogAndUFO>("Frogjump");
+    platform::registerType<Frogyd, core::tanchuang>("Frogyd");
+    platform::registerType<Skiplevel, core::tanchuang>("Skiplevel");
+    platform::registerType<NewSkipLevel, core::tanchuang>("NewSkipLevel");
+    platform::registerType<buyKeyYd, core::tanchuang>("buyKeyYd");
+    platform::registerType<Discount, core::tanchuang>("Discount");
+    platform::registerType<lucktime>("lucktime");
 }
 
 } // namespace wordwheel

@@ -20,6 +20,11 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/TextLines.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/FrogAndUFO.hpp"
+#include "wordwheel/Frogyd.hpp"
+#include "wordwheel/Skiplevel.hpp"
+#include "wordwheel/buyKeyYd.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/finishparent.hpp"
 #include "wordwheel/valueKeyarry.hpp"
@@ -35,8 +40,6 @@ using platform::Prefs;
 constexpr const char* kAdjustMarkerKey = "5_3LEVELWORDSADJUST";
 constexpr const char* kWordTestKey = "wordtest5_1";
 constexpr const char* kPurchaseTierKey = "hsales";
-constexpr const char* kCreatureTutorialKey = "4_3frogyd";
-constexpr const char* kHintDiscountKey = "has30hintoffnextlevel";
 constexpr float kCellGrowSeconds = 0.2f;
 constexpr float kPreloadDelay = 0.2f;
 constexpr int kClickSound = 0, kHintSound = 10;
@@ -164,7 +167,7 @@ void gameCtroP::initguanword() {
     const std::vector<std::string_view> words = textPieces(ReadPuzzle::levelword[std::size_t(guan)], ';');
     vstr.assign(words.begin(), words.end());
     Generalfunction::cipaixu(vstr);
-    seam::Skiplevel_init(int(platform::Unicode::length(ReadPuzzle::levelletter[std::size_t(guan)])), int(vstr.size()));
+    Skiplevel::init(int(platform::Unicode::length(ReadPuzzle::levelletter[std::size_t(guan)])), int(vstr.size()));
     buildCells_(vstr);
     if (!ShareClass::isDayGame) reveal_handle_ = startRoutine(reveal_());
 }
@@ -207,7 +210,7 @@ platform::Routine gameCtroP::reveal_() {
             any = true;
             platform::Tweens::scale(cell->gameObject(), 1.0f, kCellGrowSeconds)
                 ->onComplete([self = platform::Ref<gameCtroP>(this), shown = platform::Ref<ValueParent>(cell)] {
-                    if (self && shown) seam::FrogAndUFO_cellShown(shown.get(), self->Vsize);
+                    if (self && shown) FrogAndUFO::cellShown(shown.get(), self->Vsize);
                 });
         }
         if (any) co_await platform::waitSeconds(step);
@@ -264,7 +267,7 @@ void gameCtroP::GameReady() {
     spWnum = -1;
     if (!frogActive()) {
         initSpecal();
-        seam::FrogAndUFO_DontPlay();
+        FrogAndUFO::DontPlay();
     }
     initvf();
     initGtj();
@@ -331,23 +334,23 @@ void gameCtroP::GenxingTuisWord() {
 
 void gameCtroP::initGtj() {
     bool creature = frogActive();
-    if (creature) seam::FrogAndUFO_place(frogorUfo, valuearr.empty() || valuearr.front().empty() ? nullptr : valuearr.front().front(), Vsize);
-    creature = creature && !Prefs::hasKey(kCreatureTutorialKey);
-    if (creature) seam::Frogyd_Open();
-    seam::Mulhint_init(creature);
-    if (creature || seam::Mulhint_isyd()) return;
-    seam::buyKeyYd_startYd();
-    if (!seam::buyKeyYd_flag()) seam::NormalTwenty_Open();
+    if (creature) FrogAndUFO::place(frogorUfo, valuearr.empty() || valuearr.front().empty() ? nullptr : valuearr.front().front(), Vsize);
+    creature = creature && !Prefs::hasKey(Frogyd::kShownKey);
+    if (creature) Frogyd::Open();
+    if (Mulhint* reveal = Mulhint::single.get()) reveal->init(creature);
+    if (creature || (Mulhint::single && Mulhint::single->isyd)) return;
+    buyKeyYd::startYd();
+    if (!buyKeyYd::flag) seam::NormalTwenty_Open();
 }
 
 void gameCtroP::setbeforSetValue(int n) {
     // Finding a word ends the swipe tutorial.
-    if (seam::huaciYd_syd())
+    if (huaciYd::syd)
         if (core::tanchuang* popup = core::tanchuang::nowPopup()) popup->tyback();
     GenxingTuisWord();
     GameScene::setbeforSetValue(n);
     if (Mulhint* reveal = Mulhint::single.get()) reveal->fhKuang();
-    seam::FrogAndUFO_WordFinish();
+    FrogAndUFO::WordFinish();
 }
 
 void gameCtroP::hintreport(int, int, int) {
@@ -369,13 +372,13 @@ void gameCtroP::initkeySyNum() {
 
 void gameCtroP::buykeybtn() {
     if (platform::Button* button = buykeyobj.get()) button->setInteractable(false);
-    if (!seam::buyKeyYd_flag()) {
+    if (!buyKeyYd::flag) {
         GameScene::buykeybtn();
         return;
     }
     seam::playsound(kClickSound);
     seam::playsound(kHintSound);
-    seam::buyKeyYd_btnbuy();
+    if (buyKeyYd* guide = buyKeyYd::single.get()) guide->btnbuy();
 }
 
 void gameCtroP::buykeySuccess() { Prefs::setInt(kCountsBoughtKey, ShareClass::guan); }
@@ -402,7 +405,7 @@ void gameCtroP::relayout() {
 void gameCtroP::success(bool skip) {
     vstrFLevelDic.insert(vstrFLevelDic.end(), vstrF.begin(), vstrF.end());
     std::reverse(vstrFLevelDic.begin(), vstrFLevelDic.end());
-    seam::FrogAndUFO_report();
+    FrogAndUFO::report();
     Prefs::deleteKey(ShareClass::FINISHWORD());
     Prefs::deleteKey(kSkipCountKey);
     finishparent::pageFflag = false;
@@ -427,7 +430,7 @@ void gameCtroP::success(bool skip) {
 void gameCtroP::ADfinish() { seam::finishparent_Open(); }
 
 void gameCtroP::skiplevel() {
-    seam::FrogAndUFO_DontPlay();
+    FrogAndUFO::DontPlay();
     success(true);
     ++ShareClass::guan;
     if (ShareClass::guan >= ShareClass::Guannum()) {

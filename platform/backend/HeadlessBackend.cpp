@@ -22,20 +22,22 @@ bool HeadlessBackend::start() {
 void HeadlessBackend::stop() {
     deactivate();
     target_.reset();
-    drawn_ = false;
 }
 
 void HeadlessBackend::drawFrame() {
     if (!target_) return;
     if (everyFrame()) target_->redrawAll();
-    if (!target_->draw()) return;
-    drawn_ = true;
-    countShown();
+    else if (drawing_ == Drawing::OnDemand) return;
+    draw();
+}
+
+void HeadlessBackend::draw() {
+    if (target_->draw()) countShown();
 }
 
 bool HeadlessBackend::saveScreenshot(const std::filesystem::path& file) {
     if (!target_) return Backend::saveScreenshot(file);
-    if (!drawn_) drawFrame();
+    draw();
     return target_->savePng(file);
 }
 

@@ -351,6 +351,7 @@ TEST_F(StartHomeTest, TheShopPopsInOnceAndIsKeptWhenItCloses) {
 
 TEST_F(StartHomeTest, TheMiniGameChooserPopsInAndAGameNotBuiltReopensTheCurtain) {
     Prefs::setInt("EnglishPackage-1", 12);
+    Prefs::setInt(StartGame::kFirstTimeKey, 1); // a returning player: the back key is the home's
     openHomeAfterTheIntro();
     tap("OpenMiniGameEnter");
     world.stepSeconds(0.5);
@@ -366,6 +367,7 @@ TEST_F(StartHomeTest, TheMiniGameChooserPopsInAndAGameNotBuiltReopensTheCurtain)
 }
 
 TEST_F(StartHomeTest, TheLanguageListIsAFreshCopyInPlaceOfTheSettingsAndTheBackKeyRemovesIt) {
+    Prefs::setInt(StartGame::kFirstTimeKey, 1); // a returning player: the back key is the home's
     openHomeAfterTheIntro();
     tap("OnSettingBtnClick");
     world.stepSeconds(0.5);

@@ -17,6 +17,7 @@
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/Vthemes.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/xtthems.hpp"
 #include "wordwheel_front/Seams.hpp"
 
@@ -55,7 +56,6 @@ protected:
         board->xText = preview;
         canvas->setActive(true);
         GameScene::single = board;
-        seams().hintyd_yd = [this](int) { ++hintTutorials; };
         toast = makeToast();
         bonusPanel = world.makeObject("Epanl");
         bonusPanel->setActive(false);
@@ -106,7 +106,6 @@ protected:
     tishi* toast = nullptr;
     GameObject* bonusPanel = nullptr;
     std::vector<std::string> popups;
-    int hintTutorials = 0;
 };
 
 TEST_F(BoardBaseTest, AcceptedWordsFillLetterByLetterAndTheLastFillEndsTheLevelOnce) {
@@ -168,9 +167,9 @@ TEST_F(BoardBaseTest, AWrongWordStartsTheHintTutorialWhenItIsDue) {
         Prefs::setInt(ShareClass::FINISHNUM(), c.finished);
         if (c.hinted) Prefs::setInt("hintyd", 1);
         else Prefs::deleteKey("hintyd");
-        hintTutorials = 0;
+        world.clearLog();
         judge("TAC");
-        EXPECT_EQ(hintTutorials, c.tutorial ? 1 : 0) << c.finished;
+        EXPECT_EQ(popupsOpened(GameScene::kHintGuide), c.tutorial ? 1 : 0) << c.finished;
         EXPECT_EQ(preview->str.has_value(), !c.tutorial) << "the tutorial replaces the shake";
         judge("ACTSC");
         EXPECT_EQ(shownToast().empty(), c.tutorial) << "no length toast while the tutorial is due";
@@ -299,7 +298,7 @@ TEST_F(BoardBaseTest, TheFingerAndTheBackKeyAreRoutedByTheBoardsState) {
     EXPECT_TRUE(KeyParent::keys.empty());
     EXPECT_FALSE(preview->str.has_value());
     // During the swipe tutorial the word is judged although the dim panel is up.
-    seams().huaciYd_syd = [] { return true; };
+    huaciYd::syd = true;
     preview->str = "CAT";
     platform::Input::injectPointerDown(0, {10, 10});
     world.step();

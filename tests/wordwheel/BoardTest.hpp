@@ -74,6 +74,14 @@ protected:
         installWordWheelHooks();
     }
 
+    /// How many times a popup of that template name was asked to open since the log was cleared.
+    int popupsOpened(const std::string& name) const {
+        int opened = 0;
+        for (const platform::test::LogLine& line : world.logLines(platform::LogLevel::Info))
+            opened += line.text == "tanchuang: open \"" + name + "\"";
+        return opened;
+    }
+
     /// A board scene's cell pool whose cells come from the cell template under a panel.
     valueKeyarry* makePool() {
         platform::GameObject* board = world.makeObject("Board");

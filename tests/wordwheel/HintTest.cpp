@@ -49,7 +49,6 @@ protected:
         core::registerCoreTypes();
         registerWordWheelTypes();
         platform::registerType<GuidePopup, core::tanchuang>("GuidePopup");
-        seams().FrogAndUFO_hint = [this] { ++creatureReactions; };
         Prefs::setInt("Total Coin", 100);
     }
 
@@ -88,8 +87,6 @@ protected:
         return world.makeObject("Popup", canvas)->addComponent<GuidePopup>();
     }
     static int coins() { return Prefs::getInt("Total Coin"); }
-
-    int creatureReactions = 0;
 };
 
 TEST_F(HintTest, SuccessiveHintsRevealTheFirstLettersShortestWordFirstThenTheSecondLetters) {
@@ -151,11 +148,9 @@ TEST_F(HintTest, WhoPaysForAHint) {
         EXPECT_EQ(Prefs::hasKey(GameScene::kHintGuide), revealed) << "a hint taken marks the guide as done";
         EXPECT_EQ(Prefs::hasKey(ShareClass::FINISHWORD()), revealed) << "the revealed letter is saved at once";
         EXPECT_EQ(hintReports - reportsBefore, revealed && !c.popupClosed ? 1 : 0) << "only a taken hint is reported";
-        EXPECT_EQ(creatureReactions > 0, revealed);
         if (popup) {
             EXPECT_EQ(popup->closed, c.popupClosed ? 1 : 0);
         }
-        creatureReactions = 0;
         if (popup) platform::destroyImmediate(&popup->gameObject());
         core::tanchuang::tcNamelist.clear();
     }

@@ -6,6 +6,9 @@
 #include "NormalBoardTest.hpp"
 
 #include "core/ArcMove.hpp"
+#include "core/PreLoading.hpp"
+#include "wordwheel/buyKeyYd.hpp"
+#include "wordwheel/KeyParent.hpp"
 #include "wordwheel/KeyParent.hpp"
 
 #include <gtest/gtest.h>
@@ -31,7 +34,11 @@ constexpr const char* kCountFlight = R"({"name": "CountFlight", "components": [{
 
 class LetterCountTest : public NormalBoardTest {
 protected:
-    LetterCountTest() : NormalBoardTest(countLevels()) { Prefs::setInt("Total Coin", 100); }
+    LetterCountTest() : NormalBoardTest(countLevels()) {
+        Prefs::setInt("Total Coin", 100);
+        // The purchase guide is done unless a case schedules it.
+        Prefs::setInt(gameCtroP::kCountsUnlockKey, -1);
+    }
 
     void play(int guan) {
         open(guan);
@@ -60,7 +67,8 @@ TEST_F(LetterCountTest, TheButtonIsLockedOnTheEarlyLevelsAndBelowItsUnlockLevel)
         bool unlocked;
     };
     const Case cases[] = {
-        {"level index 15", 15, -2, false},        {"level index 16", 16, -2, true},
+        {"level index 15", 15, -2, false},        {"level index 16, its guide done", 16, -1, true},
+        {"level index 16 asking first: the guide waits five levels", 16, -2, false},
         {"below the guide's level", 18, 20, false}, {"at the guide's level", 20, 20, true},
         {"the guide done", 17, -1, true},
     };
@@ -134,14 +142,22 @@ TEST_F(LetterCountTest, ALetterLeftInNoUnfoundWordCountsZero) {
 }
 
 TEST_F(LetterCountTest, WhileItsGuideRunsTheGuideShowsTheCountsForFree) {
-    int guided = 0;
-    seams().buyKeyYd_flag = [] { return true; };
-    seams().buyKeyYd_btnbuy = [&guided] { ++guided; };
+    core::PreLoading::instance()->pretran[buyKeyYd::kTemplate] =
+        platform::Template::parse(R"({"name": "Theme_buyKeyYd", "components": [{"type": "buyKeyYd"}]})", "Prefabs/theme/Theme_buyKeyYd");
+    Prefs::setInt(gameCtroP::kCountsUnlockKey, 16);
     play(16);
+    ASSERT_TRUE(buyKeyYd::flag);
+    EXPECT_EQ(Prefs::getInt(gameCtroP::kCountsUnlockKey), -1) << "shown once";
+    EXPECT_TRUE(buttonUnlocked()) << "the purchase button is the way on";
+    ASSERT_TRUE(buyKeyYd::single);
+    buyKeyYd::single->tyback();
+    EXPECT_TRUE(buyKeyYd::flag) << "the back key waits for the purchase";
     board->buykeybtn();
-    EXPECT_EQ(guided, 1);
+    world.stepSeconds(1);
     EXPECT_EQ(coins(), 100);
-    EXPECT_FALSE(buttonUnlocked()) << "the guide goes on from here";
+    EXPECT_EQ(Prefs::getInt(gameCtroP::kCountsBoughtKey), 16);
+    EXPECT_TRUE(KeyParent::buykey) << "the counts show";
+    EXPECT_FALSE(buttonUnlocked());
 }
 
 } // namespace

@@ -39,7 +39,6 @@ protected:
         loadLevels({});
         seams().finishparent_Open = [this] { ++popups; };
         seams().StasticsReporter_levelComplete = [this] { ++levelReports; };
-        seams().huaciYd_Open = [this] { ++swipeTutorials; };
         seams().StasticsReporter_reportLevelHint = [this] { ++hintReports; };
     }
 
@@ -66,10 +65,13 @@ protected:
         board->xText = preview;
         addToolButtons();
         addHintAndCoins();
+        addButtons();
         core::ShareClass::guan = guan;
         canvas->setActive(true);
         world.step();
     }
+    /// More of the scene's buttons a fixture adds before the board wakes.
+    virtual void addButtons() {}
     /// The letter-tool buttons, their overlays and price labels, as the scene holds them.
     void addToolButtons() {
         purchase = world.makeObject("BuyKey", canvas);
@@ -138,7 +140,7 @@ protected:
     platform::GameObject* hintButton = nullptr;
     Mulhint* reveal = nullptr;
     core::scjinbi* counter = nullptr;
-    int popups = 0, levelReports = 0, swipeTutorials = 0, hintReports = 0;
+    int popups = 0, levelReports = 0, hintReports = 0;
 
 private:
     LevelTable levels_;

@@ -14,6 +14,8 @@
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "core/tanchuang.hpp"
+#include "wordwheel/huaciYd.hpp"
 #include "wordwheel/Game2Control.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
@@ -153,6 +155,8 @@ TEST_F(NormalLevelTest, KeysAppearAtOnceOnlyOnTheFirstLevelBeforeTheSwipeTutoria
         if (c.tutorialDone) Prefs::setInt(gameCtroP::kSwipeTutorialKey, 1);
         else Prefs::deleteKey(gameCtroP::kSwipeTutorialKey);
         open(c.guan);
+        // The swipe guide holds the traced keys in its own space; closed, it puts them back.
+        if (huaciYd::syd) core::tanchuang::nowPopup()->tyback();
         const std::vector<platform::Vec2> slots = Generalfunction::instance().position;
         ASSERT_EQ(slots.size(), board->keylist.size()) << c.what;
         auto at = [&](std::size_t i) { return board->keylist[i]->transform().anchoredPosition(); };
@@ -444,7 +448,7 @@ TEST_F(NormalLevelTest, TheSwipeTutorialOpensOnAFreshInstallOnly) {
     for (bool done : {false, true}) {
         if (done) Prefs::setInt(gameCtroP::kSwipeTutorialKey, 1);
         open(0);
-        EXPECT_EQ(swipeTutorials, 1) << (done ? "after the tutorial" : "fresh install");
+        EXPECT_EQ(popupsOpened("huaciYd"), 1) << (done ? "after the tutorial" : "fresh install");
     }
 }
 

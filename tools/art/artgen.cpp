@@ -1128,6 +1128,121 @@ void moleMark(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
+// ---- guides and the coin creature ---------------------------------------------------------------
+
+constexpr int kFrogJumpFrames = 5, kFrogBlinkFrames = 4, kCatchFrames = 8;
+const Colour kFrogGreen = Colour::hex(0x4FB648);
+
+/// A pointing hand: the fingertip at the frame's top-left quarter, the cuff at the bottom right.
+void hand(cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.55, h * 0.6);
+    cairo_rotate(cr, -0.6);
+    const Colour skin = Colour::hex(0xFFD7B0), line = Colour::hex(0x8A5A3A);
+    roundedRect(cr, -w * 0.09, -h * 0.52, w * 0.18, h * 0.5, w * 0.09);
+    roundedRect(cr, -w * 0.22, -h * 0.12, w * 0.44, h * 0.36, w * 0.12);
+    setColour(cr, skin);
+    cairo_fill_preserve(cr);
+    setColour(cr, line);
+    cairo_set_line_width(cr, w * 0.03);
+    cairo_stroke(cr);
+    roundedRect(cr, -w * 0.24, h * 0.22, w * 0.48, h * 0.14, w * 0.04);
+    setColour(cr, kBlue);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+/// The frog seen from the front; stretch 0 sits, 1 is the top of its jump; eyes 0 open, 1 shut.
+DrawFrame frog(double stretch, double eyes) {
+    return [=](cairo_t* cr, double w, double h) {
+        const double cx = w / 2, base = h * (0.86 - 0.12 * stretch);
+        setColour(cr, kFrogGreen.shade(-0.25));
+        for (const double side : {-1.0, 1.0}) {
+            cairo_save(cr);
+            cairo_translate(cr, cx + side * w * 0.28, base + h * 0.04 * stretch);
+            cairo_scale(cr, w * 0.16, h * (0.07 + 0.1 * stretch));
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            cairo_fill(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, cx, base - h * 0.2);
+        cairo_scale(cr, w * 0.36, h * (0.24 + 0.04 * stretch));
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        setColour(cr, kFrogGreen);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, base - h * 0.14);
+        cairo_scale(cr, w * 0.22, h * 0.12);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        setColour(cr, Colour::hex(0xCFEFA8));
+        cairo_fill(cr);
+        for (const double side : {-1.0, 1.0}) {
+            const double ex = cx + side * w * 0.2, ey = base - h * 0.42;
+            cairo_arc(cr, ex, ey, w * 0.12, 0, 2 * kPi);
+            setColour(cr, kFrogGreen);
+            cairo_fill(cr);
+            cairo_save(cr);
+            cairo_translate(cr, ex, ey);
+            cairo_scale(cr, w * 0.085, w * 0.085 * std::max(1 - eyes, 0.12));
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            setColour(cr, Colour::hex(0xFFFFFF));
+            cairo_fill(cr);
+            if (eyes < 0.8) {
+                cairo_arc(cr, ex, ey + w * 0.01, w * 0.04 * (1 - eyes), 0, 2 * kPi);
+                setColour(cr, Colour::hex(0x1E2A14));
+                cairo_fill(cr);
+            }
+        }
+        cairo_arc(cr, cx, base - h * 0.26, w * 0.12, 0.2 * kPi, 0.8 * kPi);
+        setColour(cr, kFrogGreen.shade(-0.5));
+        cairo_set_line_width(cr, w * 0.025);
+        cairo_stroke(cr);
+    };
+}
+
+/// Frame i of the catch puff: a ring of sparks that widens and fades.
+DrawFrame catchPuff(int i) {
+    return [=](cairo_t* cr, double w, double h) {
+        const double t = double(i) / (kCatchFrames - 1);
+        const double r = std::min(w, h) * (0.12 + 0.32 * t);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * kPi / 4 + t * 0.6;
+            cairo_arc(cr, w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r, std::min(w, h) * 0.07 * (1 - 0.6 * t), 0, 2 * kPi);
+            setColour(cr, {1.0, 0.85, 0.3, 1 - 0.85 * t});
+            cairo_fill(cr);
+        }
+    };
+}
+
+/// The "free" tag the guides put on a button: a green ribbon with a white tick.
+void freeTag(cairo_t* cr, double w, double h) {
+    raisedBox(cr, 4, h * 0.2, w - 8, h * 0.6, h * 0.3, kGreen);
+    cairo_move_to(cr, w * 0.36, h * 0.5);
+    cairo_line_to(cr, w * 0.47, h * 0.62);
+    cairo_line_to(cr, w * 0.66, h * 0.36);
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_set_line_width(cr, h * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+/// The swipe and hint guides' hand and tag, and the coin creature's frames.
+SheetWriter guideSheet() {
+    SheetWriter s;
+    s.add("hand", 160, 160, hand);
+    s.add("free-tag", 120, 60, freeTag);
+    for (int i = 0; i < kFrogJumpFrames; ++i)
+        s.add("frog-jump-" + std::to_string(i), 140, 140, frog(double(i) / (kFrogJumpFrames - 1), 0));
+    for (int i = 0; i < kFrogBlinkFrames; ++i)
+        s.add("frog-blink-" + std::to_string(i), 140, 140, frog(0, double(i + 1) / kFrogBlinkFrames));
+    for (int i = 0; i < kCatchFrames; ++i) s.add("catch-" + std::to_string(i), 120, 120, catchPuff(i));
+    return s;
+}
+
 /// The picture family's languages and their columns of the texts, for the play button.
 constexpr std::array<std::pair<const char*, int>, 2> kPictureLanguages{{{"English", 0}, {"Spanish", 4}}};
 
@@ -1250,7 +1365,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
               boardSheet().write(sprites, "board") && homeSheet(texts, fonts).write(sprites, "home") &&
               curtainSheet().write(sprites, "curtain") &&
               homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
-              finishSheet().write(sprites, "finish") && pictureBoardSheet().write(sprites, "picture");
+              finishSheet().write(sprites, "finish") && guideSheet().write(sprites, "guides") &&
+              pictureBoardSheet().write(sprites, "picture");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);
         const SheetWriter writer = languageSheet(n, texts, fonts);
