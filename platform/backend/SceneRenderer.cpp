@@ -85,6 +85,7 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::draw() {
     ++frame_;
     build();
+    if (stretch_) stretch_->finishFrame();
     // Without a picture of its own, a lost output is drawn whole every frame.
     const bool whole = std::exchange(redrawAll_, false) || (output_ == Output::Lost && !canvas_);
     if (whole) damage_.setWhole(current_);

@@ -27,15 +27,21 @@ void StretchCache::substitute(DrawCommand& command, long frame) {
     command.quad.source = {0, 0, width, height};
 }
 
-SDL_Texture* StretchCache::make(const DrawCommand& command, int width, int height) const {
-    // The pixels live in the renderer once uploaded: a copy (decoded again for a picture) is made
-    // for the scaling and let go, once per scaled copy.
-    const SdlHandle<SDL_Surface> pixels = command.image->pixels();
+SDL_Surface* StretchCache::sourcePixels(const DrawCommand& command) {
+    if (!source_ || sourceId_ != command.image->id()) {
+        source_ = command.image->pixels();
+        sourceId_ = command.image->id();
+    }
+    return source_.get();
+}
+
+SDL_Texture* StretchCache::make(const DrawCommand& command, int width, int height) {
+    SDL_Surface* pixels = sourcePixels(command);
     if (!pixels) return nullptr;
     SdlHandle<SDL_Surface> scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format));
     SDL_Rect source = command.quad.source;
     // The same linear filter the renderer scales with before it blends.
-    if (!scaled || SDL_SoftStretchLinear(pixels.get(), &source, scaled.get(), nullptr) != 0) return nullptr;
+    if (!scaled || SDL_SoftStretchLinear(pixels, &source, scaled.get(), nullptr) != 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, scaled.get());
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;

@@ -26,6 +26,8 @@ public:
     /// Points a plain textured quad that the renderer would scale at its copy of the drawn size,
     /// made now when the same quad was drawn in the previous frame; others stay as they are.
     void substitute(DrawCommand& command, long frame);
+    /// Lets go of the source pixels the frame's new copies were made from.
+    void finishFrame() { source_.reset(); }
     /// Drops the copies unused since kKeepFrames before the frame.
     void dropUnused(long frame);
     /// The copies made (for tests).
@@ -42,10 +44,16 @@ private:
         long lastUsed = 0;
     };
 
-    SDL_Texture* make(const DrawCommand& command, int width, int height) const;
+    SDL_Texture* make(const DrawCommand& command, int width, int height);
+    SDL_Surface* sourcePixels(const DrawCommand& command);
 
     SDL_Renderer* renderer_;
     std::map<Key, Copy> copies_;
+    // The pixels of the texture copies were last made from, until the frame is finished: the
+    // pixels live in the renderer, so a picture is decoded again for them, and a sheet whose
+    // frames are scaled together is decoded once, not once a frame of it.
+    int sourceId_ = -1;
+    SdlHandle<SDL_Surface> source_;
 };
 
 } // namespace platform
