@@ -11,6 +11,7 @@
 #include "core/ShareClass.hpp"
 #include "core/UIAnim.hpp"
 #include "core/Wallet.hpp"
+#include "picturegame/AnimController.hpp"
 #include "picturegame/BoardLayout.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
@@ -203,7 +204,7 @@ platform::Routine GameControl::setUp() {
     co_await platform::endOfFrame();
     if (!readLevel()) co_return;
     InitLevel();
-    seam::AnimController_PlayStartAnim(BoardPieces{&valuebtn, &vpanels, &panels, &keybtn, &valuebook});
+    playStartAnim();
     seam::Tutorial_Check();
 }
 
@@ -349,6 +350,15 @@ void GameControl::buildKeys() {
         tile->isFirstAwake = true;
         tile->gameObject().setActive(true);
     }
+}
+
+void GameControl::playStartAnim() {
+    AnimController* anim = getComponent<AnimController>();
+    if (!anim) {
+        Log::error("GameControl: the level screen has no AnimController; one is added so that the board still pops in");
+        anim = gameObject().addComponent<AnimController>();
+    }
+    anim->PlayStartAnim(valuebtn, vpanels, panels, keybtn, valuebook);
 }
 
 void GameControl::ResetNowbtn() {
@@ -552,7 +562,7 @@ platform::Routine GameControl::resetRoutine() {
     showPicture();
     totalcoin = core::Wallet::balance();
     if (cointxt) cointxt->setText(std::to_string(totalcoin));
-    seam::AnimController_PlayStartAnim(BoardPieces{&valuebtn, &vpanels, &panels, &keybtn, &valuebook});
+    playStartAnim();
     co_await platform::nextFrame();
     if (!seam::Title_UpdateTitle(globalLevel()) && titletxt) titletxt->setText(std::to_string(globalLevel()));
     if (GameCommon* shared = common()) shared->DeleleTimer();

@@ -3,8 +3,8 @@
 // the 18 letter keys, checks the answer as keys are tapped, plays the win, moves the progress
 // keys on, opens the level-complete step and lays out the next level. One sits in "MainGame" (the
 // packages of 50 levels a language) and one in "Game3" (the multi-emoji quiz of 100 levels).
-// The classes built later (start animations, hints, board save, level-complete panel, tutorial,
-// calendar, attribution) are reached through the seams of picturegame/Seams.hpp.
+// The classes built later (hints, board save, tutorial, calendar, attribution) are reached
+// through the seams of picturegame/Seams.hpp.
 
 #include "core/GameData.hpp"
 #include "platform/engine/Component.hpp"
@@ -249,6 +249,7 @@ private:
     void buildSlots();
     void buildKeys();
     void showPicture();
+    void playStartAnim();
     void Success();
     void recordWin(bool& hasReward);
     void backKey();

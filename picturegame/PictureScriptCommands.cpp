@@ -2,6 +2,7 @@
 
 #include "core/CutAnim.hpp"
 #include "core/GameCommon.hpp"
+#include "picturegame/AnimController.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/BoxAnim.hpp"
 #include "picturegame/Letter.hpp"
@@ -9,6 +10,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/script/ScriptRunner.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Screen.hpp"
 
@@ -35,13 +37,25 @@ bool atRest(const Letter& tile) {
            tile.transform().localScale().x > 0.9f;
 }
 
-/// The board takes taps: laid out, not won, not paused, every shown key at rest.
+/// The board's pop-in has ended: every slot plate has grown to the answer row's scale and no
+/// slot letter is still growing.
+bool poppedIn(const GameControl& control) {
+    const float full = AnimController::boardScale();
+    for (const auto& plate : control.vpanels)
+        if (plate && (platform::Tweens::isTweening(plate.get()) || plate->transform().localScale().x < 0.99f * full))
+            return false;
+    for (const auto& slot : control.valuebtn)
+        if (slot && platform::Tweens::isTweening(&slot->gameObject())) return false;
+    return true;
+}
+
+/// The board takes taps: laid out and popped in, not won, not paused, every shown key at rest.
 bool boardTakesTaps() {
     const GameControl* control = GameControl::instance();
     if (!control || !control->boardReady() || control->isWin() || paused() || core::CutAnim::blocking()) return false;
     for (const auto& key : control->keybtn)
         if (key && key->gameObject().activeInHierarchy() && !atRest(*key)) return false;
-    return true;
+    return poppedIn(*control);
 }
 
 /// The first shown key of a letter, or null.

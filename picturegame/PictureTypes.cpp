@@ -4,6 +4,7 @@
 #include "core/PanelMask.hpp"
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
+#include "picturegame/AnimController.hpp"
 #include "picturegame/BoxAnim.hpp"
 #include "picturegame/CoinBox.hpp"
 #include "picturegame/GameControl.hpp"
@@ -84,6 +85,7 @@ void registerPictureTypes() {
     platform::registerType<rewardpanel, core::tanchuang>("rewardpanel");
     platform::registerType<WacthAds>("WacthAds");
     platform::registerType<GameControl>("GameControl");
+    platform::registerType<AnimController>("AnimController");
     platform::registerType<Letter>("Letter");
     platform::registerType<KeyBack>("KeyBack");
     platform::registerType<ValueBack>("ValueBack");

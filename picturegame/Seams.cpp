@@ -4,8 +4,6 @@
 #include "core/GameCommon.hpp"
 #include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
-#include "picturegame/BoardLayout.hpp"
-#include "picturegame/Letter.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Statics.hpp"
 #include "platform/store/Prefs.hpp"
@@ -21,28 +19,6 @@ using core::callQuietly;
 using core::callSeam;
 
 PictureGameSeams& mine() { return PictureGameSeams::get(); }
-
-/// The board as the start animations leave it: plates and keys at their size, filled slots shown.
-void showBoardAtOnce(const BoardPieces& pieces) {
-    const bool tall = BoardLayout::screenIsTall();
-    const float slot = BoardLayout::slotScale(tall);
-    const float plate = BoardLayout::keyBackScale(tall);
-    for (const auto& back : *pieces.panels)
-        if (back) back->transform().setLocalScale({plate, plate, plate});
-    for (const auto& key : *pieces.keybtn)
-        if (key) key->transform().setLocalScale({1, 1, 1});
-    for (const auto& back : *pieces.vpanels)
-        if (back) back->transform().setLocalScale({slot, slot, slot});
-    for (std::size_t i = 0; i < pieces.valuebtn->size(); ++i) {
-        Letter* tile = (*pieces.valuebtn)[i].get();
-        if (!tile) continue;
-        tile->transform().setLocalScale({slot, slot, slot});
-        if (i < pieces.valuebook->size() && (*pieces.valuebook)[i] == 1) {
-            tile->isFirstAwake = true;
-            tile->gameObject().setActive(true);
-        }
-    }
-}
 
 } // namespace
 
@@ -110,14 +86,6 @@ void StartGame_HideCoinPanel() { callQuietly(core::pictureSeams().StartGame_Hide
 
 void UIAnim_PanelIn(platform::GameObject& panel, int scale) {
     callSeam(mine().UIAnim_PanelIn, "UIAnim_PanelIn", "the reward popup shows without its panel-in animation", panel, scale);
-}
-
-void AnimController_PlayStartAnim(const BoardPieces& pieces) {
-    if (mine().AnimController_PlayStartAnim) {
-        mine().AnimController_PlayStartAnim(pieces);
-        return;
-    }
-    showBoardAtOnce(pieces);
 }
 
 void Tutorial_Check() { callQuietly(mine().Tutorial_Check); }

@@ -9,28 +9,14 @@
 // home screens are the core's picture seams (core/PictureSeams.hpp); seam:: reaches them too, so
 // callers here use one set.
 
-#include "platform/engine/Object.hpp"
-
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 class GameObject;
 } // namespace platform
 
 namespace picturegame {
-
-class Letter;
-
-/// The pieces of a freshly laid-out board, as the start animations bring them in.
-struct BoardPieces {
-    std::vector<platform::Ref<Letter>>* valuebtn = nullptr;               ///< the slot tiles
-    std::vector<platform::Ref<platform::GameObject>>* vpanels = nullptr;  ///< the slot plates
-    std::vector<platform::Ref<platform::GameObject>>* panels = nullptr;   ///< the key plates
-    std::vector<platform::Ref<Letter>>* keybtn = nullptr;                 ///< the key tiles
-    std::vector<int>* valuebook = nullptr;                                ///< 1 where a slot is filled
-};
 
 /// The outside operations this folder calls, one member per missing class and operation.
 struct PictureGameSeams {
@@ -66,8 +52,6 @@ struct PictureGameSeams {
     std::function<void(platform::GameObject& panel, int scale)> UIAnim_PanelIn;
 
     // What the level controller calls of the picture game's classes built later.
-    /// AnimController.PlayStartAnim(...): brings a new board in; the start animations install it.
-    std::function<void(const BoardPieces& pieces)> AnimController_PlayStartAnim;
     /// Tutorial.Check(): the tutorial's step after each level set-up; the tutorial installs it.
     std::function<void()> Tutorial_Check;
     /// The board save's restore of the current package's board: true when it laid the keys out; the board save installs it.
@@ -139,8 +123,6 @@ void StartGame_ShowCoinPanel();
 void StartGame_HideCoinPanel();
 /// Runs the shared panel-in animation; without it the panel just shows (logged once).
 void UIAnim_PanelIn(platform::GameObject& panel, int scale);
-/// Brings a new board in; without the start animations every piece shows at once at its size.
-void AnimController_PlayStartAnim(const BoardPieces& pieces);
 /// Runs the tutorial's step; nothing without the tutorial.
 void Tutorial_Check();
 /// Restores the saved board; false (a fresh board) without the board save.

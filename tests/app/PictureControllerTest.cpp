@@ -523,5 +523,19 @@ TEST_F(PictureControllerTest, TheRatePromptOpensOnceAtLevelsElevenTwentyFiveAndF
     }
 }
 
+TEST_F(PictureControllerTest, TheBoardPopsInKeysFirstThenTheAnswerRow) {
+    shipLevel("CAB", kGoodKey);
+    openLevel();
+    ASSERT_TRUE(control().boardReady());
+    const auto scale = [](const platform::Ref<platform::GameObject>& piece) { return piece->transform().localScale().x; };
+    EXPECT_FLOAT_EQ(scale(control().panels.front()), 1) << "the first key's plate has grown by 0.5 s";
+    EXPECT_FLOAT_EQ(scale(control().panels.back()), 0) << "the last key's plate waits until 0.9 s";
+    EXPECT_FLOAT_EQ(scale(control().vpanels.front()), 0) << "the slot plates wait until 1.2 s";
+    world.stepSeconds(1.2);
+    for (const auto& plate : control().panels) EXPECT_FLOAT_EQ(scale(plate), 1);
+    for (const auto& plate : control().vpanels) EXPECT_FLOAT_EQ(scale(plate), 1);
+    for (const auto& key : control().keybtn) EXPECT_FLOAT_EQ(key->transform().localScale().x, 1);
+}
+
 } // namespace
 } // namespace app::test
