@@ -15,17 +15,31 @@ std::string textMember(const nlohmann::json& record, const char* key) {
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+/// The journal's records of one kind, oldest first; nothing, with the reason, when it cannot be read.
+std::optional<std::vector<nlohmann::json>> recordsOf(std::string_view kind, std::string& problem) {
+    std::optional<std::vector<nlohmann::json>> records = JsonLines::read(DesktopAnalytics::kJournal, problem);
+    if (!records) return std::nullopt;
+    std::erase_if(*records, [kind](const nlohmann::json& record) { return textMember(record, "kind") != kind; });
+    return records;
+}
+
 } // namespace
 
 std::optional<std::vector<JournalEvent>> DesktopAnalytics::journalEvents(std::string& problem) {
-    std::optional<std::vector<nlohmann::json>> records = JsonLines::read(kJournal, problem);
+    std::optional<std::vector<nlohmann::json>> records = recordsOf("event", problem);
     if (!records) return std::nullopt;
     std::vector<JournalEvent> events;
-    for (const nlohmann::json& record : *records) {
-        if (textMember(record, "kind") != "event") continue;
+    for (const nlohmann::json& record : *records)
         events.push_back({textMember(record, "name"), textMember(record, "parameter"), textMember(record, "value")});
-    }
     return events;
+}
+
+std::optional<std::vector<std::string>> DesktopAnalytics::journalTokens(std::string& problem) {
+    std::optional<std::vector<nlohmann::json>> records = recordsOf("attribution", problem);
+    if (!records) return std::nullopt;
+    std::vector<std::string> tokens;
+    for (const nlohmann::json& record : *records) tokens.push_back(textMember(record, "token"));
+    return tokens;
 }
 
 void DesktopAnalytics::beginCheck(std::function<void(DependencyStatus)> finish) {

@@ -30,6 +30,9 @@ public:
     /// The events journalled in the current data folder, oldest first (attribution records left
     /// out); nothing, with the reason in problem, when the journal cannot be read.
     static std::optional<std::vector<JournalEvent>> journalEvents(std::string& problem);
+    /// The tokens of the attribution records journalled in the current data folder, oldest first;
+    /// nothing, with the reason in problem, when the journal cannot be read.
+    static std::optional<std::vector<std::string>> journalTokens(std::string& problem);
 
     /// Logs and journals the attribution event.
     void trackAttribution(std::string_view token) override;

@@ -249,6 +249,26 @@ Routine expectNoEventCommand(ScriptRunner& r, const ScriptLine& line) {
         r.fail("sent after the last match: " + sentSince(*events, r.eventMark(), name));
 }
 
+/// Tokens joined by blanks, each quoted, or "none".
+std::string listed(const std::vector<std::string>& tokens) {
+    std::string text;
+    for (const std::string& token : tokens) text += (text.empty() ? "" : " ") + JsonLines::quote(token);
+    return text.empty() ? "none" : text;
+}
+
+Routine expectAttributionsCommand(ScriptRunner& r, const ScriptLine& line) {
+    const std::vector<std::string> wanted(line.words.begin() + 1, line.words.end());
+    std::string problem;
+    const std::optional<std::vector<std::string>> tokens = DesktopAnalytics::journalTokens(problem);
+    if (!tokens) {
+        r.fail(problem);
+        co_return;
+    }
+    const std::vector<std::string> recorded(tokens->begin() + std::ptrdiff_t(std::min(r.tokenMark(), tokens->size())),
+                                            tokens->end());
+    if (recorded != wanted) r.fail("attribution tokens recorded in this run: " + listed(recorded) + "; expected " + listed(wanted));
+}
+
 /// Whether a text holds the line whole, between line breaks (a final break starts no line).
 bool listsLine(std::string_view text, std::string_view wanted) {
     for (std::size_t at = 0; at < text.size();) {
@@ -436,6 +456,7 @@ void addBuiltInScriptCommands() {
         {"expect-line", expectLineCommand},
         {"expect-event", expectEventCommand},
         {"expect-no-event", expectNoEventCommand},
+        {"expect-attributions", expectAttributionsCommand},
         {"quit", quitCommand},
     };
     for (const auto& [name, command] : builtIns)

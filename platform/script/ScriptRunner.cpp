@@ -25,11 +25,12 @@ struct ScriptState {
 
 ScriptState& state() { return staticState<ScriptState>(); }
 
-/// How many events the analytics journal holds already (0 when it cannot be read).
-std::size_t journalledEvents() {
+/// How many records a reader of the analytics journal finds already (0 when it cannot be read).
+template <class Reader>
+std::size_t journalled(Reader read) {
     std::string problem;
-    const auto events = DesktopAnalytics::journalEvents(problem);
-    return events ? events->size() : 0;
+    const auto records = read(problem);
+    return records ? records->size() : 0;
 }
 
 } // namespace
@@ -78,7 +79,8 @@ ScriptRunner* ScriptRunner::startText(std::string_view text, std::string source)
     auto* runner = holder->addComponent<ScriptRunner>();
     runner->source_ = std::move(source);
     runner->lines_ = parseScript(text);
-    runner->eventMark_ = journalledEvents();
+    runner->eventMark_ = journalled(DesktopAnalytics::journalEvents);
+    runner->tokenMark_ = journalled(DesktopAnalytics::journalTokens);
     return runner;
 }
 

@@ -60,6 +60,8 @@ public:
     std::size_t eventMark() const { return eventMark_; }
     /// Moves the event checks on past the events before this index.
     void setEventMark(std::size_t mark) { eventMark_ = mark; }
+    /// Attribution records of the journal before this index are those of earlier runs, which the attribution check passes over.
+    std::size_t tokenMark() const { return tokenMark_; }
 
     /// Where an object is on the screen, in pixels with y up (null when it is not on screen).
     using ScreenLocator = std::function<std::optional<Vec2>(GameObject&)>;
@@ -99,6 +101,7 @@ private:
     bool failed_ = false;
     bool stopped_ = false;
     std::size_t eventMark_ = 0;
+    std::size_t tokenMark_ = 0;
 };
 
 /// Parses script text into lines; blank lines and lines starting with '#' are skipped.

@@ -255,11 +255,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventCheckFailure, ::testing::Values(
     FailCase{"NoNameToMiss", "wait 0\nexpect-no-event\n", "usage: expect-no-event NAME"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(EventCheckTest, TheAttributionCheckListsTheTokensOfItsOwnRunInOrder) {
+    struct Case {
+        const char* script;
+        const char* failure; // empty: the script passes
+    };
+    const Case cases[] = {
+        {"expect-attributions first second\n", ""},
+        {"expect-attributions\n", "attribution tokens recorded in this run: \"first\" \"second\"; expected none"},
+        {"expect-attributions second first\n", "expected \"second\" \"first\""},
+        {"expect-attributions first\n", "expected \"first\""},
+    };
+    Device::analytics().trackAttribution("earlier");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        // The tokens before the run's start are those of an earlier run.
+        ScriptRunner::startText(c.script, "test.script");
+        for (const char* token : {"first", "second"}) Device::analytics().trackAttribution(token);
+        for (int i = 0; i < 600 && !ScriptRunner::finished(); ++i) world.step();
+        ASSERT_TRUE(ScriptRunner::finished());
+        EXPECT_EQ(ScriptRunner::exitCode(), *c.failure ? 1 : 0);
+        EXPECT_NE(ScriptRunner::failure().find(c.failure), std::string::npos) << ScriptRunner::failure();
+    }
+}
+
 TEST_F(EventCheckTest, AJournalThatCannotBeReadFailsTheLine) {
     std::filesystem::create_directory(world.dataDir() / DesktopAnalytics::kJournal);
-    ASSERT_TRUE(run("wait 0\nexpect-no-event English\n"));
-    EXPECT_NE(ScriptRunner::failure().find("analytics.jsonl is not a regular file"), std::string::npos)
-        << ScriptRunner::failure();
+    for (const char* script : {"wait 0\nexpect-no-event English\n", "wait 0\nexpect-attributions\n"}) {
+        ASSERT_TRUE(run(script));
+        EXPECT_NE(ScriptRunner::failure().find("analytics.jsonl is not a regular file"), std::string::npos)
+            << ScriptRunner::failure();
+    }
 }
 
 } // namespace
