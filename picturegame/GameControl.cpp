@@ -12,6 +12,7 @@
 #include "core/UIAnim.hpp"
 #include "core/Wallet.hpp"
 #include "picturegame/AnimController.hpp"
+#include "picturegame/AttributionMilestones.hpp"
 #include "picturegame/BoardLayout.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
@@ -442,7 +443,11 @@ void GameControl::recordWin(bool& hasReward) {
     hasReward = won.hasReward;
     startRoutine(winSequence(package, level, hasReward));
     core::raisePictureCoinBar();
-    if (won.reachedNew) seam::Attribution_Check(won.level, won.package);
+    if (won.reachedNew) AdjustEvent(won.level, won.package);
+}
+
+void GameControl::AdjustEvent(int reachedLevel, int reachedPackage) {
+    AttributionMilestones::check(reachedLevel, reachedPackage);
 }
 
 platform::Routine GameControl::winSequence(int wonPackage, int wonLevel, bool hasReward) {

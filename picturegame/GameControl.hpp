@@ -3,8 +3,8 @@
 // the 18 letter keys, checks the answer as keys are tapped, plays the win, moves the progress
 // keys on, opens the level-complete step and lays out the next level. One sits in "MainGame" (the
 // packages of 50 levels a language) and one in "Game3" (the multi-emoji quiz of 100 levels).
-// The classes built later (hints, board save, tutorial, calendar, attribution) are reached
-// through the seams of picturegame/Seams.hpp.
+// The classes built later (hints, board save, tutorial, calendar) are reached through the seams
+// of picturegame/Seams.hpp.
 
 #include "core/GameData.hpp"
 #include "platform/engine/Component.hpp"
@@ -232,6 +232,8 @@ public:
     bool boardReady() const { return ready_; }
     /// Recomputes the current slot: the lowest empty one while the board has room.
     void ResetNowbtn();
+    /// The attribution milestone check of a newly reached frontier level and its package.
+    void AdjustEvent(int reachedLevel, int reachedPackage);
 
     /// Declares the fields and methods files use.
     static void bind(platform::TypeBuilder<GameControl>& t);

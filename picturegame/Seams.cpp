@@ -100,8 +100,6 @@ void Hints_Use(int hint) { callSeam(mine().Hints_Use, "Hints_Use", "no hint is g
 
 void Hints_Reset() { callQuietly(mine().Hints_Reset); }
 
-void Attribution_Check(int level, int package) { callQuietly(mine().Attribution_Check, level, package); }
-
 bool Title_UpdateTitle(int number) {
     if (!mine().Title_UpdateTitle) return false;
     mine().Title_UpdateTitle(number);

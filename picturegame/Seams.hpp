@@ -64,8 +64,6 @@ struct PictureGameSeams {
     std::function<void(int hint)> Hints_Use;
     /// The hints' texts emptied and hidden for a new level; the hints install it.
     std::function<void()> Hints_Reset;
-    /// The attribution milestone check of a newly reached level and package; the milestones install it.
-    std::function<void(int level, int package)> Attribution_Check;
     /// Title.UpdateTitle(number): the level number in digit pictures; the title installs it.
     std::function<void(int number)> Title_UpdateTitle;
     /// FlurryMsg.OnLevelPass(language, level): the pass report; this folder's install points it at the reporters.
@@ -135,8 +133,6 @@ void BoardSave_Clear();
 void Hints_Use(int hint);
 /// Empties the hint texts; nothing without the hints.
 void Hints_Reset();
-/// Runs the milestone check; nothing without the milestones.
-void Attribution_Check(int level, int package);
 /// Shows the level number through the title; false without it.
 bool Title_UpdateTitle(int number);
 /// Sends the two level-pass reports; nothing without the reporters.

@@ -18,10 +18,12 @@
 #include "picturegame/Seams.hpp"
 
 #include "platform/assets/Resources.hpp"
+#include "platform/assets/Settings.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioRecorder.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/device/FakeAnalytics.hpp"
 #include "platform/device/FakeAndroidServices.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -134,14 +136,16 @@ protected:
         ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(kGlobal, word, key, id) + "</Levels>");
     }
 
-    /// The home (which holds the curtain), then the level screen once its board is built or refused.
-    void openLevel() {
+    /// The home (which holds the curtain), then the level screen once its board is built or
+    /// refused: the quiz's "Game3" as the home's quiz entrance opens it, else "MainGame".
+    void openLevel(bool quiz = false) {
         platform::Resources::setRoot(own_, shipped_);
         SceneManager::load("Start");
         world.step(2);
         makeSoundPlayer();
         core::CutAnim::onEndAnimStart.add(this, [this](std::string name) { curtainTo.push_back(name); });
-        SceneManager::load("MainGame");
+        core::GameData::isModeMultiEmoji = quiz;
+        SceneManager::load(quiz ? GameControl::kQuizScene : GameControl::kMainScene);
         world.stepSeconds(0.5);
     }
     /// The picture family's sound player the splash would have made, with a fail clip.
@@ -507,11 +511,10 @@ TEST_F(PictureControllerTest, TheRatePromptOpensOnceAtLevelsElevenTwentyFiveAndF
         Prefs::setInt("EnglishPackage-2", c.level);
         Prefs::setInt("EnglishNow Level", c.level);
         Prefs::setInt("AlreadyRate", c.alreadyRate);
-        core::GameData::isModeMultiEmoji = c.quiz;
         const std::string level = levelXml(50 + c.level, "CAB", kGoodKey, "x");
         ship(c.quiz ? "English_branch.xml" : "English.xml", "<?xml version=\"1.0\"?><Levels>" + level + "</Levels>");
         if (c.quiz) core::GameData::SetMMLevel(50 + c.level);
-        openLevel();
+        openLevel(c.quiz);
         world.stepSeconds(1);
         const platform::GameObject* canvas = object("Canvas");
         bool opened = false;
@@ -535,6 +538,39 @@ TEST_F(PictureControllerTest, TheBoardPopsInKeysFirstThenTheAnswerRow) {
     for (const auto& plate : control().panels) EXPECT_FLOAT_EQ(scale(plate), 1);
     for (const auto& plate : control().vpanels) EXPECT_FLOAT_EQ(scale(plate), 1);
     for (const auto& key : control().keybtn) EXPECT_FLOAT_EQ(key->transform().localScale().x, 1);
+}
+
+TEST_F(PictureControllerTest, OnlyAWinThatMovesTheFrontierChecksTheMilestones) {
+    struct Case {
+        const char* name;
+        int reachedPackage;
+        bool quiz;
+        std::vector<platform::RecordedCall> recorded;
+    };
+    const Case cases[] = {
+        {"the frontier's level 60 reaches the milestone 61", 2, false, {{"trackAttribution", {"kd3rqa"}}}},
+        {"a replay of level 60 behind the frontier", 3, false, {}},
+        {"the quiz's level 60", 2, true, {}},
+    };
+    platform::Settings::load();
+    auto analytics = std::make_shared<platform::FakeAnalytics>();
+    platform::Device::installAnalytics(analytics);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* key : {"EnglishPackage-2", "EnglishNow Level", "EnglishReachedLevel"}) Prefs::setInt(key, 10);
+        Prefs::setInt("EnglishReachedPackage", c.reachedPackage);
+        const std::string level = levelXml(60, "CAB", kGoodKey, "x");
+        ship(c.quiz ? "English_branch.xml" : "English.xml", "<?xml version=\"1.0\"?><Levels>" + level + "</Levels>");
+        if (c.quiz) core::GameData::SetMMLevel(60);
+        analytics->clearCalls();
+        openLevel(c.quiz);
+        ASSERT_TRUE(control().boardReady());
+        typeLetters("CAB");
+        ASSERT_TRUE(control().isWin());
+        EXPECT_EQ(analytics->calls("trackAttribution"), c.recorded);
+        core::CutAnim::onEndAnimStart.remove(this);
+        core::GameData::isModeMultiEmoji = false;
+    }
 }
 
 } // namespace
