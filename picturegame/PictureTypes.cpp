@@ -9,6 +9,8 @@
 #include "picturegame/GameControl.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
+#include "picturegame/Package.hpp"
+#include "picturegame/PackageManager.hpp"
 #include "picturegame/Panel.hpp"
 #include "picturegame/PausePanel.hpp"
 #include "picturegame/PicSize.hpp"
@@ -67,6 +69,19 @@ void installControllerSeams() {
     };
 }
 
+/// What the core and the shop ask of the package screen, and the home's entrance to it.
+void installPackageSeams() {
+    core::PictureSeams& core = core::pictureSeams();
+    core.PackageManager_exists = [] { return PackageManager::instance() != nullptr; };
+    core.PackageManager_ShowCoinPanel = [] {
+        if (PackageManager* list = PackageManager::instance()) list->ShowCoinPanel();
+    };
+    core.PackageManager_HideCoinPanel = [] {
+        if (PackageManager* list = PackageManager::instance()) list->HideCoinPanel();
+    };
+    core.PackageManager_Load = &PackageManager::Load;
+}
+
 /// The shop and the video icon open and close their panels through the core's mask and pop-ins.
 void installPanelSeams() {
     PictureGameSeams& s = PictureGameSeams::get();
@@ -95,6 +110,8 @@ void registerPictureTypes() {
     platform::registerType<BoxAnim>("BoxAnim");
     platform::registerType<CoinBox>("CoinBox");
     platform::registerType<SuccessPanel>("SuccessPanel");
+    platform::registerType<PackageManager>("PackageManager");
+    platform::registerType<Package>("Package");
 }
 
 void installPictureHooks() {
@@ -102,6 +119,7 @@ void installPictureHooks() {
     core::counterSeams().ShoppingPanel_SetCoinPanel = &ShoppingPanel::SetCoinPanel;
     installPanelSeams();
     installControllerSeams();
+    installPackageSeams();
     addPictureScriptCommands();
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();
     finished.remove(&kPurchaseOwner);
