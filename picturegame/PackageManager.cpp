@@ -97,9 +97,9 @@ platform::Routine PackageManager::buildList() {
         co_await platform::nextFrame();
     }
     if (coming) placeTile(*coming, packages + 1);
-    if (now > kPackagesInView && content) {
+    if (const float up = scrollFor(now); up > 0) {
         const platform::Vec3 at = content->transform().localPosition();
-        platform::Tweens::localMove(*content, at + platform::Vec3{0, scrollFor(now), 0}, kScrollSeconds)
+        platform::Tweens::localMove(*content, at + platform::Vec3{0, up, 0}, kScrollSeconds)
             ->setEase(platform::Ease::OutQuad)
             .setDelay(kScrollDelay);
     }
