@@ -33,6 +33,13 @@ void readyBoard(platform::test::TestWorld& world) {
     }
 }
 
+/// The game's types on an English store of the picture game (not its quiz).
+void englishGame() {
+    app::registerGameTypes();
+    core::GameData::isModeMultiEmoji = false;
+    platform::Prefs::setString("Language", "English");
+}
+
 void GetValueEnglish(benchmark::State& state) {
     platform::test::TestWorld world;
     platform::Prefs::setString("Language", "English");
@@ -49,18 +56,14 @@ BENCHMARK(LevelPicture)->Unit(benchmark::kMicrosecond);
 
 void OpenMainGameToAReadyBoard(benchmark::State& state) {
     platform::test::TestWorld world;
-    app::registerGameTypes();
-    core::GameData::isModeMultiEmoji = false;
-    platform::Prefs::setString("Language", "English");
+    englishGame();
     for (auto _ : state) readyBoard(world);
 }
 BENCHMARK(OpenMainGameToAReadyBoard)->Unit(benchmark::kMillisecond);
 
 void IdleFrame(benchmark::State& state) {
     platform::test::TestWorld world;
-    app::registerGameTypes();
-    core::GameData::isModeMultiEmoji = false;
-    platform::Prefs::setString("Language", "English");
+    englishGame();
     readyBoard(world);
     world.stepSeconds(2);
     for (auto _ : state) platform::Engine::runFrame(platform::test::TestWorld::kFrame);
@@ -72,9 +75,7 @@ BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
 // frame's average; the worst frame is a counter.
 void FrameOfPanelReveal(benchmark::State& state) {
     platform::test::TestWorld world;
-    app::registerGameTypes();
-    core::GameData::isModeMultiEmoji = false;
-    platform::Prefs::setString("Language", "English");
+    englishGame();
     readyBoard(world);
     picturegame::GameControl* control = picturegame::GameControl::instance();
     picturegame::SuccessPanel* panel = picturegame::SuccessPanel::current();

@@ -5,6 +5,7 @@
 // through the coin panel and a chest left closed) and the firework launcher's bursts.
 
 #include "picturegame/BoxAnim.hpp"
+#include "picturegame/Bravo.hpp"
 #include "picturegame/Firework.hpp"
 #include "picturegame/Shooter.hpp"
 #include "picturegame/SuccessPanel.hpp"
@@ -96,6 +97,24 @@ TEST(SuccessPanelRules, TheAnswerRowIsAsWideAsItsWordsAndItsTilesShrinkToFit) {
 TEST(SuccessPanelRules, TheTitleFollowsTheSolveTimeWithTheBoundsOnTheFasterSide) {
     const std::pair<float, int> cases[] = {{0, 0}, {20, 0}, {20.01f, 1}, {60, 1}, {60.01f, 2}, {300, 2}};
     for (const auto& [seconds, index] : cases) EXPECT_EQ(SuccessPanel::titleIndex(seconds), index) << seconds << " s";
+}
+
+TEST_F(PictureGameTest, TheBannerNamesItsTitleBySolveTimeEachTimeItComesUp) {
+    auto* shared = world.makeObject("Common", canvas)->addComponent<core::GameCommon>();
+    GameObject* banner = world.makeObject("Bravo", canvas);
+    banner->setActive(false);
+    auto* bravo = banner->addComponent<Bravo>();
+    bravo->t = banner->addComponent<platform::Image>();
+    const std::pair<float, const char*> cases[] = {{20, "Excellent"}, {60, "Great"}, {60.5f, "Good"}};
+    for (const auto& [seconds, line] : cases) {
+        SCOPED_TRACE(std::to_string(seconds) + " s");
+        shared->usedTime = seconds;
+        world.clearLog();
+        banner->setActive(true);
+        EXPECT_TRUE(world.logged(line));
+        EXPECT_EQ(bravo->titles.size(), 3u);
+        banner->setActive(false);
+    }
 }
 
 /// A chest with six frames and its coin under a canvas with the coin panel.
