@@ -4,8 +4,11 @@
 #include "core/PanelMask.hpp"
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
+#include "minigames/Seams.hpp"
 #include "picturegame/BoxAnim.hpp"
+#include "picturegame/Bravo.hpp"
 #include "picturegame/CoinBox.hpp"
+#include "picturegame/Firework.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
@@ -19,9 +22,11 @@
 #include "picturegame/SuccessPanel.hpp"
 #include "picturegame/PictureScriptCommands.hpp"
 #include "picturegame/Seams.hpp"
+#include "picturegame/Shooter.hpp"
 #include "picturegame/ValueBack.hpp"
 #include "picturegame/ShoppingPanel.hpp"
 #include "picturegame/WacthAds.hpp"
+#include "picturegame/WebPResources.hpp"
 #include "picturegame/rewardpanel.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
@@ -112,6 +117,9 @@ void registerPictureTypes() {
     platform::registerType<SuccessPanel>("SuccessPanel");
     platform::registerType<PackageManager>("PackageManager");
     platform::registerType<Package>("Package");
+    platform::registerType<Bravo>("Bravo");
+    platform::registerType<Shooter>("Shooter");
+    platform::registerType<Firework>("Firework");
 }
 
 void installPictureHooks() {
@@ -120,6 +128,7 @@ void installPictureHooks() {
     installPanelSeams();
     installControllerSeams();
     installPackageSeams();
+    minigames::MiniGameSeams::get().WebPResources_GetEmoji = [](const std::string& name) { return WebPResources::GetEmoji(name); };
     addPictureScriptCommands();
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();
     finished.remove(&kPurchaseOwner);
