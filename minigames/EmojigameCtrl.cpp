@@ -2,6 +2,10 @@
 
 namespace minigames {
 
+void EmojigameCtrl::bind(platform::TypeBuilder<EmojigameCtrl>& b) {
+    b.field("coinpanel", &EmojigameCtrl::coinpanel).field("mask", &EmojigameCtrl::mask);
+}
+
 EmojigameCtrl* EmojigameCtrl::single() { return state().single.get(); }
 
 // The reference empties by itself when the board is destroyed with its scene.

@@ -1,7 +1,7 @@
 #pragma once
 // The word-to-emoji mode's progress, one pair of stored keys per picture-family language: what
 // exists so far is the level to play next, which the launch home compares with the level count
-// before it opens the mode.
+// before it opens the mode, and the bonus count that the level-complete panel's bar counts.
 
 #include <string>
 
@@ -17,6 +17,8 @@ public:
     static std::string lang();
     /// The level to play next: the stored int under `lang` + "Emojigame_level" (0 when missing).
     static int level();
+    /// Levels won without the pass-level booster: the stored int under `lang` + "Emojigame_Bonus".
+    static int bonus();
 };
 
 } // namespace minigames

@@ -12,6 +12,8 @@
 #include "minigames/MiniGameEnter.hpp"
 #include "minigames/MiniGameSelectItem.hpp"
 #include "minigames/Seams.hpp"
+#include "minigames/ShowField.hpp"
+#include "minigames/emojiPrefs.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "services/FlurryMsg.hpp"
@@ -38,6 +40,8 @@ void registerMiniGameTypes() {
     platform::registerType<MiniContinue>("MiniContinue");
     platform::registerType<MiniFinish>("MiniFinish");
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
+    platform::registerType<ShowField>("ShowField");
+    platform::registerType<emojiPrefs>("emojiPrefs");
 }
 
 void installMiniGameHooks() {

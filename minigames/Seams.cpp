@@ -64,6 +64,12 @@ void tanchuang_backAction(platform::Component& popup, float delay) {
     popup.invoke("callback", delay);
 }
 
+platform::SpriteRef WebPResources_GetEmoji(const std::string& name) {
+    if (auto& load = MiniGameSeams::get().WebPResources_GetEmoji) return load(name);
+    core::reportMissingService("WebPResources_GetEmoji", "the emoji \"" + name + "\" shows empty");
+    return nullptr;
+}
+
 void FlurryMsg_isMiniGame(bool on) { report(MiniGameSeams::get().FlurryMsg_isMiniGame, on); }
 void FlurryMsg_ReportEnterTimes(int game) { report(MiniGameSeams::get().FlurryMsg_ReportEnterTimes, game); }
 void FlurryMsg_OnSelectMode(const std::string& mode) { report(MiniGameSeams::get().FlurryMsg_OnSelectMode, mode); }

@@ -5,6 +5,8 @@
 // built; tests install fakes. Until then every call gives its safe fallback through the seam::
 // calls below, and a player-visible action that is dropped is logged once.
 
+#include "platform/ui/Sprite.hpp"
+
 #include <functional>
 #include <string>
 
@@ -40,6 +42,8 @@ struct MiniGameSeams {
     std::function<void(const std::string& source)> FlurryMsg_ReportMiniJili;
     /// Reports a mini-game button of the game-mode test (`Report_MiniGame_Click` of `TestFlurry`); the reporters install it when built.
     std::function<void(const std::string& button)> TestFlurry_Report_MiniGame_Click;
+    /// The emoji image of a name (`GetEmoji` of `WebPResources`); the picture family installs it.
+    std::function<platform::SpriteRef(const std::string& name)> WebPResources_GetEmoji;
 
     /// The seams in use.
     static MiniGameSeams& get();
@@ -73,6 +77,8 @@ void FlurryMsg_OnSelectMode(const std::string& mode);
 void FlurryMsg_ReportMiniJili(const std::string& source);
 /// Reports a mini-game button of the game-mode test; nothing without the reporters.
 void TestFlurry_Report_MiniGame_Click(const std::string& button);
+/// The emoji image of a name; null without the picture family's loader (logged once).
+platform::SpriteRef WebPResources_GetEmoji(const std::string& name);
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 /// Writes a line of the test-mode event log through the shared state's hook.

@@ -4,12 +4,17 @@
 #include "core/PanelMask.hpp"
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
+#include "minigames/Seams.hpp"
 #include "picturegame/AnimController.hpp"
 #include "picturegame/BoxAnim.hpp"
+#include "picturegame/Bravo.hpp"
 #include "picturegame/CoinBox.hpp"
+#include "picturegame/Firework.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
+#include "picturegame/Package.hpp"
+#include "picturegame/PackageManager.hpp"
 #include "picturegame/Panel.hpp"
 #include "picturegame/PausePanel.hpp"
 #include "picturegame/PicSize.hpp"
@@ -18,9 +23,11 @@
 #include "picturegame/SuccessPanel.hpp"
 #include "picturegame/PictureScriptCommands.hpp"
 #include "picturegame/Seams.hpp"
+#include "picturegame/Shooter.hpp"
 #include "picturegame/ValueBack.hpp"
 #include "picturegame/ShoppingPanel.hpp"
 #include "picturegame/WacthAds.hpp"
+#include "picturegame/WebPResources.hpp"
 #include "picturegame/rewardpanel.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Log.hpp"
@@ -68,6 +75,19 @@ void installControllerSeams() {
     };
 }
 
+/// What the core and the shop ask of the package screen, and the home's entrance to it.
+void installPackageSeams() {
+    core::PictureSeams& core = core::pictureSeams();
+    core.PackageManager_exists = [] { return PackageManager::instance() != nullptr; };
+    core.PackageManager_ShowCoinPanel = [] {
+        if (PackageManager* list = PackageManager::instance()) list->ShowCoinPanel();
+    };
+    core.PackageManager_HideCoinPanel = [] {
+        if (PackageManager* list = PackageManager::instance()) list->HideCoinPanel();
+    };
+    core.PackageManager_Load = &PackageManager::Load;
+}
+
 /// The shop and the video icon open and close their panels through the core's mask and pop-ins.
 void installPanelSeams() {
     PictureGameSeams& s = PictureGameSeams::get();
@@ -97,6 +117,11 @@ void registerPictureTypes() {
     platform::registerType<BoxAnim>("BoxAnim");
     platform::registerType<CoinBox>("CoinBox");
     platform::registerType<SuccessPanel>("SuccessPanel");
+    platform::registerType<PackageManager>("PackageManager");
+    platform::registerType<Package>("Package");
+    platform::registerType<Bravo>("Bravo");
+    platform::registerType<Shooter>("Shooter");
+    platform::registerType<Firework>("Firework");
 }
 
 void installPictureHooks() {
@@ -104,6 +129,8 @@ void installPictureHooks() {
     core::counterSeams().ShoppingPanel_SetCoinPanel = &ShoppingPanel::SetCoinPanel;
     installPanelSeams();
     installControllerSeams();
+    installPackageSeams();
+    minigames::MiniGameSeams::get().WebPResources_GetEmoji = [](const std::string& name) { return WebPResources::GetEmoji(name); };
     addPictureScriptCommands();
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();
     finished.remove(&kPurchaseOwner);

@@ -33,14 +33,14 @@ struct ShoppingPanelState {
 constexpr std::array<const char*, 4> kProductSettings{"store.products.coins0", "store.products.coins1",
                                                       "store.products.coins2", "store.products.adsRemoval"};
 
-/// What a completed coin pack pays, found by its price.
+/// What a completed coin pack pays, found by its price. A pack pays what its button sells it as,
+/// whether or not a shop is open when the store reports it bought.
 struct PackRow {
     float price;
-    int withShop;    ///< coins credited with the shop's flight
-    int withoutShop; ///< coins stored at once while no shop exists
-    int from;        ///< the pack whose position the coins fly from
+    int coins; ///< coins credited
+    int from;  ///< the pack whose position the coins fly from
 };
-constexpr std::array<PackRow, 3> kPacks{{{0.99f, 100, 100, 0}, {4.99f, 600, 525, 1}, {9.99f, 1500, 1100, 2}}};
+constexpr std::array<PackRow, 3> kPacks{{{0.99f, 100, 0}, {4.99f, 600, 1}, {9.99f, 1500, 2}}};
 
 /// The row of a price (within 0.001), or null.
 const PackRow* packForPrice(float price) {
@@ -158,7 +158,7 @@ void ShoppingPanel::completePurchase(const std::string& id) {
     const float price = kPriceTable[std::size_t(*index)];
     playClick();
     platform::Log::info("recharge " + priceText(price));
-    if (const PackRow* pack = packForPrice(price)) core::Wallet::gain(pack->withoutShop);
+    if (const PackRow* pack = packForPrice(price)) core::Wallet::gain(pack->coins);
 }
 
 void ShoppingPanel::awake() { instance() = this; }
@@ -350,7 +350,7 @@ void ShoppingPanel::ReCharge(int id) {
     const PackRow* pack = packForPrice(price);
     if (!pack) return;
     platform::GameObject* from = std::size_t(pack->from) < coin.size() ? coin[std::size_t(pack->from)].get() : nullptr;
-    creditPack(pack->withShop, from ? from : &gameObject());
+    creditPack(pack->coins, from ? from : &gameObject());
 }
 
 void ShoppingPanel::creditPack(int coins, platform::GameObject* from) {

@@ -10,6 +10,9 @@
 #include "picturegame/GameControl.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/Seams.hpp"
+#include "minigames/EmojigameCtrl.hpp"
+#include "minigames/EmojigameData.hpp"
+#include "minigames/ShowField.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -49,7 +52,6 @@ constexpr int kMaskIndex = 990, kPanelIndex = 1000, kCoinBarIndex = 1010;
 constexpr float kHalfSlot = 0.5f;
 constexpr int kPairRoom = 8;
 const std::string kEnglish = "English";
-const std::array<std::string, 3> kTitleNames{"excellent", "great", "good"};
 
 GameCommon* common() { return GameCommon::single().get(); }
 
@@ -65,13 +67,6 @@ platform::SpriteRef found(const std::string& path) {
     return sprite && sprite != platform::SpriteSource::current().placeholder() ? sprite : nullptr;
 }
 
-/// A sprite of the language's folder, or the English one when the language has none; null when
-/// neither exists, so that the scene's own image stays.
-platform::SpriteRef languageSprite(const std::string& language, const std::string& path) {
-    if (platform::SpriteRef own = found(language + path)) return own;
-    return found(kEnglish + path);
-}
-
 int letters(const std::string& word) { return int(platform::Unicode::toUtf32(word).size()); }
 
 void playClip(const platform::AudioClipRef& clip) {
@@ -81,6 +76,17 @@ void playClip(const platform::AudioClipRef& clip) {
 } // namespace
 
 // ---- the rules ----------------------------------------------------------------------------
+
+platform::SpriteRef SuccessPanel::languageSprite(const std::string& language, const std::string& path) {
+    if (platform::SpriteRef own = found(language + path)) return own;
+    return found(kEnglish + path);
+}
+
+SuccessPanel::BarSteps SuccessPanel::bonusBar(int bonus, bool reward) {
+    const int step = bonus % kBarSteps;
+    if (!reward) return {step, step};
+    return {std::max(0, bonus - 1) % kBarSteps, step == 0 ? kBarSteps : step};
+}
 
 float SuccessPanel::barStart(int won) { return float(labelStart(won)) / kBarSteps; }
 
@@ -130,6 +136,7 @@ void SuccessPanel::bind(platform::TypeBuilder<SuccessPanel>& b) {
         .field("adbtnsprite", &SuccessPanel::adbtnsprite)
         .field("sound", &SuccessPanel::sound)
         .field("star", &SuccessPanel::star)
+        .field("showField", &SuccessPanel::showField)
         .field("lama1", &SuccessPanel::lama1)
         .field("lama2", &SuccessPanel::lama2)
         .field("lighting", &SuccessPanel::lighting)
@@ -139,7 +146,8 @@ void SuccessPanel::bind(platform::TypeBuilder<SuccessPanel>& b) {
         .field("boxAnim", &SuccessPanel::boxAnim);
     b.method("OnAdClick", &SuccessPanel::OnAdClick)
         .method("ChangeBtn", &SuccessPanel::ChangeBtn)
-        .method("RewardPanelIn", &SuccessPanel::RewardPanelIn);
+        .method("RewardPanelIn", &SuccessPanel::RewardPanelIn)
+        .method("OpenByModeWordEmoji", &SuccessPanel::OpenByModeWordEmoji);
 }
 
 SuccessPanel* SuccessPanel::current() {
@@ -187,8 +195,12 @@ void SuccessPanel::onEnable() {
     if (GameCommon* shared = common()) shared->HideCoinPanel();
     startRoutine(lamaAnim());
     startRoutine(lightAnim());
-    if (common() && common()->GameMode == GameCommon::Mode_Duoglyph) startRoutine(pictureSequence());
+    const std::string mode = common() ? common()->GameMode : std::string();
+    if (mode == GameCommon::Mode_Duoglyph) startRoutine(pictureSequence());
+    else if (mode == GameCommon::Mode_WordDuoglyph) OpenByModeWordEmoji();
 }
+
+void SuccessPanel::OpenByModeWordEmoji() { startRoutine(wordEmojiSequence()); }
 
 // ---- the picture sequence -----------------------------------------------------------------
 
@@ -196,24 +208,56 @@ platform::Routine SuccessPanel::pictureSequence() {
     prepareNext();
     if (slider) slider->setFillAmount(barStart(level));
     if (text) text->setText(barLabel(labelStart(level)));
-    layer();
-    const GameControl* control = GameControl::instance();
+    GameControl* control = GameControl::instance();
+    if (control) layer(control->mask.get(), control->coinpanel.get());
     const float width = control ? answerWidth(control->phase) : 0;
     Log::info("changdu " + std::to_string(width));
     buildTiles(tileScale(width));
-    popIn();
+    transform().setLocalScale({0, 0, 0});
+    lockButtons();
+    popIn(control ? control->mask.get() : nullptr);
     co_await platform::waitSeconds(0.3);
     co_await revealTiles();
     co_await platform::waitSeconds(0.2);
     playClip(sound);
-    if (title) platform::Tweens::punchScale(title->gameObject(), {0.2f, 0.2f, 0.2f}, 0.5f, 1, 5)->setEase(platform::Ease::InQuad);
+    punchTitle();
     co_await platform::waitSeconds(0.2);
     co_await fillBar(barTarget(level));
     if (text) text->setText(barLabel(labelEnd(level)));
-    offerButtons();
+    offerButtons(pictureVideoReady());
     if (GameControl* shown = GameControl::instance()) shown->ShowInterAd();
     if (hasReward && level % kBarSteps == 0) startRoutine(chestStep());
     else unlockButtons();
+    setEscape(true);
+}
+
+// ---- the word-to-emoji sequence -----------------------------------------------------------
+
+platform::Routine SuccessPanel::wordEmojiSequence() {
+    const int bonus = minigames::EmojigameData::bonus();
+    Log::info("bonus : " + std::to_string(bonus));
+    prepareNext();
+    const BarSteps bar = bonusBar(bonus, hasReward);
+    if (slider) slider->setFillAmount(float(bar.from) / kBarSteps);
+    if (text) text->setText(barLabel(bar.from));
+    minigames::EmojigameCtrl* board = minigames::EmojigameCtrl::single();
+    if (board) layer(board->mask.get(), board->coinpanel.get());
+    if (showField && board) showField->Show(board->question, board->answer);
+    transform().setLocalScale({0, 0, 0});
+    if (GameCommon* shared = common()) shared->btnInteract = false;
+    popIn(board ? board->mask.get() : nullptr);
+    co_await platform::waitSeconds(0.3);
+    if (core::AudioManager* player = core::AudioManager::instance()) player->PlaySound(player->levelclear);
+    co_await platform::waitSeconds(0.2);
+    punchTitle();
+    co_await platform::waitSeconds(0.2);
+    co_await fillBar(float(bar.to) / kBarSteps);
+    if (text) text->setText(barLabel(bar.to));
+    offerButtons(seam::AdManager_rewardedAdIsLoaded());
+    co_await platform::nextFrame();
+    if (GameCommon* shared = common()) shared->ShowInterAd();
+    if (hasReward && bonus % kBarSteps == 0) startRoutine(chestStep());
+    else if (GameCommon* shared = common()) shared->btnInteract = true;
     setEscape(true);
 }
 
@@ -240,12 +284,10 @@ void SuccessPanel::setNextSprite(const platform::SpriteRef& sprite) {
     image->setNativeSize();
 }
 
-void SuccessPanel::layer() {
-    GameControl* control = GameControl::instance();
-    if (!control) return;
-    if (control->mask) control->mask->setSiblingIndex(kMaskIndex);
+void SuccessPanel::layer(GameObject* dim, GameObject* coinButton) {
+    if (dim) dim->setSiblingIndex(kMaskIndex);
     gameObject().setSiblingIndex(kPanelIndex);
-    if (GameObject* button = control->coinpanel.get()) {
+    if (GameObject* button = coinButton) {
         GameObject* bar = button->parent() && button->parent()->parent() ? button->parent()->parent() : button;
         bar->setSiblingIndex(kCoinBarIndex);
         setTappable(button, false);
@@ -273,11 +315,13 @@ void SuccessPanel::buildTiles(float scale) {
     }
 }
 
-void SuccessPanel::popIn() {
-    transform().setLocalScale({0, 0, 0});
-    lockButtons();
-    if (GameControl* control = GameControl::instance(); control && control->mask) control->mask->setActive(true);
+void SuccessPanel::popIn(GameObject* dim) {
+    if (dim) dim->setActive(true);
     platform::Tweens::scale(gameObject(), 1.0f, kPanelSeconds)->setEase(platform::Ease::OutBack, kPanelOvershoot);
+}
+
+void SuccessPanel::punchTitle() {
+    if (title) platform::Tweens::punchScale(title->gameObject(), {0.2f, 0.2f, 0.2f}, 0.5f, 1, 5)->setEase(platform::Ease::InQuad);
 }
 
 void SuccessPanel::lockButtons() {
@@ -341,11 +385,15 @@ platform::Routine SuccessPanel::fillBar(float target) {
     if (slider) slider->setFillAmount(target);
 }
 
-void SuccessPanel::offerButtons() {
+bool SuccessPanel::pictureVideoReady() {
     const int step = Prefs::getInt(core::PlayerKeyManager::tutorialstep, 1);
     const bool tutorial = step >= 0 && step <= 3;
     const bool loaded = !tutorial && seam::AdManager_rewardedAdIsLoaded();
     Log::info("reward load : " + (tutorial ? std::to_string(step) : std::string(loaded ? "True" : "False")));
+    return loaded;
+}
+
+void SuccessPanel::offerButtons(bool loaded) {
     if (adbtn) adbtn->setActive(loaded);
     if (loaded) {
         setNextSprite(nextbtn_x);
@@ -483,13 +531,22 @@ void SuccessPanel::CloseSuccess(float seconds) {
     closing_ = true;
     setTappable(next.get(), false);
     Ref<SuccessPanel> self(this);
-    auto done = [self] {
+    // Without the shared mode state the panel closes as the picture game's.
+    const std::string mode = common() ? common()->GameMode : GameCommon::Mode_Duoglyph;
+    auto done = [self, mode] {
         if (!self) return;
-        if (self->wordPos)
-            for (int i = self->wordPos->childCount() - 1; i >= 0; --i) platform::destroy(self->wordPos->child(i));
-        self->tiles_.clear();
-        self->gameObject().setActive(false);
-        if (const GameControl* control = GameControl::instance()) self->setTappable(control->coinpanel.get(), true);
+        if (mode == GameCommon::Mode_Duoglyph) {
+            if (self->wordPos)
+                for (int i = self->wordPos->childCount() - 1; i >= 0; --i) platform::destroy(self->wordPos->child(i));
+            self->tiles_.clear();
+            self->gameObject().setActive(false);
+            if (const GameControl* control = GameControl::instance()) self->setTappable(control->coinpanel.get(), true);
+        } else if (mode == GameCommon::Mode_WordDuoglyph) {
+            if (self->showField) self->showField->Clear();
+            self->gameObject().setActive(false);
+            if (const minigames::EmojigameCtrl* board = minigames::EmojigameCtrl::single())
+                self->setTappable(board->coinpanel.get(), true);
+        }
     };
     if (seconds <= 0) {
         transform().setLocalScale({0, 0, 0});
@@ -502,8 +559,16 @@ void SuccessPanel::CloseSuccess(float seconds) {
 void SuccessPanel::update() {
     const GameCommon* shared = common();
     if (closing_ || !shared || !shared->escape || !platform::Device::android().isAndroid()) return;
-    if (platform::Input::getKeyDown(platform::KeyCode::Escape))
-        if (GameControl* control = GameControl::instance()) control->NextLevel();
+    if (platform::Input::getKeyDown(platform::KeyCode::Escape)) leadOn();
+}
+
+void SuccessPanel::leadOn() {
+    // The back key does what the mode's Next does.
+    if (common()->GameMode == GameCommon::Mode_WordDuoglyph) {
+        if (minigames::EmojigameCtrl* board = minigames::EmojigameCtrl::single()) board->callMethod("NextLevel");
+    } else if (GameControl* control = GameControl::instance()) {
+        control->NextLevel();
+    }
 }
 
 } // namespace picturegame

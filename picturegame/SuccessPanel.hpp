@@ -1,10 +1,12 @@
 #pragma once
-// The level-complete panel of the picture game ("MainGame" and "Game3"): the controller fills it
-// and switches it on after its win banner; from then on it runs its entrance by itself: it pops
-// in, lays the solved answer out again letter by letter, plays the cheer, grows a ten-step
-// progress bar, shows Next (and a watch-video button when a video is ready), asks for an
-// interstitial and, on a rewarded tenth step, brings up the reward chest worth 20 coins. Next and
-// the back key lead to the next level; closing shrinks the panel away and clears what it showed.
+// The level-complete panel of the picture game ("MainGame" and "Game3") and of the word-to-emoji
+// mode: the controller fills it and switches it on after its win banner; from then on it runs its
+// entrance by itself: it pops in, shows the solved answer (the picture game lays it out again
+// letter by letter, the word-to-emoji mode shows the phrase with its answer emojis), plays the
+// cheer, grows a ten-step progress bar, shows Next (and a watch-video button when a video is
+// ready), asks for an interstitial and, on a rewarded tenth step, brings up the reward chest worth
+// 20 coins. Next and the back key lead to the next level; closing shrinks the panel away and
+// clears what it showed.
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/engine/Component.hpp"
@@ -16,12 +18,17 @@
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace platform {
 class Button;
 } // namespace platform
+
+namespace minigames {
+class ShowField;
+} // namespace minigames
 
 namespace picturegame {
 
@@ -51,8 +58,21 @@ public:
     /// Seconds of the close when Next leads on.
     static constexpr float kCloseSeconds = 0.3f;
 
+    /// The names of the title sprites: 0 excellent, 1 great, 2 good.
+    static inline const std::array<std::string, 3> kTitleNames{"excellent", "great", "good"};
+
+    /// The bar's steps before and after a win, in tenths.
+    struct BarSteps {
+        int from = 0; ///< the label's number and the fill's tenths before the win
+        int to = 0;   ///< the same after the win
+    };
+
     /// The panel of the picture level on screen, or null.
     static SuccessPanel* current();
+    /// A sprite of a language's folder, else the English one, else null (the scene's image stays).
+    static platform::SpriteRef languageSprite(const std::string& language, const std::string& path);
+    /// The word-to-emoji bar for a bonus count; a win without reward leaves it where it is.
+    static BarSteps bonusBar(int bonus, bool reward);
 
     /// The bar's fill before a win of a level (1 to 50).
     static float barStart(int level);
@@ -99,6 +119,8 @@ public:
     platform::AudioClipRef sound;
     /// Template of the star left on each revealed tile.
     platform::TemplateRef star;
+    /// The word-to-emoji answer row.
+    platform::Ref<minigames::ShowField> showField;
     /// Next beside the watch-video button.
     platform::SpriteRef nextbtn_x;
     /// Next standing alone.
@@ -132,6 +154,8 @@ public:
     void RewardPanelIn();
     /// Puts the panel's fields and shows it for a won level.
     void Show(int wonLevel, int wonPackage, bool reward);
+    /// Starts the word-to-emoji sequence.
+    void OpenByModeWordEmoji();
 
     /// Declares the fields and methods files use.
     static void bind(platform::TypeBuilder<SuccessPanel>& t);
@@ -144,13 +168,17 @@ protected:
 
 private:
     platform::Routine pictureSequence();
+    platform::Routine wordEmojiSequence();
     void prepareNext();
-    void layer();
+    void layer(platform::GameObject* dim, platform::GameObject* coinButton);
     void buildTiles(float scale);
-    void popIn();
+    void popIn(platform::GameObject* dim);
     platform::Routine revealTiles();
+    void punchTitle();
     platform::Routine fillBar(float target);
-    void offerButtons();
+    static bool pictureVideoReady();
+    void offerButtons(bool loaded);
+    void leadOn();
     platform::Routine chestStep();
     platform::Routine getcoin(platform::Ref<platform::GameObject> popup, platform::Ref<platform::GameObject> maskCopy);
     platform::Routine lamaAnim();

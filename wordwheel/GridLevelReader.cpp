@@ -103,7 +103,12 @@ private:
     LevelRecord& record_;
 };
 
-/// Reads the levels array into the table, checking each level as it comes.
+void logRefusal(const GridTableSpec& spec, int index, const GridRefusal& why) {
+    platform::Log::warning(spec.source + ": level " + std::to_string(index) + " refused, " + why.text() +
+                           "; it reads as no level");
+}
+
+/// Reads the levels array into the table, checking each level's shape and wheel as it comes.
 class TableWalk {
 public:
     TableWalk(JsonCursor& in, const GridTableSpec& spec) : in_(in), spec_(spec), rules_(spec.languageIndex, spec.table) {}
@@ -135,13 +140,9 @@ private:
         if (in_.failed()) return; // the whole text is refused
         std::optional<GridRefusal> why;
         if (record.badShape) why = GridRefusal{"grid", *record.badShape};
-        else why = rules_.refusal(index, record.level);
-        if (!why) {
-            out[std::size_t(index)] = std::move(record.level);
-            return;
-        }
-        platform::Log::warning(spec_.source + ": level " + std::to_string(index) + " refused, " + why->text() +
-                               "; it reads as no level");
+        else why = rules_.repeatRefusal(record.level.words);
+        if (why) logRefusal(spec_, index, *why);
+        else out[std::size_t(index)] = std::move(record.level);
     }
 
     JsonCursor& in_;
@@ -158,6 +159,15 @@ GridLevels notCovering(const GridTableSpec& spec, const std::string& why) {
 }
 
 } // namespace
+
+bool GridLevelReader::playable(LevelBean& level, int index, const GridTableSpec& spec) {
+    if (refused(level)) return false;
+    const auto why = GridLevelRules(spec.languageIndex, spec.table).levelRefusal(index, level);
+    if (!why) return true;
+    logRefusal(spec, index, *why);
+    level = LevelBean{};
+    return false;
+}
 
 GridLevels GridLevelReader::read(std::string_view text, const GridTableSpec& spec) {
     if (text.empty()) return notCovering(spec, "missing or damaged");

@@ -1,9 +1,11 @@
 #pragma once
 // Reads a grid level table (the crossword levels of a language, or the daily puzzles) from its
 // untrusted JSON text in one pass: the file must be made for the language and hold every level
-// the game has; a level that breaks the grid rules keeps its index empty (logged once), and the
-// others keep theirs. Sizes are checked before anything is stored: the table never holds more
-// levels than the game has, nor a level more words than a grid may.
+// the game has. A level of the wrong shape, or whose wheel an earlier level has, keeps its index
+// empty (logged); the rest of the grid rules are checked when a board asks for the level, since
+// a language change reads every level and a player plays a few. Sizes are checked before
+// anything is stored: the table never holds more levels than the game has, nor a level more
+// words than a grid may.
 
 #include "wordwheel/GridLevelRules.hpp"
 #include "wordwheel/LevelBean.hpp"
@@ -43,8 +45,11 @@ public:
 
     /// The table in the text; a table that does not cover the game's levels is empty (logged).
     static GridLevels read(std::string_view text, const GridTableSpec& spec);
-    /// Whether a table level was refused when it was read (it has no words).
+    /// Whether a table level has been refused (it has no words).
     static bool refused(const LevelBean& level) { return level.PuzzleItems.empty(); }
+    /// Whether level `index` of the table read by `spec` meets every grid rule; one that breaks
+    /// a rule is emptied and its refusal logged, so it is refused, and logged, once.
+    static bool playable(LevelBean& level, int index, const GridTableSpec& spec);
 };
 
 } // namespace wordwheel

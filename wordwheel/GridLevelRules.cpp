@@ -171,9 +171,7 @@ std::optional<GridRefusal> wordSetRefusal(const LevelBean& level, const WordLeng
 
 } // namespace
 
-GridLevelRules::GridLevelRules(int language, GridTable table) : language_(language), table_(table) {
-    wheels_.reserve(2048);
-}
+GridLevelRules::GridLevelRules(int language, GridTable table) : language_(language), table_(table) {}
 
 bool GridLevelRules::showsLetter(int language, char32_t letter) {
     // Most letters are ASCII: those are Latin, so only A to Z, and never Russian.
@@ -185,7 +183,7 @@ bool GridLevelRules::showsLetter(int language, char32_t letter) {
     return U_SUCCESS(status) && script == (language == kRussian ? USCRIPT_CYRILLIC : USCRIPT_LATIN);
 }
 
-std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, const std::string& text, std::u32string_view wheel) {
+std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, std::u32string_view wheel) const {
     if (wheel.size() < kMinWheel || wheel.size() > kMaxWheel)
         return refused("wheels", "the wheel " + Unicode::toUtf8(wheel) + " has " + std::to_string(wheel.size()) +
                                      " letters (3 to 7 allowed)");
@@ -197,7 +195,12 @@ std::optional<GridRefusal> GridLevelRules::wheelRefusal(int index, const std::st
             return refused("wheels", "a daily puzzle " + std::to_string(index / kDailyPuzzleLevels + 1) + " has " +
                                          std::to_string(size) + " wheel letters, not " + std::to_string(wheel.size()));
     }
-    if (!wheels_.insert(text).second) return refused("wheels", "the wheel " + text + " is another level's");
+    return std::nullopt;
+}
+
+std::optional<GridRefusal> GridLevelRules::repeatRefusal(const std::string& wheel) {
+    if (wheels_.empty()) wheels_.reserve(2048);
+    if (!wheels_.insert(wheel).second) return refused("wheels", "the wheel " + wheel + " is another level's");
     return std::nullopt;
 }
 
@@ -237,6 +240,11 @@ std::optional<GridRefusal> GridLevelRules::extrasRefusal(const LevelBean& level,
 }
 
 std::optional<GridRefusal> GridLevelRules::refusal(int index, const LevelBean& level) {
+    if (auto why = levelRefusal(index, level)) return why;
+    return repeatRefusal(level.words);
+}
+
+std::optional<GridRefusal> GridLevelRules::levelRefusal(int index, const LevelBean& level) const {
     if (auto why = gridRefusal(level)) return why;
     // A word the wheel spells never takes more bytes than the wheel: nothing longer is decoded.
     if (level.words.size() > kMaxWheel * kMaxLetterBytes)
@@ -248,7 +256,7 @@ std::optional<GridRefusal> GridLevelRules::refusal(int index, const LevelBean& l
     const std::u32string_view wheel = keys.view();
     if (keys.count > kMaxWheel)
         return refused("wheels", "the wheel " + level.words + " has more than " + std::to_string(kMaxWheel) + " letters");
-    if (auto why = wheelRefusal(index, level.words, wheel)) return why;
+    if (auto why = wheelRefusal(index, wheel)) return why;
     const WheelSpeller byLetter(wheel);
     WordLengths lengths{};
     GridCells cells(level.columnLength, level.rowLength);

@@ -34,7 +34,8 @@ struct GridRefusal {
 enum class GridTable { Crossword, Daily };
 
 /// The checker of one table's levels, taken in index order (the wheels must differ across the
-/// table, since its maps are keyed by them).
+/// table, since its maps are keyed by them). The game reads the wheels when it loads a table and
+/// checks the rest of a level when a board asks for it; the content tools check both at once.
 class GridLevelRules {
 public:
     /// The smallest and largest grid side.
@@ -53,9 +54,15 @@ public:
     /// A checker of a language's table (the language decides the letters it shows).
     GridLevelRules(int language, GridTable table);
 
-    /// Why level `index` cannot be played; nothing when it can. Sizes are checked before any
-    /// letter is decoded.
+    /// Why level `index` cannot be played, its wheel repeating an earlier level's included;
+    /// nothing when it can.
     std::optional<GridRefusal> refusal(int index, const LevelBean& level);
+    /// Why level `index` cannot be played on its own (every rule but the table's distinct
+    /// wheels); nothing when it can. Sizes are checked before any letter is decoded.
+    std::optional<GridRefusal> levelRefusal(int index, const LevelBean& level) const;
+    /// Why a wheel cannot be the next level's: an earlier level of the table has it; nothing
+    /// when it is new (it is then taken).
+    std::optional<GridRefusal> repeatRefusal(const std::string& wheel);
     /// Why a table does not grow harder pack by pack (mean wheel size and word count, with small
     /// dips allowed, the last pack's wheels above the first's); nothing when it does.
     static std::optional<GridRefusal> difficultyRefusal(const std::vector<LevelBean>& levels,
@@ -65,7 +72,7 @@ public:
     static bool showsLetter(int language, char32_t letter);
 
 private:
-    std::optional<GridRefusal> wheelRefusal(int index, const std::string& text, std::u32string_view wheel);
+    std::optional<GridRefusal> wheelRefusal(int index, std::u32string_view wheel) const;
     std::optional<GridRefusal> wordRefusal(const WheelSpeller& wheel, std::string_view word, const ShortLetters& decoded) const;
     std::optional<GridRefusal> extrasRefusal(const LevelBean& level, const WheelSpeller& wheel) const;
 

@@ -83,6 +83,17 @@ WordTable keyedList(const std::string& text, const std::string& source) {
     return table;
 }
 
+/// The crossword table of the current language.
+GridTableSpec crossSpec() {
+    return {"English/" + ReadPuzzle::GetCountryFilePath() + "crossword", core::ShareClass::Getlanguage(),
+            core::ShareClass::languenow, core::ShareClass::CrossGuannum(), GridTable::Crossword};
+}
+
+/// The daily table.
+GridTableSpec dailySpec() {
+    return {std::string(kDailyFile), core::ShareClass::languestr[0], 0, kDailyLevels, GridTable::Daily};
+}
+
 /// The stored language index; a damaged one reads English.
 int storedLanguage() {
     const int stored = platform::Prefs::getInt(kLanguageKey, 0);
@@ -151,10 +162,8 @@ void ReadPuzzle::initCross() {
     CrossDic.clear();
     state().crossCovers = false;
     if (!core::ShareClass::isAllowCross()) return;
-    const std::string path = "English/" + GetCountryFilePath() + "crossword";
-    const GridTableSpec spec{path, core::ShareClass::Getlanguage(), core::ShareClass::languenow,
-                             core::ShareClass::CrossGuannum(), GridTable::Crossword};
-    GridLevels table = GridLevelReader::read(Generalfunction::readZipTxt(path), spec);
+    const GridTableSpec spec = crossSpec();
+    GridLevels table = GridLevelReader::read(Generalfunction::readZipTxt(spec.source), spec);
     Cross_sDic.reserve(table.levels.size());
     for (std::size_t k = 0; k < table.levels.size(); ++k) {
         const LevelBean& level = table.levels[k];
@@ -168,8 +177,8 @@ void ReadPuzzle::initCross() {
 
 void ReadPuzzle::initDaily() {
     dailyDic.clear();
-    const GridTableSpec spec{std::string(kDailyFile), core::ShareClass::languestr[0], 0, kDailyLevels, GridTable::Daily};
-    GridLevels table = GridLevelReader::read(Generalfunction::readZipTxt(kDailyFile), spec);
+    const GridTableSpec spec = dailySpec();
+    GridLevels table = GridLevelReader::read(Generalfunction::readZipTxt(spec.source), spec);
     for (const LevelBean& level : table.levels)
         if (level.bonus) dailyDic.emplace(level.words, *level.bonus);
     dailyleve = std::move(table.levels);
@@ -224,22 +233,40 @@ void ReadPuzzle::readCrossGuan(int guan) {
 }
 
 void ReadPuzzle::readCrossbonus(int level) {
+    if (!GetGermanCrossLevel(level)) return;
     if (const auto found = CrossDic.find(level); found != CrossDic.end()) moreW = found->second;
 }
 
 namespace {
 
-const LevelBean* levelAt(const std::vector<LevelBean>& table, int n, std::string_view what) {
-    // A refused level's reason was logged when the table was read.
-    if (n >= 0 && std::size_t(n) < table.size()) return GridLevelReader::refused(table[std::size_t(n)]) ? nullptr : &table[std::size_t(n)];
-    platform::Log::warning("ReadPuzzle: no " + std::string(what) + " level " + std::to_string(n));
+/// Level n of a grid table, held to the grid rules at each ask (a few microseconds). A level that
+/// breaks one is logged and emptied, and `forget` drops what the table's maps hold of its wheel.
+template <class Forget>
+const LevelBean* checkedLevel(std::vector<LevelBean>& table, int n, const GridTableSpec& spec, Forget forget) {
+    if (n < 0 || std::size_t(n) >= table.size()) {
+        platform::Log::warning("ReadPuzzle: no " + std::string(spec.table == GridTable::Daily ? "daily" : "crossword") +
+                               " level " + std::to_string(n));
+        return nullptr;
+    }
+    LevelBean& level = table[std::size_t(n)];
+    if (GridLevelReader::refused(level)) return nullptr;
+    const std::string wheel = level.words;
+    if (GridLevelReader::playable(level, n, spec)) return &level;
+    forget(wheel);
     return nullptr;
 }
 
 } // namespace
 
-const LevelBean* ReadPuzzle::GetGermanCrossLevel(int n) { return levelAt(germancrosslevel, n, "crossword"); }
+const LevelBean* ReadPuzzle::GetGermanCrossLevel(int n) {
+    return checkedLevel(germancrosslevel, n, crossSpec(), [n](const std::string& wheel) {
+        CrossDic.erase(n);
+        Cross_sDic.erase(wheel);
+    });
+}
 
-const LevelBean* ReadPuzzle::GetdailyLevel(int n) { return levelAt(dailyleve, n, "daily"); }
+const LevelBean* ReadPuzzle::GetdailyLevel(int n) {
+    return checkedLevel(dailyleve, n, dailySpec(), [](const std::string& wheel) { dailyDic.erase(wheel); });
+}
 
 } // namespace wordwheel

@@ -3,7 +3,8 @@
 // words, and by wheel letters its bonus words and its special star word. Filled at start-up and
 // again on every language change; a level that breaks the level rules keeps its index with no
 // letters and no words. The crossword table of the language is replaced with the lists; the
-// daily table is read once at start-up. A grid level that breaks the grid rules reads as none.
+// daily table is read once at start-up. A grid level is held to the grid rules when it is asked
+// for; one that breaks them reads as none from then on, and its bonus and star words are dropped.
 
 #include "platform/engine/Statics.hpp"
 #include "wordwheel/LevelBean.hpp"
@@ -59,11 +60,12 @@ public:
     static inline WordTable& Dic = state().Dic;
     /// Special star word by wheel letters.
     static inline WordTable& sDic = state().sDic;
-    /// Daily-challenge levels by index (a refused one empty).
+    /// Daily-challenge levels by index (a refused one empty; read them through GetdailyLevel).
     static inline std::vector<LevelBean>& dailyleve = state().dailyleve;
     /// Daily-challenge bonus words by wheel letters.
     static inline WordTable& dailyDic = state().dailyDic;
-    /// Crossword levels of the current language by index (a refused one empty).
+    /// Crossword levels of the current language by index (a refused one empty; read them through
+    /// GetGermanCrossLevel).
     static inline std::vector<LevelBean>& germancrosslevel = state().germancrosslevel;
     /// Crossword special word by wheel letters.
     static inline WordTable& Cross_sDic = state().Cross_sDic;
@@ -100,11 +102,11 @@ public:
     static void readDailybonus(const std::string& str);
     /// Sets sW for a crossword level index (none when it has none).
     static void readCrossGuan(int guan);
-    /// Sets moreW from the crossword bonus words of a level (unchanged when none).
+    /// Sets moreW from the crossword bonus words of a level (unchanged when none or refused).
     static void readCrossbonus(int level);
-    /// Crossword level n; null (logged) when there is none or it was refused.
+    /// Crossword level n, held to the grid rules; null (logged) when there is none or it is refused.
     static const LevelBean* GetGermanCrossLevel(int n);
-    /// Daily level n; null (logged) when there is none or it was refused.
+    /// Daily level n, held to the grid rules; null (logged) when there is none or it is refused.
     static const LevelBean* GetdailyLevel(int n);
 };
 

@@ -231,9 +231,10 @@ TEST_F(StartHomeTest, AnEntranceWhoseModeIsNotBuiltLogsOnceAndTheHomeStays) {
     };
     openHomeAfterTheIntro();
     const int nowPackage = Prefs::getInt("EnglishNow Package");
-    // The picture game and its quiz are built: their entrances are the next case's.
+    // The picture game, its quiz and its package list are built: their entrances are the next case's.
     core::pictureSeams().GameControl_LoadMainGame = nullptr;
     core::pictureSeams().GameControl_LoadGame3 = nullptr;
+    core::pictureSeams().PackageManager_Load = nullptr;
     for (const Case& c : {Case{"LoadGame", "the picture game is not built yet"},
                           Case{"LoadPackage", "the package list is not built yet"},
                           Case{"LoadModeMultiEmoji", "the multi-emoji quiz is not built yet"},

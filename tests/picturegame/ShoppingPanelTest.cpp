@@ -103,8 +103,8 @@ TEST_P(PackCreditTest, CreditsThePackOnceTheStoreReportsItBought) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, PackCreditTest,
-                         ::testing::Values(PackCase{0, Host::NoShop, 100}, PackCase{1, Host::NoShop, 525},
-                                           PackCase{2, Host::NoShop, 1100}, PackCase{0, Host::ShopAndCoinPanel, 100},
+                         ::testing::Values(PackCase{0, Host::NoShop, 100}, PackCase{1, Host::NoShop, 600},
+                                           PackCase{2, Host::NoShop, 1500}, PackCase{0, Host::ShopAndCoinPanel, 100},
                                            PackCase{1, Host::ShopAndCoinPanel, 600},
                                            PackCase{2, Host::ShopAndCoinPanel, 1500}, PackCase{0, Host::ShopOnly, 100},
                                            PackCase{1, Host::ShopOnly, 600}, PackCase{2, Host::ShopOnly, 1500}));

@@ -1,13 +1,20 @@
-// The picture game's level end: the level-complete panel's rules (the bar by level, the revealed
-// answer's width and scale, the title by solve time), its run on a small panel (bar start and end,
-// the chest on rewarded tenth levels, Next's lock, the back key), and the reward chest's timeline:
-// the opening frames, the early tap, the credit through the coin panel and a chest left closed.
+// The picture game's level end: the level-complete panel's rules (the bar by level and by bonus
+// count, the revealed answer's width and scale, the title by solve time), its runs on a small
+// panel (bar start and end, the chest on rewarded tenth levels, Next's lock; the word-to-emoji
+// answer row and bar), the reward chest's timeline (the opening frames, the early tap, the credit
+// through the coin panel and a chest left closed) and the firework launcher's bursts.
 
 #include "picturegame/BoxAnim.hpp"
+#include "picturegame/Bravo.hpp"
+#include "picturegame/Firework.hpp"
+#include "picturegame/Shooter.hpp"
 #include "picturegame/SuccessPanel.hpp"
 
 #include "core/CoinPanel.hpp"
 #include "core/GameCommon.hpp"
+#include "minigames/EmojigameCtrl.hpp"
+#include "minigames/ShowField.hpp"
+#include "platform/engine/Template.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Image.hpp"
 #include "tests/picturegame/PictureGameTest.hpp"
@@ -39,6 +46,35 @@ TEST(SuccessPanelRules, TheBarStartsAtTheBlocksSolvedLevelsAndFillsAtEveryTenth)
     EXPECT_EQ(SuccessPanel::barLabel(9), "<color=#bc4b00>9</color><color=#1f1d1e> / 10 </color>");
 }
 
+TEST(SuccessPanelRules, TheWordToEmojiBarCountsRewardedWinsAndStandsStillWithoutReward) {
+    struct Case {
+        int bonus;
+        bool reward;
+        int from, to;
+    };
+    const Case cases[] = {{20, true, 9, 10}, {20, false, 0, 0}, {21, true, 0, 1}, {7, false, 7, 7}, {1, true, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("bonus " + std::to_string(c.bonus) + (c.reward ? " rewarded" : ""));
+        const SuccessPanel::BarSteps bar = SuccessPanel::bonusBar(c.bonus, c.reward);
+        EXPECT_EQ(bar.from, c.from);
+        EXPECT_EQ(bar.to, c.to);
+    }
+}
+
+TEST(SuccessPanelRules, TheEmojiRowShrinksPastFourAndStaysCentred) {
+    struct Case {
+        int count;
+        float scale, firstX;
+    };
+    const Case cases[] = {{1, 1, 0}, {3, 1, -165}, {4, 1, -247.5f}, {6, 0.667f, -275}, {8, 0.5f, -288.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " emojis");
+        EXPECT_NEAR(minigames::ShowField::scaleFor(c.count), c.scale, 0.001f);
+        EXPECT_NEAR(minigames::ShowField::xOf(0, c.count), c.firstX, 0.01f);
+        EXPECT_NEAR(minigames::ShowField::xOf(c.count - 1, c.count), -c.firstX, 0.01f);
+    }
+}
+
 TEST(SuccessPanelRules, TheAnswerRowIsAsWideAsItsWordsAndItsTilesShrinkToFit) {
     struct Case {
         std::vector<std::string> words;
@@ -61,6 +97,24 @@ TEST(SuccessPanelRules, TheAnswerRowIsAsWideAsItsWordsAndItsTilesShrinkToFit) {
 TEST(SuccessPanelRules, TheTitleFollowsTheSolveTimeWithTheBoundsOnTheFasterSide) {
     const std::pair<float, int> cases[] = {{0, 0}, {20, 0}, {20.01f, 1}, {60, 1}, {60.01f, 2}, {300, 2}};
     for (const auto& [seconds, index] : cases) EXPECT_EQ(SuccessPanel::titleIndex(seconds), index) << seconds << " s";
+}
+
+TEST_F(PictureGameTest, TheBannerNamesItsTitleBySolveTimeEachTimeItComesUp) {
+    auto* shared = world.makeObject("Common", canvas)->addComponent<core::GameCommon>();
+    GameObject* banner = world.makeObject("Bravo", canvas);
+    banner->setActive(false);
+    auto* bravo = banner->addComponent<Bravo>();
+    bravo->t = banner->addComponent<platform::Image>();
+    const std::pair<float, const char*> cases[] = {{20, "Excellent"}, {60, "Great"}, {60.5f, "Good"}};
+    for (const auto& [seconds, line] : cases) {
+        SCOPED_TRACE(std::to_string(seconds) + " s");
+        shared->usedTime = seconds;
+        world.clearLog();
+        banner->setActive(true);
+        EXPECT_TRUE(world.logged(line));
+        EXPECT_EQ(bravo->titles.size(), 3u);
+        banner->setActive(false);
+    }
 }
 
 /// A chest with six frames and its coin under a canvas with the coin panel.
@@ -222,6 +276,112 @@ TEST_F(PanelRunTest, TheChestOfTheLevelCompletePanelPaysTwenty) {
     tap();
     world.stepSeconds(2.5);
     EXPECT_EQ(coins(), 120);
+}
+
+/// The same panel in the word-to-emoji mode, with its answer row and the board it reads.
+class WordEmojiRunTest : public PanelRunTest {
+protected:
+    WordEmojiRunTest() {
+        common->GameMode = core::GameCommon::Mode_WordDuoglyph;
+        platform::Prefs::setString("Language", "English");
+        board = world.makeObject("emojigame", canvas)->addComponent<minigames::EmojigameCtrl>();
+        board->question = "Night owl";
+        board->answer = {"moon", "owl", "star"};
+        board->mask = world.makeObject("Mask", canvas);
+        board->mask->setActive(false);
+        GameObject* rowObject = world.makeObject("ShowField", panelObject);
+        row = rowObject->addComponent<minigames::ShowField>();
+        row->wordPos = world.makeObject("Row", rowObject);
+        row->Question = world.makeObject("Question", rowObject)->addComponent<platform::Text>();
+        row->emojiPref = platform::Template::parse(
+            R"({"name": "Emoji", "components": [{"type": "Image"}, {"type": "emojiPrefs", "emoji": "Emoji"}]})", "Prefabs/Emoji");
+        panel->showField = row;
+    }
+    void setBonus(int bonus) { platform::Prefs::setInt("EnglishEmojigame_Bonus", bonus); }
+
+    minigames::EmojigameCtrl* board = nullptr;
+    minigames::ShowField* row = nullptr;
+};
+
+TEST_F(WordEmojiRunTest, ARewardedTenthWinFillsTheBarShowsTheAnswerAndBringsTheChest) {
+    setBonus(20);
+    panel->Show(5, 1, true);
+    EXPECT_NE(panel->text->text().find(">9<"), std::string::npos) << panel->text->text();
+    EXPECT_FALSE(common->btnInteract) << "the boosters wait while the panel comes in";
+    EXPECT_TRUE(board->mask->activeSelf());
+    EXPECT_EQ(row->Question->text(), "Night owl");
+    ASSERT_EQ(row->list.size(), 3u);
+    EXPECT_EQ(row->list[0]->name(), "moon-0");
+    EXPECT_FLOAT_EQ(row->list[2]->transform().localPosition().x, 165);
+    world.stepSeconds(2);
+    EXPECT_NE(panel->text->text().find(">10<"), std::string::npos) << panel->text->text();
+    EXPECT_FLOAT_EQ(panel->slider->fillAmount(), 1);
+    EXPECT_TRUE(chest->gameObject().activeSelf() && chest->transform().localScale().x > 0.5f);
+    EXPECT_FALSE(nextTappable()) << "Next waits while the chest is up";
+    EXPECT_TRUE(common->btnInteract);
+    world.stepSeconds(4.6);
+    EXPECT_TRUE(nextTappable());
+    panel->CloseSuccess(0.3f);
+    world.stepSeconds(0.4);
+    EXPECT_FALSE(panelObject->activeSelf());
+    EXPECT_TRUE(row->list.empty());
+    world.step();
+    EXPECT_EQ(row->wordPos->childCount(), 0) << "the closed panel leaves no emoji behind";
+}
+
+TEST_F(WordEmojiRunTest, AWinWithThePassBoosterLeavesTheBarAndBringsNoChest) {
+    setBonus(20);
+    panel->Show(5, 1, false);
+    world.stepSeconds(2);
+    EXPECT_NE(panel->text->text().find(">0<"), std::string::npos) << panel->text->text();
+    EXPECT_FLOAT_EQ(panel->slider->fillAmount(), 0);
+    EXPECT_FALSE(chest->isActive || chest->transform().localScale().x > 0.5f);
+    EXPECT_TRUE(nextTappable());
+    EXPECT_TRUE(common->btnInteract);
+}
+
+/// A launcher with a rocket template that only flies.
+class ShooterTest : public PictureGameTest {
+protected:
+    ShooterTest() {
+        launcherObject = world.makeObject("Fireworks", canvas);
+        launcherObject->setActive(false);
+        launcher = launcherObject->addComponent<Shooter>();
+        launcher->firework = platform::Template::parse(R"({"name": "Rocket", "active": false, "components": [{"type": "Firework"}]})",
+                                                       "Prefabs/Rocket");
+    }
+    int rockets() const { return launcherObject->childCount(); }
+
+    GameObject* launcherObject = nullptr;
+    Shooter* launcher = nullptr;
+};
+
+TEST_F(ShooterTest, RocketsGoUpInBurstsOfThreeAndEachIsGoneAfterItsFlight) {
+    launcherObject->setActive(true);
+    EXPECT_EQ(Shooter::_instance(), launcher);
+    world.stepSeconds(0.28);
+    EXPECT_EQ(rockets(), 0) << "the first rocket leaves 0.3 s after the launcher shows";
+    world.stepSeconds(0.05);
+    ASSERT_EQ(rockets(), 1);
+    const Firework* first = launcherObject->child(0)->getComponent<Firework>();
+    EXPECT_GE(first->v, 25);
+    EXPECT_LE(first->v, 35);
+    EXPECT_GE(first->rz, -8);
+    EXPECT_LE(first->rz, 8);
+    const float startY = first->transform().localPosition().y;
+    EXPECT_LT(startY, -1) << "a rocket leaves from 2 to 3 units below its launcher";
+    world.stepSeconds(0.3);
+    EXPECT_EQ(rockets(), 3);
+    EXPECT_GT(first->transform().localPosition().y, startY + 5) << "a rocket climbs";
+    world.stepSeconds(0.45);
+    EXPECT_EQ(rockets(), 3) << "a burst rests 0.65 s after its last rocket";
+    world.stepSeconds(0.2);
+    EXPECT_EQ(rockets(), 4) << "the next burst follows without end";
+    world.stepSeconds(0.3);
+    EXPECT_EQ(rockets(), 5) << "the first rocket is gone 1.2 s after it left";
+    launcherObject->setActive(false);
+    world.stepSeconds(3);
+    EXPECT_EQ(rockets(), 0) << "a hidden launcher sends nothing more";
 }
 
 } // namespace

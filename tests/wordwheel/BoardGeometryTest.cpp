@@ -192,22 +192,22 @@ TEST_F(BoardGeometryTest, WithoutTheShareImageTheColumnCountIsDroppedOnce) {
 class CrosswordTest : public BoardGeometryTest {
 protected:
     /// A 10 x 10 level: CAT across and COW down from the corner, WAX across from COW's W.
-    void addLevel() {
+    static LevelBean level() {
         LevelBean level;
         level.columnLength = 10;
         level.rowLength = 10;
         level.PuzzleItems = {{0, 0, "CAT", 0}, {0, 1, "COW", 0}, {2, 0, "WAX", 0}};
-        ReadPuzzle::germancrosslevel.push_back(level);
+        return level;
     }
 };
 
 TEST_F(CrosswordTest, CrossingWordsShareCellsOnAGridOfAtMost145) {
-    addLevel();
+    const LevelBean grid = level();
     Generalfunction::panx = 3000;
     Generalfunction::pany = 3000;
     WordCells value;
     std::vector<std::string> vstr;
-    EXPECT_FLOAT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(0)), 145);
+    EXPECT_FLOAT_EQ(geometry.CrossValue(value, vstr, &grid), 145);
     EXPECT_THAT(vstr, ElementsAre("CAT", "COW", "WAX"));
     ASSERT_EQ(value.size(), 3u);
     EXPECT_EQ(value[0][0], value[1][0]); // C
@@ -261,9 +261,9 @@ TEST_F(CrosswordTest, AMissingLevelOrPoolLaysOutNothing) {
     EXPECT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(4)), 0);
     EXPECT_TRUE(value.empty());
     EXPECT_TRUE(vstr.empty());
-    addLevel();
+    const LevelBean grid = level();
     platform::destroyImmediate(&pool->gameObject());
-    EXPECT_EQ(geometry.CrossValue(value, vstr, ReadPuzzle::GetGermanCrossLevel(0)), 0);
+    EXPECT_EQ(geometry.CrossValue(value, vstr, &grid), 0);
     EXPECT_TRUE(world.logged("has no cell pool"));
 }
 

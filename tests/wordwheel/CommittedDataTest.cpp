@@ -114,7 +114,10 @@ TEST_F(CommittedDataTest, ADamagedOrWrongCrosswordFileLeavesTheTableNotCoveringA
     GridLevelFile shortFile = file.value();
     shortFile.levels.pop_back();
     GridLevelFile badLevel = file.value();
-    badLevel.levels[700].PuzzleItems[0].row = 50;
+    LevelBean& bad = badLevel.levels[700];
+    bad.PuzzleItems[0].row = 50;
+    bad.bonus = bad.PuzzleItems[0].puzzle;
+    bad.special = bad.PuzzleItems[0].puzzle;
     const std::string password = platform::Settings::getString(ZipCompress::kPasswordSetting);
     struct Case {
         const char* what;
@@ -145,11 +148,21 @@ TEST_F(CommittedDataTest, ADamagedOrWrongCrosswordFileLeavesTheTableNotCoveringA
     world.clearLog();
     ReadPuzzle::initCross();
     EXPECT_TRUE(ReadPuzzle::coversCross());
+    EXPECT_TRUE(ReadPuzzle::CrossDic.contains(700)) << "levels are held to the rules when asked for";
+    EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(700), nullptr);
     EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(700), nullptr);
     EXPECT_NE(ReadPuzzle::GetGermanCrossLevel(699), nullptr);
     EXPECT_NE(ReadPuzzle::GetGermanCrossLevel(701), nullptr);
     EXPECT_TRUE(world.logged("English/de_crossword: level 700 refused, placement: "));
-    EXPECT_EQ(world.logLines().size(), 1u);
+    EXPECT_EQ(world.logLines().size(), 1u) << "a refused level is logged once";
+    // Its bonus and star words go with it.
+    EXPECT_FALSE(ReadPuzzle::CrossDic.contains(700));
+    EXPECT_FALSE(ReadPuzzle::Cross_sDic.contains(bad.words));
+    ReadPuzzle::moreW.reset();
+    ReadPuzzle::readCrossbonus(700);
+    ReadPuzzle::readCrossGuan(700);
+    EXPECT_FALSE(ReadPuzzle::moreW.has_value());
+    EXPECT_FALSE(ReadPuzzle::sW.has_value());
     EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(1475), nullptr);
     EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(-1), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "wordwheel/GridLevelReader.hpp"
 #include "wordwheel/GridLevelRules.hpp"
 
+#include "WordWheelTest.hpp"
 #include "platform/formats/JsonRecord.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -19,21 +20,7 @@ namespace {
 
 constexpr int kGerman = 1;
 
-/// A sound grid (the rules look at letters, not at a dictionary):
-///   T R E B T     TREBT across, which uses every wheel letter;
-///   R . . E .     TRET down from its first T, BERT down from its B;
-///   E . . R .     BET a bonus word, BERT the star word with one star.
-///   T . . T .
-LevelBean fixture() {
-    LevelBean level;
-    level.columnLength = 5;
-    level.rowLength = 4;
-    level.words = "TREBT";
-    level.PuzzleItems = {{0, 1, "BERT", 3}, {0, 1, "TRET", 0}, {0, 0, "TREBT", 0}};
-    level.bonus = "BET";
-    level.special = "bERT";
-    return level;
-}
+LevelBean fixture() { return soundGridLevel(); }
 
 std::optional<GridRefusal> check(const LevelBean& level) { return GridLevelRules(kGerman, GridTable::Crossword).refusal(0, level); }
 
@@ -87,7 +74,7 @@ TEST(GridLevelRulesTest, EachBrokenRuleIsRefusedUnderItsName) {
     }
 }
 
-TEST(GridLevelRulesTest, TheReaderRefusesEachBrokenLevelInItsPlaceNamingTheRule) {
+TEST(GridLevelRulesTest, EachBrokenLevelIsRefusedInItsPlaceWhenFirstAskedForNamingTheRule) {
     for (const BrokenCase& c : brokenCases()) {
         SCOPED_TRACE(c.what);
         platform::test::TestWorld world;
@@ -98,12 +85,15 @@ TEST(GridLevelRulesTest, TheReaderRefusesEachBrokenLevelInItsPlaceNamingTheRule)
         first.words = "BTERT";
         last.words = "ERTTB";
         const GridTableSpec spec{"English/de_crossword", "German", kGerman, 3, GridTable::Crossword};
-        const GridLevels table = GridLevelReader::read(tableText({first, broken, last}), spec);
+        GridLevels table = GridLevelReader::read(tableText({first, broken, last}), spec);
         EXPECT_TRUE(table.covers);
         ASSERT_EQ(table.levels.size(), 3u);
-        EXPECT_FALSE(GridLevelReader::refused(table.levels[0]));
+        EXPECT_TRUE(world.logLines().empty()) << "reading the table checks only shapes and wheels";
+        EXPECT_TRUE(GridLevelReader::playable(table.levels[0], 0, spec));
+        EXPECT_FALSE(GridLevelReader::playable(table.levels[1], 1, spec));
         EXPECT_TRUE(GridLevelReader::refused(table.levels[1]));
-        EXPECT_FALSE(GridLevelReader::refused(table.levels[2]));
+        EXPECT_FALSE(GridLevelReader::playable(table.levels[1], 1, spec)) << "asked for again";
+        EXPECT_TRUE(GridLevelReader::playable(table.levels[2], 2, spec));
         EXPECT_TRUE(world.logged("English/de_crossword: level 1 refused, " + std::string(c.rule) + ": "));
         EXPECT_EQ(world.logLines().size(), 1u);
     }
@@ -113,6 +103,13 @@ TEST(GridLevelRulesTest, TableRulesNeedDistinctWheelsDailySizesAndGrowingPacks) 
     GridLevelRules rules(kGerman, GridTable::Crossword);
     EXPECT_EQ(rules.refusal(0, fixture()), std::nullopt);
     EXPECT_EQ(rules.refusal(1, fixture())->rule, "wheels") << "a second level on the same wheel";
+    {
+        platform::test::TestWorld world;
+        const GridTableSpec spec{"English/de_crossword", "German", kGerman, 2, GridTable::Crossword};
+        const GridLevels table = GridLevelReader::read(tableText({fixture(), fixture()}), spec);
+        EXPECT_TRUE(GridLevelReader::refused(table.levels[1])) << "the reader keeps the first of a repeated wheel";
+        EXPECT_TRUE(world.logged("English/de_crossword: level 1 refused, wheels: the wheel TREBT is another level's"));
+    }
 
     // Daily puzzle 1 has five letters, puzzle 2 six; daily levels carry no special word.
     LevelBean daily = fixture();

@@ -259,16 +259,13 @@ TEST_F(ReadPuzzleTest, ADamagedStoredLanguageReadsEnglish) {
 }
 
 TEST_F(ReadPuzzleTest, TheCrosswordAndDailyLookupsKeepOrClearAsTheirModesNeed) {
-    LevelBean cross;
-    cross.words = "TACS";
-    cross.PuzzleItems = {{0, 0, "CATS", 0}};
-    ReadPuzzle::germancrosslevel = {cross};
-    ReadPuzzle::Cross_sDic = {{"TACS", "cAts"}};
+    ReadPuzzle::germancrosslevel = {soundGridLevel()};
+    ReadPuzzle::Cross_sDic = {{"TREBT", "bERT"}};
     ReadPuzzle::CrossDic = {{0, "SAC"}};
     ReadPuzzle::dailyDic = {{"DOG", "GO"}};
 
     ReadPuzzle::readCrossGuan(0);
-    EXPECT_THAT(ReadPuzzle::sW, Optional(std::string("cAts")));
+    EXPECT_THAT(ReadPuzzle::sW, Optional(std::string("bERT")));
     ReadPuzzle::readCrossGuan(1);
     EXPECT_EQ(ReadPuzzle::sW, std::nullopt);
     EXPECT_TRUE(world.logged("ReadPuzzle: no crossword level 1"));
@@ -281,7 +278,7 @@ TEST_F(ReadPuzzleTest, TheCrosswordAndDailyLookupsKeepOrClearAsTheirModesNeed) {
     ReadPuzzle::readDailybonus("DOG");
     EXPECT_THAT(ReadPuzzle::moreW, Optional(std::string("GO")));
 
-    EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(0)->words, "TACS");
+    EXPECT_EQ(ReadPuzzle::GetGermanCrossLevel(0)->words, "TREBT");
     EXPECT_EQ(ReadPuzzle::GetdailyLevel(0), nullptr);
 }
 

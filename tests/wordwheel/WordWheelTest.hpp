@@ -7,6 +7,7 @@
 #include "platform/formats/ZipWriter.hpp"
 #include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
+#include "wordwheel/LevelBean.hpp"
 #include "wordwheel/ZipCompress.hpp"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,22 @@ inline std::string zipOf(const std::vector<std::pair<std::string, std::string>>&
     for (const auto& [name, content] : entries) writer.addFile(name, content);
     const auto bytes = writer.build();
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+/// A sound grid level in any Latin language (the rules look at letters, not at a dictionary):
+///   T R E B T     TREBT across, which uses every wheel letter;
+///   R . . E .     TRET down from its first T, BERT down from its B;
+///   E . . R .     BET a bonus word, BERT the star word with one star.
+///   T . . T .
+inline LevelBean soundGridLevel() {
+    LevelBean level;
+    level.columnLength = 5;
+    level.rowLength = 4;
+    level.words = "TREBT";
+    level.PuzzleItems = {{0, 1, "BERT", 3}, {0, 1, "TRET", 0}, {0, 0, "TREBT", 0}};
+    level.bonus = "BET";
+    level.special = "bERT";
+    return level;
 }
 
 class WordWheelTest : public platform::test::WorldTest {

@@ -24,6 +24,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace tools::art {
 namespace {
@@ -1308,13 +1309,47 @@ bool writeList(const std::filesystem::path& resources, const std::string& name,
 
 // ---- key pictures -----------------------------------------------------------------------------
 
-bool writeKey(const std::filesystem::path& file, const std::function<void(cairo_t*)>& draw) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kKeySide, kKeySide);
+/// One picture of its own file, drawn into a w x h box.
+bool writePicture(const std::filesystem::path& file, int w, int h, const DrawFrame& draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
-    draw(cr);
+    draw(cr, w, h);
     cairo_destroy(cr);
     const bool ok = writePng(surface, file);
     cairo_surface_destroy(surface);
+    return ok;
+}
+
+bool writeKey(const std::filesystem::path& file, const std::function<void(cairo_t*)>& draw) {
+    return writePicture(file, kKeySide, kKeySide, [&draw](cairo_t* cr, double, double) { draw(cr); });
+}
+
+// ---- the picture game's level end ---------------------------------------------------------
+
+/// The level end's titles, from fastest to slowest, with their texts and colours.
+constexpr std::array<std::tuple<const char*, const char*, std::uint32_t>, 3> kLevelEndTitles{
+    {{"excellent", "praise3", 0xF59A23}, {"great", "praise2", 0x3E9BE0}, {"good", "praise1", 0x5DBB46}}};
+
+/// The level end's pictures of each picture-family language, loaded by path from its folder: the
+/// panel's titles ("title/"), the words on Next ("button/next" beside the video button, "next1"
+/// alone) and the win banner's larger titles.
+bool writeLevelEndPictures(const std::filesystem::path& resources, const Texts& texts, const Fonts& fonts) {
+    bool ok = true;
+    const Font& font = fonts.latin;
+    for (const auto& [language, column] : kPictureLanguages) {
+        const std::filesystem::path folder = resources / language;
+        auto text = [&, column = column](const char* key) { return texts.at(key)[std::size_t(column)]; };
+        for (const auto& [name, key, colour] : kLevelEndTitles) {
+            const Colour fill = Colour::hex(colour);
+            ok &= writePicture(folder / "title" / (std::string(name) + ".png"), 480, 110,
+                               words(font, text(key), {fill, Colour::hex(0xFFFFFF), 6, 80}));
+            ok &= writePicture(folder / (std::string(name) + ".png"), 600, 170,
+                               words(font, text(key), {fill, Colour::hex(0xFFFFFF), 9, 130}));
+        }
+        const TextStyle onGreen{Colour::hex(0xFFFFFF), kGreen.shade(-0.5), 4, 56};
+        ok &= writePicture(folder / "button" / "next.png", 240, 84, words(font, text("next"), onGreen));
+        ok &= writePicture(folder / "button" / "next1.png", 300, 96, words(font, text("next"), {onGreen.fill, onGreen.outline, 4, 64}));
+    }
     return ok;
 }
 
@@ -1353,8 +1388,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     platform::Resources::setRoot(resources);
     platform::Settings::load();
     const Texts texts = readTexts(textsFile);
-    if (texts.size() != 16) {
-        std::cerr << "artgen: " << textsFile << " must hold the sixteen picture texts\n";
+    if (texts.size() != 17) {
+        std::cerr << "artgen: " << textsFile << " must hold the seventeen picture texts\n";
         return 1;
     }
     const Fonts fonts;
@@ -1383,6 +1418,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     ok &= writeList(resources, "KeyLeaf", vineList());
     ok &= writeList(resources, "shu", treeList());
     ok &= writeKeys(resources, fonts);
+    ok &= writeLevelEndPictures(resources, texts, fonts);
     return ok ? 0 : 1;
 }
 
