@@ -24,7 +24,7 @@ void MiniContinue::OnContinueBtnClick() {
     if (platform::Button* button = RewardBtn.get()) button->setInteractable(false);
     core::ShareClass::RewardType = core::RewardType::MiniGame;
     seam::FlurryMsg_ReportMiniJili("continue");
-    seam::AdManager_UserChoseToWatchAd();
+    RewardedPopup::watch(*this);
     RewardedPopup::stopButton(RewardBtn.get(), 0);
 }
 

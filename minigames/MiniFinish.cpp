@@ -93,7 +93,7 @@ void MiniFinish::OnRewardBtnClick() {
     core::ShareClass::RewardType = core::RewardType::MiniGame;
     seam::FlurryMsg_ReportMiniJili("double");
     RewardedPopup::stopButton(RewardBtn.get(), 1);
-    seam::AdManager_UserChoseToWatchAd();
+    RewardedPopup::watch(*this);
 }
 
 void MiniFinish::OnReward() {

@@ -16,6 +16,7 @@
 #include "minigames/emojiPrefs.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/AdManager.hpp"
 #include "services/FlurryMsg.hpp"
 #include "services/TestFlurry.hpp"
 
@@ -47,6 +48,11 @@ void registerMiniGameTypes() {
 void installMiniGameHooks() {
     MiniGameSeams& seams = MiniGameSeams::get();
     installReporterSeams(seams);
+    seams.AdManager_rewardedAdIsLoaded = &services::AdManager::liveRewardedAdIsLoaded;
+    seams.AdManager_UserChoseToWatchAd = &services::AdManager::watchFor;
+    seams.AdManager_ShowInterAd = &services::AdManager::liveShowInterAd;
+    seams.rewardListener_addOnFinishWithReward = &services::AdManager::addOnFinishWithReward;
+    seams.rewardListener_removeOnFinishWithReward = &services::AdManager::removeOnFinishWithReward;
     seams.CutAnim_LoadScene = [](const std::string& scene, float delay) {
         if (core::CutAnim* curtain = core::CutAnim::instance()) curtain->LoadScene(scene, delay);
         else core::reportMissingService("CutAnim", "scene \"" + scene + "\" is not loaded: the scene has no strip curtain");

@@ -16,6 +16,8 @@ void RewardedPopup::listen(platform::Component& popup, std::function<void()> onR
     });
 }
 
+void RewardedPopup::watch(platform::Component& popup) { seam::AdManager_UserChoseToWatchAd(&popup); }
+
 void RewardedPopup::stopListening(platform::Component& popup) { seam::rewardListener_removeOnFinishWithReward(&popup); }
 
 void RewardedPopup::playButton(platform::Button* button) {

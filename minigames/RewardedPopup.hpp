@@ -19,6 +19,8 @@ public:
     /// Listens for finished rewarded videos on behalf of a popup (once, however often it is
     /// called); the handler runs on the main thread while the popup exists.
     static void listen(platform::Component& popup, std::function<void()> onReward);
+    /// Asks for a rewarded video that only this popup's listening hears.
+    static void watch(platform::Component& popup);
     /// Stops listening for the popup.
     static void stopListening(platform::Component& popup);
     /// Starts the video button's looping animation (its animation player, when it has one).

@@ -35,9 +35,9 @@ bool AdManager_rewardedAdIsLoaded() {
     return loaded && loaded();
 }
 
-void AdManager_UserChoseToWatchAd() {
+void AdManager_UserChoseToWatchAd(const void* owner) {
     if (auto& watch = MiniGameSeams::get().AdManager_UserChoseToWatchAd) {
-        watch();
+        watch(owner);
         return;
     }
     core::reportMissingService("AdManager_UserChoseToWatchAd", "no rewarded video is shown");

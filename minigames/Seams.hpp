@@ -22,8 +22,8 @@ struct MiniGameSeams {
     std::function<void(const std::string& scene, float delay)> CutAnim_LoadScene;
     /// Whether a rewarded video is loaded (`rewardedAdIsLoaded` of `AdManager`); the ad services install it when built.
     std::function<bool()> AdManager_rewardedAdIsLoaded;
-    /// Shows a rewarded video without an asking panel (`UserChoseToWatchAd` of `AdManager`); the ad services install it when built.
-    std::function<void()> AdManager_UserChoseToWatchAd;
+    /// Shows a rewarded video for a self-paying popup, whose subscription owner alone hears it (`UserChoseToWatchAd` of `AdManager`); the ad services install it when built.
+    std::function<void(const void* owner)> AdManager_UserChoseToWatchAd;
     /// Shows an interstitial when one is loaded and ads are on (`ShowInterAd` of `AdManager`); the ad services install it when built.
     std::function<void()> AdManager_ShowInterAd;
     /// Adds an owner's handler to `OnFinishWithReward` of the ad client's rewarded listener (raised on the ad service's thread); the ad services install it when built.
@@ -56,8 +56,8 @@ namespace seam {
 void CutAnim_LoadScene(const std::string& scene, float delay);
 /// Whether a rewarded video is ready; false without the ad services.
 bool AdManager_rewardedAdIsLoaded();
-/// Shows a rewarded video; nothing without the ad services (logged once).
-void AdManager_UserChoseToWatchAd();
+/// Shows a rewarded video for the owner's listening popup; nothing without the ad services (logged once).
+void AdManager_UserChoseToWatchAd(const void* owner);
 /// Shows an interstitial when one is loaded; nothing without the ad services.
 void AdManager_ShowInterAd();
 /// Adds a rewarded-listener handler; nothing without the ad services (no video can finish then).

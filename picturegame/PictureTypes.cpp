@@ -5,6 +5,7 @@
 #include "core/UIAnim.hpp"
 #include "core/tanchuang.hpp"
 #include "minigames/Seams.hpp"
+#include "picturegame/AdSeams.hpp"
 #include "picturegame/AnimController.hpp"
 #include "picturegame/BoxAnim.hpp"
 #include "picturegame/Bravo.hpp"
@@ -130,6 +131,7 @@ void installPictureHooks() {
     installPanelSeams();
     installControllerSeams();
     installPackageSeams();
+    installAdSeams();
     minigames::MiniGameSeams::get().WebPResources_GetEmoji = [](const std::string& name) { return WebPResources::GetEmoji(name); };
     addPictureScriptCommands();
     platform::Purchases::Finished& finished = platform::Device::purchases().finished();

@@ -26,7 +26,10 @@ PictureGameSeams& PictureGameSeams::get() { return platform::staticState<Picture
 
 namespace seam {
 
-bool AdManager_exists() { return bool(mine().AdManager_rewardedAdIsLoaded); }
+bool AdManager_exists() {
+    if (const auto& live = mine().AdManager_exists) return live();
+    return bool(mine().AdManager_rewardedAdIsLoaded);
+}
 
 bool AdManager_rewardedAdIsLoaded() { return askSeam(mine().AdManager_rewardedAdIsLoaded, false); }
 

@@ -24,6 +24,8 @@ struct PictureGameSeams {
     std::function<void(platform::GameObject* asking)> AdManager_UserChoseToWatchAd;
     /// AdManager.rewardedAdIsLoaded(): a rewarded video is loaded; installed by the ad facade, so an empty seam means there is no facade.
     std::function<bool()> AdManager_rewardedAdIsLoaded;
+    /// Whether the ad facade is live; the ad facade installs it (without it, an installed loaded-video seam stands for the facade).
+    std::function<bool()> AdManager_exists;
     /// AdManager.RemoveBannerForever(): hides the banner and stores "Ad For Free" = 1; the ad facade installs it.
     std::function<void()> AdManager_RemoveBannerForever;
     /// FlurryMsg.OnRewardedAdPlayed(source): reports a video start (2 icon, 3 shop); the reporters install it.

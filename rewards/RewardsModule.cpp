@@ -20,6 +20,7 @@
 #include "rewards/quitPanl.hpp"
 #include "rewards/shangcParent.hpp"
 #include "rewards/taskInformation.hpp"
+#include "services/AdManager.hpp"
 #include "services/StasticsReporter.hpp"
 
 namespace rewards {
@@ -67,6 +68,7 @@ void installRewardHooks() {
     core::celueSeams().Daily_isdadly = [] { Daily::isdadly(); };
     // The video offers and the seven-day box report to the letter-wheel reporter.
     seams().StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
+    seams().AdManager_rewardedAdIsLoaded = &services::AdManager::liveRewardedAdIsLoaded;
     seams().StasticsReporter_reportDailyContinuousLogin = &services::StasticsReporter::reportDailyContinuousLogin;
 }
 

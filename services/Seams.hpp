@@ -1,6 +1,6 @@
 #pragma once
 // What the services call of parts that come later: the A/B-test families that the letter-wheel
-// reporter's fan-outs and level-complete set reach, the picture family's quiz flag, and the
+// reporter's fan-outs and level-complete set reach, the picture family's quiz flag and ad panels, and the
 // letter-wheel coin counter the test input pays through. Each member is empty until its owner
 // installs it; an empty report member sends nothing, so a fan-out runs the rest of its order
 // unchanged, and an empty coin counter is logged and pays nothing. Tests install fakes.
@@ -9,6 +9,10 @@
 
 #include <functional>
 #include <string>
+
+namespace platform {
+class GameObject;
+} // namespace platform
 
 namespace services {
 
@@ -68,6 +72,12 @@ struct ServiceSeams {
     std::function<void()> StasticsReporter_reportLevelHint;
     /// StasticsReporter.reportDicWord(word, type, count): the bookkeeping of a bought definition; the A/B-test reports install it.
     std::function<void(const std::string& word, int type, int count)> StasticsReporter_reportDicWord;
+    /// The reward step of the picture panel on that object for the video it asked for, with its ad report; false when the object carries none. The picture family installs it.
+    std::function<bool(platform::GameObject& panel)> AdManager_payPanel;
+    /// The steps of the picture panel on that object and of an open shop when its video closed; the picture family installs it.
+    std::function<void(platform::GameObject& panel)> AdManager_closePanel;
+    /// The picture screens' step when a rewarded video became available; the picture family installs it.
+    std::function<void()> AdManager_videoLoaded;
     /// GameData.isModeMultiEmoji: the multi-emoji quiz is the picture mode running; the picture-family bootstrap installs it.
     std::function<bool()> GameData_isModeMultiEmoji;
 };

@@ -1,8 +1,10 @@
 #include "services/ServicesModule.hpp"
 
 #include "services/AdChoices.hpp"
+#include "services/ADController.hpp"
 #include "services/AdHandler.hpp"
 #include "services/AdLab.hpp"
+#include "services/AdManager.hpp"
 #include "services/AdScriptCommands.hpp"
 #include "services/cheluetest.hpp"
 #include "services/cheshiEvent.hpp"
@@ -49,6 +51,8 @@ void registerServiceTypes() {
     platform::registerType<UniNativeAdObject>("UniNativeAdObject");
     platform::registerType<AdChoices>("AdChoices");
     platform::registerType<AdHandler>("AdHandler");
+    platform::registerType<ADController>("ADController");
+    platform::registerType<AdManager>("AdManager");
 }
 
 void installServiceHooks() {

@@ -419,7 +419,7 @@ void Epanl::RewardVideoCollect() {
     ShareClass::RewardType = core::RewardType::Bonus;
     seam::StasticsReporter_reportVideo(0);
     videoPending_ = true;
-    seam::AdManager_UserChoseToWatchAd(&gameObject());
+    seam::AdManager_UserChoseToWatchAd(this);
 }
 
 void Epanl::bonusVideoSuccess() {

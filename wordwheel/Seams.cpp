@@ -76,7 +76,9 @@ bool AdManager_exists() { return picturegame::seam::AdManager_exists(); }
 
 bool AdManager_rewardedAdIsLoaded() { return picturegame::seam::AdManager_rewardedAdIsLoaded(); }
 
-void AdManager_UserChoseToWatchAd(platform::GameObject* asking) { picturegame::seam::AdManager_UserChoseToWatchAd(asking); }
+void AdManager_UserChoseToWatchAd(const void* owner) {
+    callSeam(seams().AdManager_UserChoseToWatchAd, "AdManager_UserChoseToWatchAd", "no rewarded video is shown", owner);
+}
 
 bool AD_exists() { return bool(rewards::seams().AD_jili); }
 

@@ -55,6 +55,8 @@ struct WordWheelSeams {
     std::function<void(int action)> StasticsReporter_reportVideo;
     /// Reports the bonus-word collect of the video entry test (`ReportNewRewardVideoEntryBonusWordReport` of `StasticsReporter`); the reporters install it.
     std::function<void(int code)> StasticsReporter_ReportNewRewardVideoEntryBonusWordReport;
+    /// Shows a rewarded video for a self-paying panel, whose subscription owner alone hears it (`UserChoseToWatchAd` of `AdManager`); the ad services install it.
+    std::function<void(const void* owner)> AdManager_UserChoseToWatchAd;
     /// Adds an owner's handler to `OnFinishWithReward` of the ad client's rewarded listener (raised on the ad service's thread); the ad services install it.
     std::function<void(const void* owner, std::function<void()> handler)> rewardListener_addOnFinishWithReward;
     /// Removes an owner's handlers from `OnFinishWithReward`, returning once none runs; the ad services install it.
@@ -124,8 +126,8 @@ void StasticsReporter_ReportNewRewardVideoEntryBonusWordReport(int code);
 bool AdManager_exists();
 /// Whether the ad facade has a rewarded video loaded; false without it.
 bool AdManager_rewardedAdIsLoaded();
-/// Asks the ad facade for a rewarded video for the asking panel; nothing plays without it (logged once).
-void AdManager_UserChoseToWatchAd(platform::GameObject* asking);
+/// Asks the ad facade for a rewarded video that only the owner's listening hears; nothing plays without it (logged once).
+void AdManager_UserChoseToWatchAd(const void* owner);
 /// Whether the letter-wheel ad controller is there (it installs its video seams together); without it the desktop is the development host.
 bool AD_exists();
 /// Whether the letter-wheel ad controller has a video within today's limit (span false); false without it.

@@ -7,6 +7,7 @@
 #include "picturegame/Seams.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/ui/Screen.hpp"
+#include "services/AdManager.hpp"
 #include "services/FlurryMsg.hpp"
 #include "services/StasticsReporter.hpp"
 #include "services/TestFlurry.hpp"
@@ -88,6 +89,16 @@ void installReporterSeams() {
 }
 
 /// What the rewards ask of the word tree and the level-complete popup.
+// The board's popups pay their own videos: only the one that asked hears a video's outcome.
+void installAdSeams() {
+    WordWheelSeams& s = seams();
+    s.AdManager_UserChoseToWatchAd = &services::AdManager::watchFor;
+    s.rewardListener_addOnFinishWithReward = &services::AdManager::addOnFinishWithReward;
+    s.rewardListener_removeOnFinishWithReward = &services::AdManager::removeOnFinishWithReward;
+    s.rewardListener_addOnDismiss = &services::AdManager::addOnDismiss;
+    s.rewardListener_removeOnDismiss = &services::AdManager::removeOnDismiss;
+}
+
 void installRewardSeams() {
     rewards::RewardsSeams& s = rewards::seams();
     s.suye_getTreeNum = [] { return suye::getTreeNum(); };
@@ -130,6 +141,7 @@ void installWordWheelHooks() {
     services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
     installReporterSeams();
     installRewardSeams();
+    installAdSeams();
     addBoardScriptCommands();
 }
 

@@ -470,7 +470,7 @@ void finishparent::WatchVideo() {
         return;
     }
     plainVideoPending_ = true;
-    seam::AdManager_UserChoseToWatchAd(&gameObject());
+    seam::AdManager_UserChoseToWatchAd(this);
 }
 
 void finishparent::watchVideoGet15Reward() {

@@ -41,7 +41,7 @@ protected:
         MiniGameSeams& s = MiniGameSeams::get();
         s.CutAnim_LoadScene = [this](const std::string& scene, float) { scenes.push_back(scene); };
         s.AdManager_rewardedAdIsLoaded = [this] { return videoLoaded; };
-        s.AdManager_UserChoseToWatchAd = [this] { ++videosShown; };
+        s.AdManager_UserChoseToWatchAd = [this](const void*) { ++videosShown; };
         s.AdManager_ShowInterAd = [this] { ++interstitials; };
         s.rewardListener_addOnFinishWithReward = [this](const void* owner, std::function<void()> handler) {
             listeners[owner] = std::move(handler);

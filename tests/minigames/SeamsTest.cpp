@@ -39,8 +39,8 @@ TEST_F(SeamsTest, WithoutThePopupFrameworkAContinueStillEndsAfterItsDelay) {
 TEST_F(SeamsTest, ADroppedActionIsLoggedOnceAndTheSafeAnswersHold) {
     seam::CutAnim_LoadScene("Swipe", 0);
     seam::CutAnim_LoadScene("Start", 0);
-    seam::AdManager_UserChoseToWatchAd();
-    seam::AdManager_UserChoseToWatchAd();
+    seam::AdManager_UserChoseToWatchAd(this);
+    seam::AdManager_UserChoseToWatchAd(this);
     EXPECT_EQ(linesAbout("CutAnim_LoadScene"), 1);
     EXPECT_EQ(linesAbout("AdManager_UserChoseToWatchAd"), 1);
     EXPECT_FALSE(seam::AdManager_rewardedAdIsLoaded());

@@ -178,6 +178,7 @@ class FreeVideoTest : public ShoppingPanelTest {
 protected:
     FreeVideoTest() {
         PictureGameSeams& s = PictureGameSeams::get();
+        s.AdManager_exists = [] { return true; };
         s.AdManager_rewardedAdIsLoaded = [this] { return videoLoaded; };
         s.AdManager_UserChoseToWatchAd = [this](platform::GameObject* asking) { askedBy.push_back(asking); };
         s.FlurryMsg_OnRewardedAdPlayed = [this](int source) { reports.emplace_back("played", source); };

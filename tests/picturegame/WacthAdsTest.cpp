@@ -49,6 +49,7 @@ protected:
     }
     void setVideo(Video state) {
         video = state;
+        PictureGameSeams::get().AdManager_exists = [this] { return video != Video::NoFacade; };
         auto& loaded = PictureGameSeams::get().AdManager_rewardedAdIsLoaded;
         if (state == Video::NoFacade) loaded = nullptr;
         else loaded = [this] { return video == Video::Loaded; };

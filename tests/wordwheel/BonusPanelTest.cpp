@@ -444,8 +444,8 @@ protected:
     DoubledCollectTest() {
         auto& ads = picturegame::PictureGameSeams::get();
         ads.AdManager_rewardedAdIsLoaded = [this] { return loaded; };
-        ads.AdManager_UserChoseToWatchAd = [this](GameObject*) { ++videosShown; };
         WordWheelSeams& s = seams();
+        s.AdManager_UserChoseToWatchAd = [this](const void*) { ++videosShown; };
         s.rewardListener_addOnFinishWithReward = [this](const void* owner, std::function<void()> handler) { rewards[owner] = std::move(handler); };
         s.rewardListener_removeOnFinishWithReward = [this](const void* owner) { rewards.erase(owner); };
         s.rewardListener_addOnDismiss = [this](const void* owner, std::function<void()> handler) { dismisses[owner] = std::move(handler); };

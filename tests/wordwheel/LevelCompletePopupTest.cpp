@@ -450,7 +450,7 @@ TEST_F(LevelCompletePopupTest, ThePlainVideoPaysOnlyItsOwnFirstReward) {
     seams().rewardListener_removeOnDismiss = [&](const void* owner) { dismisses.erase(owner); };
     int asked = 0;
     picturegame::PictureGameSeams::get().AdManager_rewardedAdIsLoaded = [] { return true; };
-    picturegame::PictureGameSeams::get().AdManager_UserChoseToWatchAd = [&](GameObject*) { ++asked; };
+    seams().AdManager_UserChoseToWatchAd = [&](const void*) { ++asked; };
     const PlainVideoCase cases[] = {
         {"reward", true, {Event::Reward}, 15},
         {"reward twice", true, {Event::Reward, Event::Reward}, 15},
