@@ -17,6 +17,7 @@
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/Panel.hpp"
+#include "picturegame/PictureHints.hpp"
 #include "picturegame/PictureLevelRules.hpp"
 #include "picturegame/PictureProgress.hpp"
 #include "picturegame/Seams.hpp"
@@ -550,7 +551,7 @@ void GameControl::clearBoardObjects() {
 platform::Routine GameControl::resetRoutine() {
     co_await platform::waitSeconds(0.3);
     if (pic) platform::Tweens::scale(*pic, 0.0f, 0.2f)->setEase(platform::Ease::OutQuad);
-    seam::Hints_Reset();
+    PictureHints::ResetText();
     clearBoardObjects();
     seam::BoardSave_Clear();
     co_await platform::waitSeconds(0.2);
@@ -693,13 +694,17 @@ void GameControl::CheckRate() {
     });
 }
 
-void GameControl::OnMagnifyingGlassClick() { seam::Hints_Use(0); }
+void GameControl::OnMagnifyingGlassClick() { PictureHints::OnMagnifyingGlassClick(*this); }
 
-void GameControl::onTrashBinClick() { seam::Hints_Use(1); }
+void GameControl::GetHint() { PictureHints::GetHint(*this); }
 
-void GameControl::ShowLeft() { seam::Hints_Use(2); }
+void GameControl::onTrashBinClick() { PictureHints::onTrashBinClick(*this); }
 
-void GameControl::ShowRight() { seam::Hints_Use(3); }
+void GameControl::ClearOthers() { PictureHints::ClearOthers(*this); }
+
+void GameControl::ShowLeft() { PictureHints::ShowLeft(*this); }
+
+void GameControl::ShowRight() { PictureHints::ShowRight(*this); }
 
 void GameControl::AddCoin100() { addCoins(kTestCoins); }
 

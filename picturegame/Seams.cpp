@@ -96,10 +96,6 @@ void BoardSave_Save() { callSeam(mine().BoardSave_Save, "BoardSave_Save", "the b
 
 void BoardSave_Clear() { callQuietly(mine().BoardSave_Clear); }
 
-void Hints_Use(int hint) { callSeam(mine().Hints_Use, "Hints_Use", "no hint is given", hint); }
-
-void Hints_Reset() { callQuietly(mine().Hints_Reset); }
-
 bool Title_UpdateTitle(int number) {
     if (!mine().Title_UpdateTitle) return false;
     mine().Title_UpdateTitle(number);

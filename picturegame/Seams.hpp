@@ -60,10 +60,6 @@ struct PictureGameSeams {
     std::function<void()> BoardSave_Save;
     /// The board save's clear of the current board's file; the board save installs it.
     std::function<void()> BoardSave_Clear;
-    /// The hints' magnifier, trash, left and right (0 to 3); the hints install it.
-    std::function<void(int hint)> Hints_Use;
-    /// The hints' texts emptied and hidden for a new level; the hints install it.
-    std::function<void()> Hints_Reset;
     /// Title.UpdateTitle(number): the level number in digit pictures; the title installs it.
     std::function<void(int number)> Title_UpdateTitle;
     /// FlurryMsg.OnLevelPass(language, level): the pass report; this folder's install points it at the reporters.
@@ -129,10 +125,6 @@ bool BoardSave_Restore();
 void BoardSave_Save();
 /// Clears the board's save; nothing without the board save.
 void BoardSave_Clear();
-/// Uses a hint (0 magnifier, 1 trash, 2 left, 3 right); nothing without the hints (logged once).
-void Hints_Use(int hint);
-/// Empties the hint texts; nothing without the hints.
-void Hints_Reset();
 /// Shows the level number through the title; false without it.
 bool Title_UpdateTitle(int number);
 /// Sends the two level-pass reports; nothing without the reporters.
