@@ -4,6 +4,7 @@
 #include "core/GameCommon.hpp"
 #include "core/PlayerKeyManager.hpp"
 #include "core/Wallet.hpp"
+#include "picturegame/EmojiBoardSave.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/HintShower.hpp"
 #include "picturegame/KeyBack.hpp"
@@ -142,8 +143,7 @@ void shrinkPlateCopy(GameControl& control, int key) {
     Ref<GameObject> shrinking(copy);
     platform::Tweens::scale(*copy, 0.0f, kShrinkSeconds)->setEase(platform::Ease::InBack).onComplete([shrinking] {
         if (shrinking) platform::destroy(shrinking.get());
-        const GameControl* now = GameControl::instance();
-        if (now && !now->isWin()) seam::BoardSave_Save();
+        if (GameControl* now = GameControl::instance()) EmojiBoardSave::SaveGame(*now);
     });
 }
 
@@ -290,7 +290,7 @@ void showMeaning(GameControl& control, const MeaningHint& hint) {
     showCoins(control);
     hint.report();
     hint.reportLevel(control.globalLevel());
-    seam::BoardSave_Save();
+    EmojiBoardSave::SaveGame(control);
 }
 
 } // namespace
@@ -319,7 +319,7 @@ void PictureHints::GetHint(GameControl& control) {
     FlurryMsg::OnHintUsed();
     FlurryMsg::OnBoostSearchUsed(control.globalLevel());
     playHintClip();
-    if (!control.isWin()) seam::BoardSave_Save();
+    if (!control.isWin()) EmojiBoardSave::SaveGame(control);
 }
 
 void PictureHints::onTrashBinClick(GameControl& control) {
@@ -338,7 +338,7 @@ void PictureHints::ClearOthers(GameControl& control) {
     emptyBoard(control);
     bringBackNeededKeys(control);
     control.hadCleared = true;
-    seam::BoardSave_Save();
+    EmojiBoardSave::SaveGame(control);
     dropUnneededKeys(control);
     pay(control, price, "trash hint");
     showCoins(control);

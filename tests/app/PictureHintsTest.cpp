@@ -1,13 +1,13 @@
-// The four hints on the shipped "MainGame" over a level the test writes: what each puts on the
-// board, what it charges once the tutorial is over, when it opens the shop in its place, and the
-// once-a-board rule of the trash and the meaning hints.
+// The four hints and the board save on the shipped "MainGame" over a level the test writes: what
+// each hint puts on the board, what it charges once the tutorial is over, when it opens the shop
+// in its place, the once-a-board rule of the trash and the meaning hints; a board left through
+// Home comes back as it was, taps alone write nothing, and a damaged save is set aside.
 
 #include "app/GameTypes.hpp"
 #include "core/GameData.hpp"
 #include "core/Wallet.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/Letter.hpp"
-#include "picturegame/Seams.hpp"
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Random.hpp"
@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace app::test {
@@ -61,6 +62,9 @@ bool textShown(const char* path, const std::string& text) {
     return label && object->activeSelf() && label->text() == text;
 }
 
+/// Whether the board's save and its key were written.
+bool saved() { return Prefs::hasKey("saveFile-English1") && std::filesystem::exists(control().savepath); }
+
 bool shopOpen() { return control().shoppingPanel && control().shoppingPanel->activeSelf(); }
 
 class PictureHintsTest : public platform::test::WorldTest {
@@ -71,7 +75,6 @@ protected:
         Prefs::setString("Language", "English");
         Prefs::setInt("EnglishNow Package", 1);
         Prefs::setInt("EnglishPackage-1", 7);
-        picturegame::PictureGameSeams::get().BoardSave_Save = [this] { ++saves; };
     }
     ~PictureHintsTest() override { platform::Resources::setRoot(shipped_, shippedRendered_); }
 
@@ -82,11 +85,15 @@ protected:
                                             << key << "</Key><Left>sun</Left><Right>day</Right><ID>x</ID></Level-7></Levels>";
         platform::Resources::setRoot(own_, shipped_);
         Prefs::setInt("Tutorial Step", step);
+        Prefs::deleteKey("saveFile-English1"); // each case starts on a fresh board
         core::Wallet::open();
         core::Wallet::change(coins - core::Wallet::balance(), "test balance");
+        load();
+    }
+    /// The level screen opened again, its board popped in.
+    void load() {
         platform::SceneManager::load(GameControl::kMainScene);
         world.stepSeconds(2);
-        saves = 0;
         world.clearLog();
     }
     /// Taps the first shown key of each letter, each shrink run out.
@@ -105,8 +112,6 @@ protected:
         (control().*hint)();
         world.stepSeconds(0.6);
     }
-
-    int saves = 0;
 
 private:
     std::filesystem::path shipped_ = platform::Resources::root();
@@ -187,7 +192,7 @@ TEST_F(PictureHintsTest, EachHintFillsPaysOrOpensTheShop) {
              this->tap(&GameControl::onTrashBinClick);
              this->tap(&GameControl::onTrashBinClick);
              EXPECT_EQ(shownKeys(), "ABC");
-             EXPECT_EQ(this->saves, 1);
+             EXPECT_TRUE(saved());
          },
          "___", 65, false},
         {"the trash keeps a hint slot and its keys", "CAB", kCab, kTutorialOver, 100,
@@ -203,7 +208,7 @@ TEST_F(PictureHintsTest, EachHintFillsPaysOrOpensTheShop) {
              this->tap(&GameControl::ShowLeft);
              EXPECT_TRUE(textShown("Canvas/PicFrame/Frame/LeftText", "sun"));
              EXPECT_FALSE(this->world.logged("BoostShow1"));
-             EXPECT_EQ(this->saves, 0);
+             EXPECT_FALSE(saved());
          },
          "___", 0, false},
         {"the left hint once a board: paid, reported and saved once", "CAB", kCab, kTutorialOver, 100,
@@ -212,7 +217,7 @@ TEST_F(PictureHintsTest, EachHintFillsPaysOrOpensTheShop) {
              this->tap(&GameControl::ShowLeft);
              EXPECT_TRUE(this->world.logged("BoostShow1"));
              EXPECT_TRUE(this->world.logged("Has used"));
-             EXPECT_EQ(this->saves, 1);
+             EXPECT_TRUE(saved());
          },
          "___", 50, false},
         {"49 coins: the right hint opens the shop and shows nothing", "CAB", kCab, kTutorialOver, 49,
@@ -241,6 +246,57 @@ TEST_F(PictureHintsTest, ThePriceLabelsShowTheFourPrices) {
     open("CAB", kCab, kTutorialOver, 100);
     for (const auto& [button, price] : {std::pair{"Hint", "15"}, {"Trash", "35"}, {"Left", "50"}, {"Right", "50"}})
         EXPECT_TRUE(textShown(("Canvas/GameControl/Btns/" + std::string(button) + "/Price").c_str(), price)) << button;
+}
+
+TEST_F(PictureHintsTest, ABoardLeftThroughHomeComesBackWithItsHintsUsed) {
+    open("CAB", kCab, kTutorialOver, 100);
+    tap(&GameControl::OnMagnifyingGlassClick);
+    tap(&GameControl::onTrashBinClick);
+    tap(&GameControl::ShowLeft);
+    control().BackToHome();
+    world.stepSeconds(1);
+    load();
+    EXPECT_EQ(slots(), "C__");
+    EXPECT_TRUE(control().valuebtn[0]->isHint);
+    EXPECT_EQ(shownKeys(), "AB");
+    EXPECT_TRUE(textShown("Canvas/PicFrame/Frame/LeftText", "sun"));
+    tap(&GameControl::onTrashBinClick);
+    tap(&GameControl::ShowLeft);
+    EXPECT_EQ(core::Wallet::balance(), 0);
+    type("AB");
+    EXPECT_TRUE(control().isWin());
+    EXPECT_FALSE(saved()) << "a won board clears its save";
+}
+
+TEST_F(PictureHintsTest, LettersTypedWithoutLeavingWriteNoSave) {
+    open("CAB", kCab, kTutorialOver, 100);
+    type("CA");
+    load();
+    EXPECT_EQ(slots(), "___");
+    EXPECT_FALSE(saved());
+}
+
+TEST_F(PictureHintsTest, ADamagedSaveIsSetAsideForAFreshBoard) {
+    open("CAB", kCab, kTutorialOver, 100);
+    type("CA");
+    const std::string path = control().savepath;
+    control().LoadPackage();
+    world.stepSeconds(1);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x5A);
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() - 3);
+    platform::SceneManager::load(GameControl::kMainScene);
+    world.stepSeconds(2);
+    EXPECT_EQ(slots(), "___");
+    EXPECT_TRUE(world.logged("set aside as .bad"));
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+    EXPECT_FALSE(Prefs::hasKey("saveFile-English1"));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace
