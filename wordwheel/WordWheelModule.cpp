@@ -111,6 +111,11 @@ void installWordWheelHooks() {
     front.ReadPuzzle_coversCross = [] { return ReadPuzzle::coversCross(); };
     front.Discount_Isopen = [] { Discount::Isopen(); };
     front.Discount_backevent = [] { return &Discount::backevent; };
+    front.suye_progress = [] {
+        // The stage sizes index by the stage, which is only known once the tree was refreshed.
+        suye::Refresh();
+        return wordwheel_front::TreeProgress{suye::Grownum, suye::lnum(), suye::lznum(), suye::Growsprite()};
+    };
     core::shellSeams().GameMatch_canvasSize = [](platform::Vec2 size) { GameMatch::canvasSize = size; };
     // A canvas size kept from before a resize (made on another screen) would fit the next board
     // to the old shape: forgotten, the board measures its own canvas when it wakes.

@@ -102,6 +102,11 @@ int AD_pauseType() {
     return kind ? kind() : 0;
 }
 
+std::optional<TreeProgress> suye_progress() {
+    auto& progress = FrontSeams::get().suye_progress;
+    return progress ? std::optional<TreeProgress>(progress()) : std::nullopt;
+}
+
 void PlaySound_playsound(int index) {
     if (auto& play = core::ShareClass::hooks.playSound) play(index);
 }

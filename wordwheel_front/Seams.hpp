@@ -6,6 +6,7 @@
 // below, and a player-visible action that is dropped is logged once.
 
 #include "core/ShareClass.hpp"
+#include "platform/ui/Sprite.hpp"
 
 #include <functional>
 #include <optional>
@@ -14,6 +15,14 @@
 #include <vector>
 
 namespace wordwheel_front {
+
+/// The word tree's stage and how far the player is in it, for the home's progress text.
+struct TreeProgress {
+    int stage = 0;             ///< growth stage, 19 = full grown (`Grownum`)
+    int done = 0;              ///< leaves gathered in the stage (`lnum`)
+    int size = 0;              ///< leaves the stage holds (`lznum`)
+    platform::SpriteRef picture; ///< the stage's picture, null when not loaded (`Growsprite`)
+};
 
 /// The installed seams, one resettable block (all empty at process start).
 struct FrontSeams {
@@ -49,6 +58,8 @@ struct FrontSeams {
     std::function<core::DelSendMsg*()> Discount_backevent;
     /// The letter-wheel ad controller's pause kind (`pauseType` of `AD`, 1 = the store page was opened); the ad services install it when built.
     std::function<int()> AD_pauseType;
+    /// The word tree refreshed from the store and read (`Refresh`, `Grownum`, `lnum`, `lznum`, `Growsprite` of `suye`); the board installs it.
+    std::function<TreeProgress()> suye_progress;
     /// The states (`Vtype`, 0 hidden) of word n's cells in letter order (`valuearr`); the board base installs it when built.
     std::function<std::vector<int>(int n)> GameScene_valuearr;
 
@@ -93,6 +104,8 @@ void Discount_Isopen();
 core::DelSendMsg* Discount_backevent();
 /// The ad controller's pause kind; 0 without the ad services.
 int AD_pauseType();
+/// The word tree's progress; none without the board.
+std::optional<TreeProgress> suye_progress();
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 

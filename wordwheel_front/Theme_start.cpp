@@ -10,6 +10,8 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
 #include "wordwheel_front/BackKeyGate.hpp"
 #include "wordwheel_front/Seams.hpp"
 
@@ -36,11 +38,14 @@ void Theme_start::bind(platform::TypeBuilder<Theme_start>& b) {
         .field("tree", &Theme_start::tree)
         .field("playBtn", &Theme_start::playBtn)
         .field("crossEntryBtn", &Theme_start::crossEntryBtn)
+        .field("su", &Theme_start::su)
+        .field("sujdText", &Theme_start::sujdText)
         .method("languageChange", &Theme_start::languageChange)
         .method("play", &Theme_start::play)
         .method("playCross", &Theme_start::playCross)
         .method("afterFadeAni", &Theme_start::afterFadeAni)
-        .method("StartPopupChain", &Theme_start::StartPopupChain);
+        .method("StartPopupChain", &Theme_start::StartPopupChain)
+        .method("SunumRefresh", &Theme_start::SunumRefresh);
 }
 
 void Theme_start::awake() {
@@ -111,6 +116,7 @@ void Theme_start::treeshow_() {
 
 void Theme_start::languageChange() {
     loadChapterText_();
+    SunumRefresh();
     if (crossEntryBtn) crossEntryBtn->setActive(crossShown());
 }
 
@@ -125,6 +131,16 @@ void Theme_start::loadChapterText_() {
     // The loader logs a missing resource; an empty text names no chapter either.
     std::string text = platform::Resources::loadText(path);
     seam::ReadChapter_sr(text.empty() ? std::nullopt : std::optional<std::string>(std::move(text)));
+}
+
+void Theme_start::SunumRefresh() {
+    const std::optional<TreeProgress> progress = seam::suye_progress();
+    if (!progress) return;
+    constexpr int kFullGrown = 19;
+    if (sujdText)
+        sujdText->setText(progress->stage == kFullGrown ? std::string("MAX")
+                                                        : std::to_string(progress->done) + " / " + std::to_string(progress->size));
+    if (su && progress->picture) su->setSprite(progress->picture);
 }
 
 bool Theme_start::crossShown() {

@@ -17,6 +17,8 @@
 namespace platform {
 class AsyncLoad;
 class GameObject;
+class Image;
+class Text;
 } // namespace platform
 
 namespace wordwheel_front {
@@ -39,6 +41,8 @@ public:
 
     platform::Ref<platform::GameObject> zhepanl;       ///< this screen's dim panel, made the shared one on wake
     platform::Ref<platform::GameObject> tree;          ///< the word tree, popped in by the intro
+    platform::Ref<platform::Image> su;                 ///< the tree's picture, its stage's sprite
+    platform::Ref<platform::Text> sujdText;            ///< the tree's progress: "MAX" or "done / size"
     platform::Ref<platform::GameObject> playBtn;       ///< the play button, popped in after the tree
     platform::Ref<platform::GameObject> crossEntryBtn; ///< the crossword button, shown once the mode is open
     std::shared_ptr<platform::AsyncLoad> async;        ///< the held load of the board, set by the preload
@@ -55,6 +59,8 @@ public:
     void StartPopupChain();
     /// The chain's tail: the update reminder, else the weekend-quest introduction.
     void Discount_backevent();
+    /// Shows the tree's progress in its stage and the stage's picture (nothing without the tree).
+    void SunumRefresh();
     /// Whether the current language shows the crossword button (crossword levels at hand and more than nine normal levels finished).
     static bool crossShown();
 

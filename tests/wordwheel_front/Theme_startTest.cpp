@@ -11,6 +11,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -46,6 +47,7 @@ protected:
         home->tree = world.makeObject("Tree", canvas);
         home->playBtn = world.makeObject("Play", canvas);
         home->crossEntryBtn = world.makeObject("Cross", canvas);
+        home->sujdText = world.makeObject("Progress", home->tree.get())->addComponent<platform::Text>();
         return home;
     }
     static std::string scene() { return platform::SceneManager::activeScene().name(); }
@@ -250,6 +252,26 @@ TEST_F(Theme_startTest, WithoutItsStepsTheChainOpensNothingAndAResumeRunsItsTail
     platform::Engine::setPaused(true);
     platform::Engine::setPaused(false);
     EXPECT_EQ(discounts, 2) << "back from the store page the chain stays quiet";
+}
+
+TEST_F(Theme_startTest, TheTreeShowsItsProgressInTheStageOrMaxWhenFullGrownAndNothingWithoutTheTree) {
+    struct Case {
+        int stage, done, size;
+        std::string shown;
+    };
+    const Case cases[] = {{1, 1, 2, "1 / 2"}, {7, 30, 96, "30 / 96"}, {19, 35000, 35000, "MAX"}};
+    for (const Case& c : cases) {
+        seams.suye_progress = [&c] { return TreeProgress{c.stage, c.done, c.size, nullptr}; };
+        Theme_start* home = makeHome();
+        world.step();
+        EXPECT_EQ(home->sujdText->text(), c.shown);
+        platform::destroyImmediate(&home->gameObject());
+    }
+    seams.suye_progress = nullptr;
+    Theme_start* home = makeHome();
+    home->sujdText->setText("before");
+    world.step();
+    EXPECT_EQ(home->sujdText->text(), "before");
 }
 
 } // namespace
