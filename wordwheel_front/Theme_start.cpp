@@ -43,6 +43,7 @@ void Theme_start::bind(platform::TypeBuilder<Theme_start>& b) {
         .method("languageChange", &Theme_start::languageChange)
         .method("play", &Theme_start::play)
         .method("playCross", &Theme_start::playCross)
+        .method("playNewLevel", &Theme_start::playNewLevel)
         .method("afterFadeAni", &Theme_start::afterFadeAni)
         .method("StartPopupChain", &Theme_start::StartPopupChain)
         .method("SunumRefresh", &Theme_start::SunumRefresh);
@@ -158,6 +159,12 @@ void Theme_start::play() {
     if (std::exchange(entering_, true)) return;
     seam::PlaySound_playsound(0);
     enter_();
+}
+
+void Theme_start::playNewLevel() {
+    if (entering_) return;
+    platform::Prefs::setInt(ShareClass::NOWL(), platform::Prefs::getInt(kNewLevelKey));
+    play();
 }
 
 void Theme_start::playCross() {

@@ -51,6 +51,10 @@ public:
     void languageChange();
     /// The play button: the board at the current level, or the pack list when all are finished.
     void play();
+    /// The level that `playNewLevel` makes current.
+    static inline const std::string kNewLevelKey = "BeforeExtandMaxEnglishLevels_5_3";
+    /// Makes the stored new-level mark the current level, then plays.
+    void playNewLevel();
     /// The crossword button: the same in crossword mode.
     void playCross();
     /// Lets the held board load activate at once.

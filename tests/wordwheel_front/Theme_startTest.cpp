@@ -109,6 +109,21 @@ TEST_F(Theme_startTest, PlayReleasesTheHeldBoardOnceTheCurtainHadItsTimeAndASeco
     EXPECT_EQ(core::ShareClass::guan, -1) << "the board opens the stored current level";
 }
 
+TEST_F(Theme_startTest, PlayNewLevelMakesTheStoredMarkTheCurrentLevelOnlyOnTheFirstTap) {
+    platform::Prefs::setInt(Theme_start::kNewLevelKey, 12);
+    platform::Prefs::setInt(core::ShareClass::NOWL(), 30);
+    Theme_start* home = makeHome();
+    world.step(3);
+    home->playNewLevel();
+    EXPECT_EQ(platform::Prefs::getInt(core::ShareClass::NOWL()), 12);
+    platform::Prefs::setInt(Theme_start::kNewLevelKey, 40);
+    home->playNewLevel();
+    EXPECT_EQ(platform::Prefs::getInt(core::ShareClass::NOWL()), 12) << "the board is already being entered";
+    world.stepSeconds(1.6);
+    world.step(2);
+    EXPECT_EQ(scene(), "Game2");
+}
+
 TEST_F(Theme_startTest, TheCrosswordButtonEntersTheBoardInCrosswordModeAndAFinishedModeGoesToThePackList) {
     core::ShareClass::isCrossGame = true;
     core::ShareClass::guan = 4;
