@@ -108,7 +108,8 @@ void installWordWheelHooks() {
     };
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
     front.Generalfunction_isfinishPlay = [] { return Generalfunction::isfinishPlay(); };
-    front.ReadPuzzle_coversCross = [] { return ReadPuzzle::coversCross(); };
+    // ReadPuzzle_coversCross is installed with the crossword board: until then the home's
+    // crossword button stays hidden, since "Game2" has no board to play a crossword level on.
     front.Discount_Isopen = [] { Discount::Isopen(); };
     front.Discount_backevent = [] { return &Discount::backevent; };
     front.suye_progress = [] {
