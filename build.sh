@@ -20,9 +20,11 @@ PACKAGES=(
 
 install_packages() { tools/install-packages.sh "${PACKAGES[@]}"; }
 
+source tools/compiler-launcher.sh
+
 configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER_FLAGS[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
 

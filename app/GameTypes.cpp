@@ -1,7 +1,6 @@
 #include "app/GameTypes.hpp"
 
 #include "app/Gallery.hpp"
-#include "app/LaunchPlaceholder.hpp"
 #include "app/UiKit.hpp"
 
 #include "core/CoreTypes.hpp"
@@ -18,7 +17,6 @@ namespace app {
 
 void registerGameTypes() {
     platform::registerType<Gallery>("Gallery");
-    platform::registerType<LaunchPlaceholder>("LaunchPlaceholder");
     platform::registerType<UiKit>("UiKit");
     core::registerCoreTypes();
     core::installCoreHooks();

@@ -5,12 +5,15 @@
 
 #include "app/GameTypes.hpp"
 #include "core/GameData.hpp"
+#include "picturegame/EmojiBoardSave.hpp"
 #include "picturegame/GameControl.hpp"
+#include "picturegame/Letter.hpp"
 #include "picturegame/Shooter.hpp"
 #include "picturegame/SuccessPanel.hpp"
 #include "picturegame/WebPResources.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/files/RegularFile.hpp"
 #include "platform/store/Prefs.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -69,6 +72,37 @@ void IdleFrame(benchmark::State& state) {
     for (auto _ : state) platform::Engine::runFrame(platform::test::TestWorld::kFrame);
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The board save of a laid-out board with its keys all on the board: the record built from the
+// board, written to its temporary name, flushed and renamed, then read back and checked.
+void SaveAndReadBackAFullBoard(benchmark::State& state) {
+    platform::test::TestWorld world;
+    englishGame();
+    readyBoard(world);
+    world.stepSeconds(2);
+    platform::Prefs::setInt("Tutorial Step", -1);
+    picturegame::GameControl& control = *picturegame::GameControl::instance();
+    // Every slot filled, the last with a letter it does not take, so the board is full but not won.
+    for (int slot = 0; slot < control.leng; ++slot) {
+        const bool last = slot == control.leng - 1;
+        for (std::size_t i = 0; i < control.keybtn.size(); ++i) {
+            picturegame::Letter& key = *control.keybtn[i];
+            if (key.isClicked || (key.value == control.sValue[std::size_t(slot)]) == last) continue;
+            control.OnKeyBtnClick(key.value, int(i));
+            key.isClicked = true;
+            break;
+        }
+    }
+    if (control.count != control.leng || control.isWin()) state.SkipWithError("the board is not full and unsolved");
+    for (auto _ : state) {
+        picturegame::EmojiBoardSave::SaveGame(control);
+        platform::FileProblem problem;
+        const auto bytes = platform::RegularFile::read<std::vector<std::uint8_t>>(control.savepath, 65536, problem);
+        std::string why;
+        if (!bytes || !picturegame::EmojiBoardSave::decode(*bytes, why)) state.SkipWithError("the save did not read back");
+    }
+}
+BENCHMARK(SaveAndReadBackAFullBoard)->Unit(benchmark::kMicrosecond);
 
 // Every frame of the panel's reveal of a 14-letter answer (BUTTERFLY HOUSE): from the first tile
 // to the last tile's fade, with the launcher's rockets in the air from the start. The time is a

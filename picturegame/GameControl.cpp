@@ -14,9 +14,11 @@
 #include "picturegame/AnimController.hpp"
 #include "picturegame/AttributionMilestones.hpp"
 #include "picturegame/BoardLayout.hpp"
+#include "picturegame/EmojiBoardSave.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/Panel.hpp"
+#include "picturegame/PictureHints.hpp"
 #include "picturegame/PictureLevelRules.hpp"
 #include "picturegame/PictureProgress.hpp"
 #include "picturegame/Seams.hpp"
@@ -191,7 +193,9 @@ void GameControl::tallLayout() {
 void GameControl::updatePaths() {
     const std::string storedLevel = std::to_string(Prefs::getInt(lang + Keys::nowLevel));
     const std::string storedPackage = std::to_string(Prefs::getInt(lang + Keys::nowPackage));
-    savepath = (Prefs::folder() / ("save-" + lang + storedPackage + ".save")).string();
+    const std::string file = GameData::isModeMultiEmoji ? "save_mm-" + lang + std::to_string(GameData::MM_Level()) + ".save"
+                                                         : "save-" + lang + storedPackage + ".save";
+    savepath = (Prefs::folder() / file).string();
     ratepath = Prefs::folder().string() + "/" + lang + storedLevel + "-" + storedPackage + ".r";
 }
 
@@ -263,7 +267,7 @@ void GameControl::InitLevel() {
     buildSlots();
     bool restored = false;
     try {
-        restored = seam::BoardSave_Restore();
+        restored = EmojiBoardSave::LoadData(*this);
     } catch (const std::exception& error) {
         Log::error(std::string("GameControl: the board save could not be restored: ") + error.what());
         Log::error("GameControl: a fresh board is laid out");
@@ -425,7 +429,7 @@ bool GameControl::isWin() const {
 void GameControl::Success() {
     Log::info("Success" + std::to_string(tutorialStep()));
     Prefs::deleteKey(GameCommon::spendTimeKey(kMode));
-    seam::BoardSave_Clear();
+    EmojiBoardSave::ClearSave(*this);
     seam::reportLevelPass(lang, globalLevel());
     bool hasReward = false;
     if (GameData::isModeMultiEmoji) {
@@ -518,7 +522,7 @@ bool GameControl::calendarOpens() {
 void GameControl::NextLevel() {
     if (leaving_) return;
     playClick();
-    seam::BoardSave_Clear();
+    EmojiBoardSave::ClearSave(*this);
     if (GameCommon* shared = common()) shared->pull();
     if (calendarOpens()) return;
     const bool finished = GameData::isModeMultiEmoji ? GameData::MM_Level() > GameData::MM_levelnum
@@ -550,9 +554,9 @@ void GameControl::clearBoardObjects() {
 platform::Routine GameControl::resetRoutine() {
     co_await platform::waitSeconds(0.3);
     if (pic) platform::Tweens::scale(*pic, 0.0f, 0.2f)->setEase(platform::Ease::OutQuad);
-    seam::Hints_Reset();
+    PictureHints::ResetText();
     clearBoardObjects();
-    seam::BoardSave_Clear();
+    EmojiBoardSave::ClearSave(*this);
     co_await platform::waitSeconds(0.2);
     for (const auto& back : panels) shrinkAndDestroy(back.get(), 0.25f, 0.25f);
     for (const auto& tile : keybtn) shrinkAndDestroy(tile ? &tile->gameObject() : nullptr, 0.25f, 0.26f);
@@ -604,7 +608,7 @@ void GameControl::ResumeLevel() {
     if (shared && shared->pause) return;
     SetPause(true);
     playClick();
-    seam::BoardSave_Clear();
+    EmojiBoardSave::ClearSave(*this);
     ClosePausePanel();
     ResetLevel();
 }
@@ -612,20 +616,20 @@ void GameControl::ResumeLevel() {
 void GameControl::BackToHome() {
     playClick();
     if (GameCommon* shared = common()) shared->SaveTimer();
-    if (ready_ && !isWin()) seam::BoardSave_Save();
+    if (ready_ && !isWin()) EmojiBoardSave::SaveGame(*this);
     leaving_ = true;
     core::CutAnim::Load(kHomeScene);
 }
 
 void GameControl::LoadPackage() {
-    if (ready_ && !isWin()) seam::BoardSave_Save();
+    if (ready_ && !isWin()) EmojiBoardSave::SaveGame(*this);
     playClick();
     leaving_ = true;
     core::CutAnim::Load(kPackageScene);
 }
 
 void GameControl::CloseSuccess() {
-    seam::BoardSave_Clear();
+    EmojiBoardSave::ClearSave(*this);
     playClick();
     leaving_ = true;
     core::CutAnim::Load(kPackageScene);
@@ -693,13 +697,17 @@ void GameControl::CheckRate() {
     });
 }
 
-void GameControl::OnMagnifyingGlassClick() { seam::Hints_Use(0); }
+void GameControl::OnMagnifyingGlassClick() { PictureHints::OnMagnifyingGlassClick(*this); }
 
-void GameControl::onTrashBinClick() { seam::Hints_Use(1); }
+void GameControl::GetHint() { PictureHints::GetHint(*this); }
 
-void GameControl::ShowLeft() { seam::Hints_Use(2); }
+void GameControl::onTrashBinClick() { PictureHints::onTrashBinClick(*this); }
 
-void GameControl::ShowRight() { seam::Hints_Use(3); }
+void GameControl::ClearOthers() { PictureHints::ClearOthers(*this); }
+
+void GameControl::ShowLeft() { PictureHints::ShowLeft(*this); }
+
+void GameControl::ShowRight() { PictureHints::ShowRight(*this); }
 
 void GameControl::AddCoin100() { addCoins(kTestCoins); }
 

@@ -3,7 +3,7 @@
 // the 18 letter keys, checks the answer as keys are tapped, plays the win, moves the progress
 // keys on, opens the level-complete step and lays out the next level. One sits in "MainGame" (the
 // packages of 50 levels a language) and one in "Game3" (the multi-emoji quiz of 100 levels).
-// The classes built later (hints, board save, tutorial, calendar) are reached through the seams
+// The hints are PictureHints; the classes built later (board save, tutorial, calendar) are reached through the seams
 // of picturegame/Seams.hpp.
 
 #include "core/GameData.hpp"
@@ -209,8 +209,12 @@ public:
     void CheckRate();
     /// The magnifier hint.
     void OnMagnifyingGlassClick();
+    /// The magnifier's fill of the current slot (after its purse check).
+    void GetHint();
     /// The trash hint.
     void onTrashBinClick();
+    /// The trash's clearing of the keys the answer does not need.
+    void ClearOthers();
     /// The left hint.
     void ShowLeft();
     /// The right hint.

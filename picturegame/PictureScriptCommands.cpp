@@ -234,9 +234,55 @@ platform::Routine expectSlotsCommand(platform::ScriptRunner& r, const platform::
     co_return;
 }
 
+/// The hint button a script names, or null for an unknown name.
+platform::Ref<platform::GameObject> GameControl::*hintButton(const std::string& name) {
+    if (name == "magnifier") return &GameControl::hintBtn;
+    if (name == "trash") return &GameControl::clearbtn;
+    if (name == "left") return &GameControl::leftbtn;
+    if (name == "right") return &GameControl::rightbtn;
+    return nullptr;
+}
+
+/// No tile, plate or plate copy of the board is still moving.
+bool hintSettled() {
+    const GameControl* control = GameControl::instance();
+    if (!control) return true;
+    for (const auto& group : {&control->keybtn, &control->valuebtn})
+        for (const auto& tile : *group)
+            if (tile && (tile->isScaled || platform::Tweens::isTweening(&tile->gameObject()))) return false;
+    for (const auto& plate : control->panels)
+        if (plate && platform::Tweens::isTweening(plate.get())) return false;
+    // The magnifier's shrinking plate copy is destroyed once the board has been saved.
+    return !control->PanelTrans || control->PanelTrans->childCount() <= int(control->panels.size());
+}
+
+platform::Routine pictureHintCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    const auto member = line.words.size() == 2 ? hintButton(line.words[1]) : nullptr;
+    if (!member) {
+        r.fail("usage: picture-hint magnifier|trash|left|right");
+        co_return;
+    }
+    bool held = false;
+    co_await waitForBoard(r, held);
+    if (!held) co_return;
+    platform::GameObject* button = (GameControl::instance()->*member).get();
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    const std::optional<Vec2> point = button && locate ? locate(*button) : std::nullopt;
+    if (!point) {
+        r.fail("the " + line.words[1] + " hint button is not on the screen");
+        co_return;
+    }
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    std::function<bool()> settled = hintSettled;
+    co_await platform::ScriptRunner::waitFor(std::move(settled), kWaitSeconds, held);
+    if (!held) r.fail("the board did not settle after the " + line.words[1] + " hint");
+}
+
 } // namespace
 
 void addPictureScriptCommands() {
+    platform::ScriptRunner::addCommand("picture-hint", pictureHintCommand);
     platform::ScriptRunner::addCommand("solve-picture", solvePictureCommand);
     platform::ScriptRunner::addCommand("type-picture", typePictureCommand);
     platform::ScriptRunner::addCommand("expect-slots", expectSlotsCommand);

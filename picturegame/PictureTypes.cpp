@@ -12,6 +12,7 @@
 #include "picturegame/CoinBox.hpp"
 #include "picturegame/Firework.hpp"
 #include "picturegame/GameControl.hpp"
+#include "picturegame/HintShower.hpp"
 #include "picturegame/KeyBack.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/Package.hpp"
@@ -107,6 +108,7 @@ void registerPictureTypes() {
     platform::registerType<WacthAds>("WacthAds");
     platform::registerType<GameControl>("GameControl");
     platform::registerType<AnimController>("AnimController");
+    platform::registerType<HintShower>("HintShower");
     platform::registerType<Letter>("Letter");
     platform::registerType<KeyBack>("KeyBack");
     platform::registerType<ValueBack>("ValueBack");

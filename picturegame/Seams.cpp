@@ -93,16 +93,6 @@ void UIAnim_PanelIn(platform::GameObject& panel, int scale) {
 
 void Tutorial_Check() { callQuietly(mine().Tutorial_Check); }
 
-bool BoardSave_Restore() { return askSeam(mine().BoardSave_Restore, false); }
-
-void BoardSave_Save() { callSeam(mine().BoardSave_Save, "BoardSave_Save", "the board is laid out afresh next time"); }
-
-void BoardSave_Clear() { callQuietly(mine().BoardSave_Clear); }
-
-void Hints_Use(int hint) { callSeam(mine().Hints_Use, "Hints_Use", "no hint is given", hint); }
-
-void Hints_Reset() { callQuietly(mine().Hints_Reset); }
-
 bool Title_UpdateTitle(int number) {
     if (!mine().Title_UpdateTitle) return false;
     mine().Title_UpdateTitle(number);

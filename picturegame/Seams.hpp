@@ -56,16 +56,6 @@ struct PictureGameSeams {
     // What the level controller calls of the picture game's classes built later.
     /// Tutorial.Check(): the tutorial's step after each level set-up; the tutorial installs it.
     std::function<void()> Tutorial_Check;
-    /// The board save's restore of the current package's board: true when it laid the keys out; the board save installs it.
-    std::function<bool()> BoardSave_Restore;
-    /// The board save's save of the current board; the board save installs it.
-    std::function<void()> BoardSave_Save;
-    /// The board save's clear of the current board's file; the board save installs it.
-    std::function<void()> BoardSave_Clear;
-    /// The hints' magnifier, trash, left and right (0 to 3); the hints install it.
-    std::function<void(int hint)> Hints_Use;
-    /// The hints' texts emptied and hidden for a new level; the hints install it.
-    std::function<void()> Hints_Reset;
     /// Title.UpdateTitle(number): the level number in digit pictures; the title installs it.
     std::function<void(int number)> Title_UpdateTitle;
     /// FlurryMsg.OnLevelPass(language, level): the pass report; this folder's install points it at the reporters.
@@ -125,16 +115,6 @@ void StartGame_HideCoinPanel();
 void UIAnim_PanelIn(platform::GameObject& panel, int scale);
 /// Runs the tutorial's step; nothing without the tutorial.
 void Tutorial_Check();
-/// Restores the saved board; false (a fresh board) without the board save.
-bool BoardSave_Restore();
-/// Saves the board; without the board save a board left is laid out afresh next time (logged once).
-void BoardSave_Save();
-/// Clears the board's save; nothing without the board save.
-void BoardSave_Clear();
-/// Uses a hint (0 magnifier, 1 trash, 2 left, 3 right); nothing without the hints (logged once).
-void Hints_Use(int hint);
-/// Empties the hint texts; nothing without the hints.
-void Hints_Reset();
 /// Shows the level number through the title; false without it.
 bool Title_UpdateTitle(int number);
 /// Sends the two level-pass reports; nothing without the reporters.

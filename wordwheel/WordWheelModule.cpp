@@ -20,6 +20,7 @@
 #include "wordwheel/Etextps.hpp"
 #include "wordwheel/Evaluepanl.hpp"
 #include "wordwheel/GameMatch.hpp"
+#include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/Game2Control.hpp"
 #include "wordwheel/gameCtroP.hpp"
@@ -117,6 +118,16 @@ void installWordWheelHooks() {
         return known ? ReadChapter::Langue[std::size_t(language)] : std::string();
     };
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
+    front.Generalfunction_isfinishPlay = [] { return Generalfunction::isfinishPlay(); };
+    // ReadPuzzle_coversCross is installed with the crossword board: until then the home's
+    // crossword button stays hidden, since "Game2" has no board to play a crossword level on.
+    front.Discount_Isopen = [] { Discount::Isopen(); };
+    front.Discount_backevent = [] { return &Discount::backevent; };
+    front.suye_progress = [] {
+        // The stage sizes index by the stage, which is only known once the tree was refreshed.
+        suye::Refresh();
+        return wordwheel_front::TreeProgress{suye::Grownum, suye::lnum(), suye::lznum(), suye::Growsprite()};
+    };
     core::shellSeams().GameMatch_canvasSize = [](platform::Vec2 size) { GameMatch::canvasSize = size; };
     // A canvas size kept from before a resize (made on another screen) would fit the next board
     // to the old shape: forgotten, the board measures its own canvas when it wakes.

@@ -9,12 +9,14 @@
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
 #include "wordwheel_front/Seams.hpp"
+#include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
 #include "wordwheel_front/theme_Setting.hpp"
 
 namespace wordwheel_front {
 
 void registerFrontTypes() {
+    platform::registerType<Theme_logoAnim>("Theme_logoAnim");
     platform::registerType<Theme_start>("Theme_start");
     platform::registerType<theme_Setting>("theme_Setting");
     platform::registerType<Fbbtn>("Fbbtn");

@@ -76,6 +76,37 @@ std::vector<int> GameScene_valuearr(int n) {
     return cells ? cells(n) : std::vector<int>();
 }
 
+bool Generalfunction_isfinishPlay() {
+    auto& finished = FrontSeams::get().Generalfunction_isfinishPlay;
+    return finished && finished();
+}
+
+bool ReadPuzzle_coversCross() {
+    auto& covers = FrontSeams::get().ReadPuzzle_coversCross;
+    return covers && covers();
+}
+
+bool startStep(const std::function<bool()>& step) { return step && step(); }
+
+void Discount_Isopen() {
+    if (auto& open = FrontSeams::get().Discount_Isopen) open();
+}
+
+core::DelSendMsg* Discount_backevent() {
+    auto& event = FrontSeams::get().Discount_backevent;
+    return event ? event() : nullptr;
+}
+
+int AD_pauseType() {
+    auto& kind = FrontSeams::get().AD_pauseType;
+    return kind ? kind() : 0;
+}
+
+std::optional<TreeProgress> suye_progress() {
+    auto& progress = FrontSeams::get().suye_progress;
+    return progress ? std::optional<TreeProgress>(progress()) : std::nullopt;
+}
+
 void PlaySound_playsound(int index) {
     if (auto& play = core::ShareClass::hooks.playSound) play(index);
 }

@@ -5,6 +5,9 @@
 // tests install fakes. Until then every call gives its safe fallback through the seam:: calls
 // below, and a player-visible action that is dropped is logged once.
 
+#include "core/ShareClass.hpp"
+#include "platform/ui/Sprite.hpp"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +15,14 @@
 #include <vector>
 
 namespace wordwheel_front {
+
+/// The word tree's stage and how far the player is in it, for the home's progress text.
+struct TreeProgress {
+    int stage = 0;             ///< growth stage, 19 = full grown (`Grownum`)
+    int done = 0;              ///< leaves gathered in the stage (`lnum`)
+    int size = 0;              ///< leaves the stage holds (`lznum`)
+    platform::SpriteRef picture; ///< the stage's picture, null when not loaded (`Growsprite`)
+};
 
 /// The installed seams, one resettable block (all empty at process start).
 struct FrontSeams {
@@ -35,6 +46,20 @@ struct FrontSeams {
     std::function<void(std::optional<std::string> text)> ReadChapter_sr;
     /// Word n of the running board (`vstr`), nothing when the board has no such word; the board base installs it when built.
     std::function<std::optional<std::string>(int n)> GameScene_vstr;
+    /// Whether every level of the current language and mode is finished (`isfinishPlay` of `Generalfunction`); the level tables install it.
+    std::function<bool()> Generalfunction_isfinishPlay;
+    /// Whether the loaded crossword table holds every crossword level of the current language (`coversCross` of `ReadPuzzle`); installed with the crossword board, so the crossword button stays hidden until then.
+    std::function<bool()> ReadPuzzle_coversCross;
+    /// The home's start-up steps, each true when it opened its popup: the forced update (`ForcedUpdate` of `gengxpanl`), the daily gift (`giftday` of `giftPanl`), the level-complete tip (`open` of `finishtishi`), the level offer (`Open` of `LevelSpecial`), the update reminder (`gxts` of `gengxpanl`) and the weekend-quest introduction (`open` of `WeekendYd`); each owner installs its own.
+    std::function<bool()> gengxpanl_ForcedUpdate, giftPanl_giftday, finishtishi_open, LevelSpecial_Open, gengxpanl_gxts, WeekendYd_open;
+    /// The hint discount's start-up step (`Isopen` of `Discount`), which raises its `backevent` while no dim panel is shown; the board installs it.
+    std::function<void()> Discount_Isopen;
+    /// The hint discount's `backevent`; the board installs it.
+    std::function<core::DelSendMsg*()> Discount_backevent;
+    /// The letter-wheel ad controller's pause kind (`pauseType` of `AD`, 1 = the store page was opened); the ad services install it when built.
+    std::function<int()> AD_pauseType;
+    /// The word tree refreshed from the store and read (`Refresh`, `Grownum`, `lnum`, `lznum`, `Growsprite` of `suye`); the board installs it.
+    std::function<TreeProgress()> suye_progress;
     /// The states (`Vtype`, 0 hidden) of word n's cells in letter order (`valuearr`); the board base installs it when built.
     std::function<std::vector<int>(int n)> GameScene_valuearr;
 
@@ -67,6 +92,20 @@ void ReadChapter_sr(std::optional<std::string> text);
 std::optional<std::string> GameScene_vstr(int n);
 /// The cell states of word n; none without the board.
 std::vector<int> GameScene_valuearr(int n);
+/// Whether the current language and mode are played through; false without the level tables.
+bool Generalfunction_isfinishPlay();
+/// Whether crossword levels are at hand for the current language; false without the level tables.
+bool ReadPuzzle_coversCross();
+/// Runs one start-up step of the home; false (nothing opened) when its owner is not built.
+bool startStep(const std::function<bool()>& step);
+/// The hint discount's start-up step; nothing without the board.
+void Discount_Isopen();
+/// The hint discount's `backevent`; none without the board.
+core::DelSendMsg* Discount_backevent();
+/// The ad controller's pause kind; 0 without the ad services.
+int AD_pauseType();
+/// The word tree's progress; none without the board.
+std::optional<TreeProgress> suye_progress();
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 

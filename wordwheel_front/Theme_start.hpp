@@ -1,29 +1,98 @@
 #pragma once
-// The letter-wheel home of scene "Start2". What exists so far is its language refresh as far as
-// the chapter names go: at start and on every language change (or cloud restore) it loads the
-// current language's chapter-name text for the chapter reader, which reads the pack and page
-// names from it.
+// The letter-wheel home of scene "Start2". While it is shown the board "Game2" builds in the
+// background with its activation held, so that the play buttons only release it once the
+// four-corner curtain has closed. It pops its word tree in (0.25 s late on the first visit of a
+// process), refreshes the chapter names and the crossword button on every language change,
+// unlocks crossword mode after ten normal levels where the language has crossword levels, and
+// answers the back key with the current popup's back action or the quit prompt. On every start
+// it runs the start-up popup chain, which opens at most one popup.
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Routine.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class AsyncLoad;
+class GameObject;
+class Image;
+class Text;
+} // namespace platform
 
 namespace wordwheel_front {
 
-/// The letter-wheel home screen: the chapter-name part of its language refresh.
+/// The letter-wheel home screen.
 class Theme_start : public platform::Component {
 public:
-    /// Loads the chapter-name text of the current language into the chapter reader (none when the
-    /// resource is missing or empty).
-    void languageChange();
+    /// The board scene the play buttons enter.
+    static inline const std::string kBoardScene = "Game2";
+    /// The pack list, entered instead of the board once every level is finished.
+    static inline const std::string kPackScene = "Page2";
+    /// The quit prompt's template name.
+    static inline const std::string kQuitTemplate = "quit";
+    /// Seconds after the start before the first visit of a process pops the tree in.
+    static constexpr float kFirstIntroDelay = 0.25f;
+    /// Seconds of the tree's and the play button's pop.
+    static constexpr float kPopSeconds = 0.6f;
+    /// Finished normal levels past which crossword mode opens.
+    static constexpr int kCrossUnlockLevels = 9;
 
-    /// Declares the methods files use.
+    platform::Ref<platform::GameObject> zhepanl;       ///< this screen's dim panel, made the shared one on wake
+    platform::Ref<platform::GameObject> tree;          ///< the word tree, popped in by the intro
+    platform::Ref<platform::Image> su;                 ///< the tree's picture, its stage's sprite
+    platform::Ref<platform::Text> sujdText;            ///< the tree's progress: "MAX" or "done / size"
+    platform::Ref<platform::GameObject> playBtn;       ///< the play button, popped in after the tree
+    platform::Ref<platform::GameObject> crossEntryBtn; ///< the crossword button, shown once the mode is open
+    std::shared_ptr<platform::AsyncLoad> async;        ///< the held load of the board, set by the preload
+
+    /// Loads the chapter names of the current language and shows or hides the crossword button.
+    void languageChange();
+    /// The play button: the board at the current level, or the pack list when all are finished.
+    void play();
+    /// The level that `playNewLevel` makes current.
+    static inline const std::string kNewLevelKey = "BeforeExtandMaxEnglishLevels_5_3";
+    /// Makes the stored new-level mark the current level, then plays.
+    void playNewLevel();
+    /// The crossword button: the same in crossword mode.
+    void playCross();
+    /// Lets the held board load activate at once.
+    void afterFadeAni();
+    /// The start-up popup chain: the first step that opens a popup ends it; when none did and no popup is up, the hint discount's step passes the turn to `Discount_backevent`.
+    void StartPopupChain();
+    /// The chain's tail: the update reminder, else the weekend-quest introduction.
+    void Discount_backevent();
+    /// Shows the tree's progress in its stage and the stage's picture (nothing without the tree).
+    void SunumRefresh();
+    /// Whether the current language shows the crossword button (crossword levels at hand and more than nine normal levels finished).
+    static bool crossShown();
+
+    /// Declares the fields and methods files use.
     static void bind(platform::TypeBuilder<Theme_start>& b);
 
 protected:
-    /// Listens to language changes and refreshes once.
+    /// Takes the dim panel, clears the level and mode flags, opens the curtain.
+    void awake() override;
+    /// Starts the held board load and the intro, listens to language changes, unlocks crossword mode.
     void start() override;
+    /// The back key.
+    void update() override;
     /// Stops listening.
     void onDestroy() override;
+    /// Back in the app (not from the store page): the chain's tail may run again.
+    void onApplicationPause(bool paused) override;
+
+private:
+    platform::Routine preload_();
+    platform::Routine delayedIntro_();
+    platform::Routine enterBoard_();
+    void enter_();
+    void treeshow_();
+    void loadChapterText_();
+    static void unlockCross_();
+
+    bool entering_ = false; // a play button was pressed; a second tap does nothing
 };
 
 } // namespace wordwheel_front

@@ -174,6 +174,15 @@ float buildProgress(const Build& b) {
 
 void SceneManager::activate(std::unique_ptr<Scene> scene) {
     auto& s = state();
+    // A load still held back was meant to replace the scene being left: letting it through
+    // later would leave the new scene for a stale one.
+    std::erase_if(s.builds, [](const std::shared_ptr<Build>& b) {
+        AsyncLoad& op = *b->operation;
+        if (op.allow_) return false;
+        Log::info("load scene: the held load of \"" + op.name_ + "\" is dropped by a scene change");
+        op.abandon();
+        return true;
+    });
     std::unique_ptr<Scene> old = std::move(s.active);
     Lifecycle::setSceneLive(*old, false);
     while (old->rootCount() > 0) Lifecycle::destroyNow(*old->root(old->rootCount() - 1));
@@ -208,6 +217,7 @@ void SceneManager::endOfFrame() {
     // Copy: activating a scene may start another background load.
     const auto builds = s.builds;
     for (const auto& b : builds) {
+        if (std::ranges::find(s.builds, b) == s.builds.end()) continue; // dropped by a scene change
         AsyncLoad& op = *b->operation;
         if (!buildComplete(*b) && !stepBuild(*b)) {
             op.done_ = true;

@@ -56,8 +56,10 @@ class AsyncLoad {
 public:
     /// 0..0.9 while building; 0.9 while held; 1 when the scene is active.
     float progress() const { return progress_; }
-    /// Whether the scene has replaced the previous one.
+    /// Whether the load has ended: the scene replaced the previous one, or the load failed or was dropped.
     bool isDone() const { return done_; }
+    /// Whether a scene change dropped the load while it was held; it never activates then.
+    bool isAbandoned() const { return abandoned_; }
     /// Whether the built scene may replace the current one (true by default).
     bool allowSceneActivation() const { return allow_; }
     void setAllowSceneActivation(bool allow) { allow_ = allow; }
@@ -66,10 +68,16 @@ public:
 
 private:
     friend class SceneManager;
+    /// Ends a held load without activating it.
+    void abandon() {
+        done_ = true;
+        abandoned_ = true;
+    }
     std::string name_;
     float progress_ = 0;
     bool done_ = false;
     bool allow_ = true;
+    bool abandoned_ = false;
 };
 
 /// Loads, unloads and switches scenes. Scene files live at "Scenes/<name>" among the resources.
@@ -84,7 +92,8 @@ public:
     /// Replaces the active scene with the named one at the end of this frame.
     static void load(std::string name);
     /// Builds the named scene over the next frames; it replaces the active one at the end of
-    /// the frame in which it is complete and allowed. Null (and a log line) for an unknown name.
+    /// the frame in which it is complete and allowed. A change of scene while it is held drops
+    /// it. Null (and a log line) for an unknown name.
     static std::shared_ptr<AsyncLoad> loadAsync(std::string name);
     /// Builds a scene from a scene file's text and makes it active now (tests and tools).
     static bool loadFromText(std::string name, std::string_view text);

@@ -112,7 +112,6 @@ protected:
         Prefs::setInt("Sound", 1);
     }
     ~PictureControllerTest() override {
-        picturegame::PictureGameSeams::get().Hints_Use = nullptr;
         core::ShareClass::TestMode = false;
         platform::SpriteSource::install(nullptr);
         platform::Resources::setRoot(shipped_, shippedRendered_);
@@ -371,15 +370,6 @@ TEST_F(PictureControllerTest, TheSpaceKeyCheatsOnlyInTestModeAndNotOnAPackagesLa
         {"test mode", true, 7, 8},
         {"a player's build", false, 7, 7},
         {"a package's last level", true, 50, 50},
-    };
-    // The magnifier fills the current slot with its letter, as the hints will.
-    picturegame::PictureGameSeams::get().Hints_Use = [](int) {
-        GameControl& shown = control();
-        for (const auto& key : shown.keybtn)
-            if (key->value == shown.sValue[std::size_t(shown.nowbtn)] && key->gameObject().activeSelf()) {
-                key->OnClick();
-                return;
-            }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,7 +50,8 @@ BUILD=(cmake g++ pkg-config make libzip-dev nlohmann-json3-dev libpugixml-dev li
   libicu-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libwebp-dev libfreetype-dev libharfbuzz-dev)
 tools/install-packages.sh "${SOURCES[@]}" "${BUILD[@]}"
 
-cmake -S . -B "$build" "${options[@]}" >/dev/null
+source tools/compiler-launcher.sh
+cmake -S . -B "$build" "${options[@]}" "${LAUNCHER_FLAGS[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target levelgen levelcheck picturerender
 
 tools/content/extract-words.sh "$build/words" >/dev/null

@@ -160,6 +160,34 @@ TEST_F(SceneTest, BackgroundLoadIsHeldUntilAllowed) {
     SceneManager::activeSceneChanged().remove(this);
 }
 
+TEST_F(SceneTest, AChangeOfSceneDropsAHeldLoadButNotAnAllowedOne) {
+    writeResource("Scenes/Held.json", R"({"objects": [{"name": "InHeld"}]})");
+    writeResource("Scenes/Other.json", R"({"objects": [{"name": "InOther"}]})");
+    writeResource("Scenes/Next.json", R"({"objects": [{"name": "InNext"}, {"name": "More"}]})");
+    SceneManager::loadFromText("Home", R"({"objects": []})");
+    auto held = SceneManager::loadAsync("Held");
+    held->setAllowSceneActivation(false);
+    world.step(3);
+
+    SceneManager::load("Other");
+    world.step();
+    EXPECT_EQ(SceneManager::activeScene().name(), "Other");
+    EXPECT_TRUE(held->isDone());
+    EXPECT_TRUE(held->isAbandoned());
+    EXPECT_TRUE(world.logged("held load of \"Held\" is dropped"));
+    held->setAllowSceneActivation(true);
+    world.step(3);
+    EXPECT_EQ(SceneManager::activeScene().name(), "Other") << "a dropped load never activates";
+
+    auto allowed = SceneManager::loadAsync("Next");
+    SceneManager::load("Held");
+    world.step();
+    EXPECT_EQ(SceneManager::activeScene().name(), "Held");
+    EXPECT_FALSE(allowed->isAbandoned());
+    world.step(3);
+    EXPECT_EQ(SceneManager::activeScene().name(), "Next");
+}
+
 TEST_F(SceneTest, RootsThatPersistAsTheyWakeLeaveTheNextRootsAwake) {
     SceneManager::loadFromText("Splash", R"({"objects": [
         {"name": "First", "components": [{"type": "Persister"}]},
