@@ -369,7 +369,8 @@ TEST_F(ShooterTest, RocketsGoUpInBurstsOfThreeAndEachIsGoneAfterItsFlight) {
     EXPECT_GE(first->rz, -8);
     EXPECT_LE(first->rz, 8);
     const float startY = first->transform().localPosition().y;
-    EXPECT_LT(startY, -1) << "a rocket leaves from 2 to 3 units below its launcher";
+    // Seen at most 0.05 s after it left, at its speed.
+    EXPECT_LT(startY, -2 + first->v * 0.05f) << "a rocket leaves from 2 to 3 units below its launcher";
     world.stepSeconds(0.3);
     EXPECT_EQ(rockets(), 3);
     EXPECT_GT(first->transform().localPosition().y, startY + 5) << "a rocket climbs";
