@@ -767,10 +767,13 @@ platform::Routine GameControl::testLevels() {
 
 // ---- every frame --------------------------------------------------------------------------
 
+bool GameControl::backKeyDown() {
+    return platform::Input::getKeyDown(platform::KeyCode::Escape) && platform::Device::android().isAndroid();
+}
+
 void GameControl::update() {
     if (shown(successpanel) || leaving_) return;
-    // The phone's back key, which the desktop's Escape stands for; a build that is no phone has none.
-    if (platform::Input::getKeyDown(platform::KeyCode::Escape) && platform::Device::android().isAndroid()) backKey();
+    if (backKeyDown()) backKey();
     if (core::ShareClass::TestMode && platform::Input::getKeyDown(platform::KeyCode::Space)) Cheat();
 }
 

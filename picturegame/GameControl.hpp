@@ -59,6 +59,8 @@ public:
 
     /// The controller of the current scene, or null.
     static GameControl* instance() { return statics()._instance.get(); }
+    /// Whether the phone's back key went down this frame (Escape stands for it; a build that is no phone has none).
+    static bool backKeyDown();
 
     /// The stored language when the controller woke.
     std::string lang;

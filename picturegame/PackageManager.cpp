@@ -7,11 +7,10 @@
 #include "core/PlayerKeyManager.hpp"
 #include "core/UIAnim.hpp"
 #include "core/Wallet.hpp"
+#include "picturegame/GameControl.hpp"
 #include "picturegame/Package.hpp"
-#include "platform/device/Device.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
@@ -156,8 +155,7 @@ void PackageManager::Back() {
 }
 
 void PackageManager::update() {
-    // The phone's back key, which the desktop's Escape stands for; a build that is no phone has none.
-    if (!platform::Input::getKeyDown(platform::KeyCode::Escape) || !platform::Device::android().isAndroid()) return;
+    if (!GameControl::backKeyDown()) return;
     if (shopPanel && shopPanel->activeSelf()) CloseShop();
     else Back();
 }

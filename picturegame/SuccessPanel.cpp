@@ -13,13 +13,11 @@
 #include "minigames/EmojigameCtrl.hpp"
 #include "minigames/EmojigameData.hpp"
 #include "minigames/ShowField.hpp"
-#include "platform/device/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/formats/Unicode.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -558,8 +556,8 @@ void SuccessPanel::CloseSuccess(float seconds) {
 
 void SuccessPanel::update() {
     const GameCommon* shared = common();
-    if (closing_ || !shared || !shared->escape || !platform::Device::android().isAndroid()) return;
-    if (platform::Input::getKeyDown(platform::KeyCode::Escape)) leadOn();
+    if (closing_ || !shared || !shared->escape) return;
+    if (GameControl::backKeyDown()) leadOn();
 }
 
 void SuccessPanel::leadOn() {
