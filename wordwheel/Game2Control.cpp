@@ -21,8 +21,6 @@ constexpr const char* kLetterHintTestKey = "letterhintsprice5_2";
 constexpr int kWheelRadius = 240;
 constexpr int kFirstPricedHintLevel = 30;
 const platform::Color kOverlayTint{1, 1, 1, 0.35f};
-constexpr float kKeyGrow = 1.05f, kKeyGrowSeconds = 0.2f, kKeyShrink = 0.01f, kKeyShrinkSeconds = 0.1f;
-constexpr float kSuccessPause = 0.5f;
 
 void show(const platform::Ref<platform::GameObject>& object, bool on) {
     if (platform::GameObject* o = object.get()) o->setActive(on);
@@ -126,32 +124,7 @@ void Game2Control::BeforSuccess() {
     KthemesArray.clear();
     for (const platform::Ref<KeyParent>& key : keylist)
         if (auto* themed = dynamic_cast<Kthemes*>(key.get())) KthemesArray.emplace_back(themed);
-    // A board without keys still ends its level.
-    if (keylist.empty()) startRoutine(successLater_());
-    for (std::size_t i = 0; i < keylist.size(); ++i) startRoutine(keyBurst_(keylist[i], i + 1 == keylist.size()));
-}
-
-platform::Routine Game2Control::keyBurst_(platform::Ref<KeyParent> key, bool last) {
-    co_await platform::nextFrame();
-    KeyParent* k = key.get();
-    if (!k) {
-        if (last) startRoutine(successLater_());
-        co_return;
-    }
-    if (auto* themed = dynamic_cast<Kthemes*>(k)) themed->lizibof();
-    platform::Ref<Game2Control> self(this);
-    platform::Tweens::scale(k->gameObject(), kKeyGrow, kKeyGrowSeconds)->onComplete([self, key, last] {
-        KeyParent* shrinking = key.get();
-        if (!shrinking || !self) return;
-        platform::Tweens::scale(shrinking->gameObject(), kKeyShrink, kKeyShrinkSeconds)->onComplete([self, last] {
-            if (last && self) self->startRoutine(self->successLater_());
-        });
-    });
-}
-
-platform::Routine Game2Control::successLater_() {
-    co_await platform::waitSeconds(kSuccessPause);
-    success(false);
+    burstKeys_();
 }
 
 } // namespace wordwheel

@@ -73,8 +73,6 @@ protected:
 
 private:
     void letterTools_();
-    platform::Routine keyBurst_(platform::Ref<KeyParent> key, bool last);
-    platform::Routine successLater_();
 };
 
 } // namespace wordwheel

@@ -1,6 +1,7 @@
 #include "wordwheel/GameScene.hpp"
 
 #include "core/CutAnim.hpp"
+#include "core/PreLoading.hpp"
 #include "core/DotweenAction.hpp"
 #include "core/MissingService.hpp"
 #include "core/NewCelue.hpp"
@@ -12,11 +13,15 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "wordwheel/BonusRewardManager.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/Kthemes.hpp"
+#include "wordwheel/FrogAndUFO.hpp"
+#include "wordwheel/finishparent.hpp"
 #include "wordwheel/LevelRules.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/TextLines.hpp"
@@ -44,6 +49,9 @@ using platform::Prefs;
 constexpr int kClickSound = 0, kWrongSound = 8, kNewBonusSound = 9, kCorrectSound = 5, kFilledSound = 4;
 constexpr float kFillDelay = 0.3f, kHintFillDelay = 0.5f, kLetterStep = 0.02f, kComboWait = 1.0f, kFillTail = 0.2f;
 constexpr float kSkipStep = 0.5f;
+constexpr float kKeyGrow = 1.05f, kKeyGrowSeconds = 0.2f, kKeyShrink = 0.01f, kKeyShrinkSeconds = 0.1f;
+constexpr float kSuccessPause = 0.5f;
+const std::string kHomeScene = "Start2";
 const platform::Color kBlockingShade{0, 0, 0, 0.0001f};
 
 enum class Judgement { Wrong, Handled };
@@ -520,7 +528,76 @@ std::string GameScene::progressString() const {
     return text;
 }
 
+// ---- level end ----
+
+void GameScene::burstKeys_() {
+    // A board without keys still ends its level.
+    if (keylist.empty()) startRoutine(successLater_());
+    for (std::size_t i = 0; i < keylist.size(); ++i) startRoutine(keyBurst_(keylist[i], i + 1 == keylist.size()));
+}
+
+platform::Routine GameScene::keyBurst_(platform::Ref<KeyParent> key, bool last) {
+    co_await platform::nextFrame();
+    KeyParent* k = key.get();
+    if (!k) {
+        if (last) startRoutine(successLater_());
+        co_return;
+    }
+    if (auto* themed = dynamic_cast<Kthemes*>(k)) themed->lizibof();
+    platform::Ref<GameScene> self(this);
+    platform::Tweens::scale(k->gameObject(), kKeyGrow, kKeyGrowSeconds)->onComplete([self, key, last] {
+        KeyParent* shrinking = key.get();
+        if (!shrinking || !self) return;
+        platform::Tweens::scale(shrinking->gameObject(), kKeyShrink, kKeyShrinkSeconds)->onComplete([self, last] {
+            if (last && self) self->startRoutine(self->successLater_());
+        });
+    });
+}
+
+platform::Routine GameScene::successLater_() {
+    co_await platform::waitSeconds(kSuccessPause);
+    success(false);
+}
+
+void GameScene::skipToNextLevel_() {
+    FrogAndUFO::DontPlay();
+    success(true);
+    ++ShareClass::guan;
+    if (ShareClass::guan >= ShareClass::Guannum()) {
+        if (core::PreLoading* loader = core::PreLoading::instance()) loader->loadScene(kHomeScene);
+        return;
+    }
+    sucClear();
+    Prefs::setInt(ShareClass::NOWL(), ShareClass::guan);
+    finishparent::levelCflag = false;
+}
+
+void GameScene::initSpecal() {
+    const int guan = ShareClass::guan;
+    // Only the frontier level carries a star word, and only until its coins were paid.
+    if (guan <= Prefs::getInt(ShareClass::SPELEVEL()) || guan < Prefs::getInt(ShareClass::FINISHNUM()) || !ReadPuzzle::sW)
+        return;
+    const std::string special = Unicode::toLower(*ReadPuzzle::sW);
+    const auto at = std::find_if(vstr.begin(), vstr.end(), [&](const std::string& w) { return Unicode::toLower(w) == special; });
+    if (at == vstr.end() || std::size_t(at - vstr.begin()) >= valuearr.size()) return;
+    spWnum = int(at - vstr.begin());
+    const std::vector<ValueParent*>& cells = valuearr[std::size_t(spWnum)];
+    if (cells.empty()) return;
+    cells.front()->gameObject().setAsLastSibling();
+    for (const std::vector<ValueParent*>& word : valuearr)
+        for (ValueParent* cell : word) cell->hasStar = false;
+    const std::size_t count = std::min(std::size_t(speNum(*ReadPuzzle::sW)), cells.size());
+    for (std::size_t j = 0; j < count; ++j) {
+        cells[j]->setxing();
+        cells[j]->hasStar = true;
+    }
+}
+
 // ---- skips ----
+
+bool GameScene::allWordsSpellable() const {
+    return std::all_of(vstr.begin(), vstr.end(), [this](const std::string& w) { return !w.empty() && testcanf(w); });
+}
 
 bool GameScene::testcanf(const std::string& str) const {
     return LevelRules::spells(Unicode::toUtf32(testkey), Unicode::toUtf32(str));

@@ -225,6 +225,10 @@ public:
     static bool payOrShop(int price);
     /// Opens the coin shop of the screen's coin bar (logged when there is none).
     static void openShop();
+    /// Marks the special star word's first cells on the frontier level, until its coins were paid.
+    void initSpecal();
+    /// Whether every level word is non-empty and can be spelled from the wheel letters.
+    bool allWordsSpellable() const;
     /// Test button (test mode only): judges the first bonus word not yet found.
     void BounsTestbtn();
     /// Test button (test mode only): counts one bonus word with its flight and praise.
@@ -245,12 +249,20 @@ protected:
     void hidePreview_();
     /// The first key's clear, which clears the whole selection.
     void clearSelection_();
+    /// The end-of-level key burst: every key bursts, grows and shrinks; 0.5 s after the last
+    /// one has shrunk, success(false).
+    void burstKeys_();
+    /// The paid skip's steps: counted as solved, the next level built in place, or the
+    /// letter-wheel home after the mode's last level.
+    void skipToNextLevel_();
 
 private:
     std::optional<point> nextHintCell_();
     platform::Routine fill_(int n, bool isHint);
     std::vector<platform::RoutineHandle> fills_; // the running fills; a cleared board stops them
     platform::Routine skipFill_();
+    platform::Routine keyBurst_(platform::Ref<KeyParent> key, bool last);
+    platform::Routine successLater_();
     platform::RoutineHandle skip_; // the timed skip; a cleared board stops it
     void backKey_();
     void release_();

@@ -64,14 +64,19 @@ void ReadChapter::read() {
 
 void ReadChapter::GuanWordMaxL() {
     std::vector<int> widest;
-    const auto& letters = ReadPuzzle::levelletter;
+    // Crossword levels have wheels of their own, in the crossword table.
+    const bool cross = core::ShareClass::isCrossGame;
+    const std::size_t levels = cross ? ReadPuzzle::germancrosslevel.size() : ReadPuzzle::levelletter.size();
+    const auto wheel = [cross](std::size_t level) -> const std::string& {
+        return cross ? ReadPuzzle::germancrosslevel[level].words : ReadPuzzle::levelletter[level];
+    };
     for (int chapter = 0; chapter < core::ShareClass::Packnum(); ++chapter) {
         const auto [first, count] = packValue(chapter);
-        const std::size_t begin = std::min(std::size_t(first), letters.size());
-        const std::size_t end = std::min(std::size_t(first + count), letters.size());
+        const std::size_t begin = std::min(std::size_t(first), levels);
+        const std::size_t end = std::min(std::size_t(first + count), levels);
         int longest = 0;
         for (std::size_t level = begin; level < end; ++level)
-            longest = std::max(longest, int(platform::Unicode::length(letters[level])));
+            longest = std::max(longest, int(platform::Unicode::length(wheel(level))));
         widest.push_back(longest);
     }
     core::ShareClass::Maxletter = std::move(widest);

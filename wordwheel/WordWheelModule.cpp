@@ -15,6 +15,7 @@
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
+#include "wordwheel/CrossGame.hpp"
 #include "wordwheel/Discount.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/Etextps.hpp"
@@ -119,8 +120,7 @@ void installWordWheelHooks() {
     };
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
     front.Generalfunction_isfinishPlay = [] { return Generalfunction::isfinishPlay(); };
-    // ReadPuzzle_coversCross is installed with the crossword board: until then the home's
-    // crossword button stays hidden, since "Game2" has no board to play a crossword level on.
+    front.ReadPuzzle_coversCross = [] { return ReadPuzzle::coversCross(); };
     front.Discount_Isopen = [] { Discount::Isopen(); };
     front.Discount_backevent = [] { return &Discount::backevent; };
     front.suye_progress = [] {
@@ -150,6 +150,7 @@ void installWordWheelHooks() {
     seams().finishparent_Open = [] { finishparent::Open(); };
     core::counterSeams().KeyParent_swiping = [] { return !KeyParent::keys.empty(); };
     services::jiluActivetime::secondCounted().add(&Game2Control::LevelTime, [] { ++Game2Control::LevelTime; });
+    services::jiluActivetime::secondCounted().add(&CrossGame::LevelTime, [] { ++CrossGame::LevelTime; });
     installReporterSeams();
     installRewardSeams();
     installAdSeams();
@@ -172,6 +173,7 @@ void registerWordWheelTypes() {
     platform::registerType<GameScene>("GameScene");
     platform::registerType<gameCtroP, GameScene>("gameCtroP");
     platform::registerType<Game2Control, gameCtroP>("Game2Control");
+    platform::registerType<CrossGame, GameScene>("CrossGame");
     platform::registerType<GameSlect>("GameSlect");
     platform::registerType<HintshakeP>("HintshakeP");
     platform::registerType<hintBtnshake, HintshakeP>("hintBtnshake");

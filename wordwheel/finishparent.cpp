@@ -20,7 +20,7 @@
 #include "wordwheel/WidgetSteps.hpp"
 #include "wordwheel/jindu.hpp"
 #include "wordwheel/suye.hpp"
-#include "wordwheel_front/CrossGame.hpp"
+#include "wordwheel/CrossGame.hpp"
 
 #include <utility>
 
@@ -121,7 +121,7 @@ void finishparent::Open() {
     Prefs::setInt(Game2Control::kLevelTimeKey, 0);
     Prefs::setInt(kCrossLevelTimeKey, 0);
     Game2Control::LevelTime = 0;
-    wordwheel_front::CrossGame::LevelTime = 0;
+    CrossGame::LevelTime = 0;
 }
 
 // ---- life ----

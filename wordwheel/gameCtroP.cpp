@@ -277,27 +277,6 @@ void gameCtroP::GameReady() {
     if (GUIBezierPath* trail = GUIBezierPath::single.get()) trail->SetLineMat();
 }
 
-void gameCtroP::initSpecal() {
-    const int guan = ShareClass::guan;
-    // Only the frontier level carries a star word, and only until its coins were paid.
-    if (guan <= Prefs::getInt(ShareClass::SPELEVEL()) || guan < Prefs::getInt(ShareClass::FINISHNUM()) || !ReadPuzzle::sW)
-        return;
-    const std::string special = platform::Unicode::toLower(*ReadPuzzle::sW);
-    const auto at = std::find_if(vstr.begin(), vstr.end(), [&](const std::string& w) { return platform::Unicode::toLower(w) == special; });
-    if (at == vstr.end() || std::size_t(at - vstr.begin()) >= valuearr.size()) return;
-    spWnum = int(at - vstr.begin());
-    const std::vector<ValueParent*>& cells = valuearr[std::size_t(spWnum)];
-    if (cells.empty()) return;
-    cells.front()->gameObject().setAsLastSibling();
-    for (const std::vector<ValueParent*>& word : valuearr)
-        for (ValueParent* cell : word) cell->hasStar = false;
-    const std::size_t count = std::min(std::size_t(speNum(*ReadPuzzle::sW)), cells.size());
-    for (std::size_t j = 0; j < count; ++j) {
-        cells[j]->setxing();
-        cells[j]->hasStar = true;
-    }
-}
-
 void gameCtroP::initvf() {
     vstrF.clear();
     vfnum = 0;
@@ -429,23 +408,11 @@ void gameCtroP::success(bool skip) {
 
 void gameCtroP::ADfinish() { seam::finishparent_Open(); }
 
-void gameCtroP::skiplevel() {
-    FrogAndUFO::DontPlay();
-    success(true);
-    ++ShareClass::guan;
-    if (ShareClass::guan >= ShareClass::Guannum()) {
-        if (core::PreLoading* loader = core::PreLoading::instance()) loader->loadScene("Start2");
-        return;
-    }
-    sucClear();
-    Prefs::setInt(ShareClass::NOWL(), ShareClass::guan);
-    finishparent::levelCflag = false;
-}
+void gameCtroP::skiplevel() { skipToNextLevel_(); }
 
 void gameCtroP::nextbtn() {
     Prefs::deleteKey(kHintDiscountKey);
-    const bool spellable = std::all_of(vstr.begin(), vstr.end(), [this](const std::string& w) { return !w.empty() && testcanf(w); });
-    if (spellable) skiplevel();
+    if (allWordsSpellable()) skiplevel();
 }
 
 } // namespace wordwheel

@@ -51,8 +51,6 @@ public:
     void pandkey();
     /// Finishes the set-up: layout, star word, restore, tutorials.
     void GameReady();
-    /// Marks the special star word on the frontier level.
-    void initSpecal();
     /// Restores the stored progress of the current level (another level's is cleared).
     void initvf();
     /// Stores the progress; on a solved level moves the current level on.

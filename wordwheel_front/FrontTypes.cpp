@@ -3,8 +3,6 @@
 #include "core/TransitionCtrl.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
-#include "services/jiluActivetime.hpp"
-#include "wordwheel_front/CrossGame.hpp"
 #include "wordwheel_front/CrossPause.hpp"
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
@@ -20,7 +18,6 @@ void registerFrontTypes() {
     platform::registerType<Theme_start>("Theme_start");
     platform::registerType<theme_Setting>("theme_Setting");
     platform::registerType<Fbbtn>("Fbbtn");
-    platform::registerType<CrossGame>("CrossGame");
     platform::registerType<DailyGame>("DailyGame");
     platform::registerType<CrossPause, core::tanchuang>("CrossPause");
 }
@@ -36,7 +33,6 @@ void installFrontHooks() {
         const core::TransitionCtrl* curtain = core::TransitionCtrl::instance();
         return curtain && curtain->State() ? 1 : 0;
     };
-    services::jiluActivetime::secondCounted().add(&CrossGame::LevelTime, [] { ++CrossGame::LevelTime; });
 }
 
 } // namespace wordwheel_front

@@ -12,7 +12,7 @@
 #include "services/FiebaseInit.hpp"
 #include "services/jiluActivetime.hpp"
 #include "wordwheel/Game2Control.hpp"
-#include "wordwheel_front/CrossGame.hpp"
+#include "wordwheel/CrossGame.hpp"
 
 #include "platform/assets/Settings.hpp"
 #include "platform/device/Device.hpp"
@@ -133,11 +133,11 @@ TEST_F(LifecycleAcrossScenesTest, OnTheBoardInGermanTheLevelClocksRunAndTheEngli
     ASSERT_EQ(ShareClass::languenow, 1);
     const int total = services::jiluActivetime::totaltime;
     const int normalClock = wordwheel::Game2Control::LevelTime;
-    const int crosswordClock = wordwheel_front::CrossGame::LevelTime;
+    const int crosswordClock = wordwheel::CrossGame::LevelTime;
     world.stepSeconds(90);
     EXPECT_EQ(services::jiluActivetime::totaltime, total);
     EXPECT_EQ(wordwheel::Game2Control::LevelTime, normalClock + 90);
-    EXPECT_EQ(wordwheel_front::CrossGame::LevelTime, crosswordClock + 90);
+    EXPECT_EQ(wordwheel::CrossGame::LevelTime, crosswordClock + 90);
 }
 
 } // namespace

@@ -113,6 +113,15 @@ protected:
         return made;
     }
 
+    /// A board of type B added to a board canvas and handed its dim panel and preview.
+    template <class B>
+    static B* addBoard(const BoardCanvas& made) {
+        B* board = made.canvas->addComponent<B>();
+        board->AwakeZhePanel = made.panel;
+        board->xText = made.preview;
+        return board;
+    }
+
     /// The board's word toast, as the scene holds it: a fader with its label "Text"; it hides as it wakes.
     tishi* makeToast() {
         platform::GameObject* object = world.makeObject("tishi");

@@ -30,7 +30,7 @@
 #include "wordwheel/finishparent.hpp"
 #include "wordwheel/theme_finishpanl.hpp"
 #include "wordwheel/suye.hpp"
-#include "wordwheel_front/CrossGame.hpp"
+#include "wordwheel/CrossGame.hpp"
 
 #include <map>
 #include <optional>
@@ -267,12 +267,12 @@ TEST_F(LevelCompletePopupTest, FirstCompletionsOfferTheTwoVideosByTurns) {
 
 TEST_F(LevelCompletePopupTest, OpeningStartsTheLevelClocksAfreshAndStartingForgetsTheBonusWords) {
     Game2Control::LevelTime = 40;
-    wordwheel_front::CrossGame::LevelTime = 30;
+    wordwheel::CrossGame::LevelTime = 30;
     Prefs::setString(ShareClass::EWKEY(), "SAT,TAS");
     Prefs::setInt(ShareClass::HASOPENCROSS(), 1);
     complete(0, 1, true);
     EXPECT_EQ(Game2Control::LevelTime, 0);
-    EXPECT_EQ(wordwheel_front::CrossGame::LevelTime, 0);
+    EXPECT_EQ(wordwheel::CrossGame::LevelTime, 0);
     EXPECT_EQ(Prefs::getInt(Game2Control::kLevelTimeKey), 0);
     EXPECT_TRUE(Prefs::hasKey("NewSkipTimeLevelRecordCross"));
     EXPECT_FALSE(Prefs::hasKey(ShareClass::EWKEY()));

@@ -60,9 +60,7 @@ protected:
         panel = made.panel;
         pool = made.pool;
         preview = made.preview;
-        board = canvas->addComponent<Game2Control>();
-        board->AwakeZhePanel = panel;
-        board->xText = preview;
+        board = addBoard<Game2Control>(made);
         addToolButtons();
         addHintAndCoins();
         addButtons();

@@ -137,6 +137,19 @@ TEST_F(ReadChapterTest, GuanWordMaxLTakesTheWidestWheelOfEachChaptersExistingLev
     EXPECT_EQ(core::ShareClass::Maxletter[1], 0);
 }
 
+TEST_F(ReadChapterTest, InCrosswordModeTheWidestWheelsAreTheCrosswordLevels) {
+    core::ShareClass::languenow = kGerman;
+    core::ShareClass::isCrossGame = true;
+    ReadPuzzle::levelletter = {"ABCDEFG", "ABCDEFG", "ABCDEFG", "ABCDEFG", "ABCDEFG", "ABCDEFG"};
+    ReadPuzzle::germancrosslevel.assign(6, LevelBean{});
+    ReadPuzzle::germancrosslevel[2].words = "ÄBC";
+    ReadPuzzle::germancrosslevel[5].words = "ABCD";
+    ReadChapter::GuanWordMaxL();
+    ASSERT_EQ(core::ShareClass::Maxletter.size(), std::size_t(core::ShareClass::Packnum()));
+    EXPECT_EQ(core::ShareClass::Maxletter[0], 3);
+    EXPECT_EQ(core::ShareClass::Maxletter[1], 4);
+}
+
 TEST_F(ReadChapterTest, ARefusedLevelGivesItsChapterNoWidestWheel) {
     core::ShareClass::languenow = kGerman;
     // Chapter 0 is levels 0-4: a 20,000-key wheel there must not become its "Letter Max".
