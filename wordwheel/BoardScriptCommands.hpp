@@ -19,6 +19,8 @@ namespace wordwheel {
 /// guide's own); "use-letter-hint": the letter-hint button tapped, returning once its letters have
 /// landed or the shop opened; "swipe-creature": the answer the coin creature sits on; "swipe-wrong
 /// COUNT|offer": that many swipes of two keys that make no word, or as many as open the skip offer.
+/// They play the crossword board as well: words its crossings completed count as found and are
+/// not swiped, and the progress checked is the crossword mode's.
 void addBoardScriptCommands();
 
 } // namespace wordwheel
