@@ -21,6 +21,7 @@
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/finishparent.hpp"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,49 @@ TEST_F(CrossGameTest, LetterCountsStartHiddenAndTheDailyMarkerIsLeftAlone) {
     open(0);
     EXPECT_FALSE(KeyParent::buykey) << "bought counts are not remembered";
     EXPECT_FALSE(board->buykeyobj->interactable()) << "locked until the letter-count guide is done";
+}
+
+TEST_F(CrossGameTest, WithTheLetterCountsSwitchedOffTheButtonIsLockedUnderItsLockCover) {
+    Prefs::setInt("letterfrequency5_2", 0);
+    Prefs::setInt("buykeyyd4_6", -1);
+    open(0);
+    EXPECT_FALSE(board->buykeyobj->interactable());
+    EXPECT_TRUE(board->zheimobj->activeSelf());
+    EXPECT_FALSE(board->LetterFrequencyCoinText->gameObject().parent()->activeSelf()) << "no price for what cannot be bought";
+}
+
+TEST_F(CrossGameTest, OnlyTheFrontierLevelCountsCarriesTheStarWordAndEndsAPackOnItsLast) {
+    ReadPuzzle::Cross_sDic = {{"ART", "rAT"}};
+    ReadPuzzle::germancrosslevel[2] = wordSquare();
+    ReadPuzzle::germancrosslevel[4] = wordSquare();
+    struct Case {
+        const char* what;
+        int level, finished;
+        int finishedAfter, stars, pack;
+        bool counted;
+    };
+    // German crossword pack 0 holds levels 0 to 4.
+    const std::vector<Case> cases{
+        {"the frontier inside a pack", 2, 2, 3, 1, 0, true},
+        {"the frontier on the pack's last level", 4, 4, 5, 1, 1, true},
+        {"a replay of the pack's last level", 4, 6, 6, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::setInt(kFinishedKey, c.finished);
+        Prefs::deleteKey("Cross_GermanSpelevel");
+        open(c.level);
+        std::set<const ValueParent*> stars;
+        for (const std::vector<ValueParent*>& word : board->valuearr)
+            for (const ValueParent* cell : word)
+                if (cell->hasStar) stars.insert(cell);
+        EXPECT_EQ(int(stars.size()), c.stars) << "one lower-case letter, one star";
+        const int pack = ShareClass::Pack;
+        board->success(true);
+        EXPECT_EQ(Prefs::getInt(kFinishedKey), c.finishedAfter);
+        EXPECT_EQ(finishparent::levelCflag, c.counted);
+        EXPECT_EQ(ShareClass::Pack - pack, c.pack);
+    }
 }
 
 TEST_F(CrossGameTest, OutsideCrosswordModeTheBoardSwitchesOffAndItStoresItsClock) {
