@@ -628,8 +628,10 @@ void GameScene::testbtn() {
         xsTextP* preview = xText.get();
         if (preview) preview->Texttest(vstr[i]);
         vstrF.push_back(vstr[i]);
-        if (vstrF.size() == vstr.size()) blockBoard();
         zhengque(int(i));
+        // As after a swipe: the words the crossings completed count too.
+        valueArrf();
+        if (vstrF.size() == vstr.size()) solved_();
         if (preview) preview->str.reset();
         return;
     }

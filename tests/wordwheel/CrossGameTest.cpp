@@ -148,6 +148,16 @@ TEST_F(CrossGameTest, CrossingCellsAreSharedAndAWordTheyCompleteCountsAsFound) {
     EXPECT_EQ(Prefs::getInt("finishnum"), 0) << "the normal levels are apart";
 }
 
+TEST_F(CrossGameTest, TheTimedSkipPassesOverTheWordsTheCrossingsCompleted) {
+    open(0);
+    judge("ART");
+    board->SkipLevel();
+    world.stepSeconds(6);
+    EXPECT_EQ(found().size(), 6u);
+    EXPECT_EQ(Prefs::getInt(kFinishedKey), 1) << "the level was solved";
+    EXPECT_EQ(popups, 1);
+}
+
 TEST_F(CrossGameTest, TheProgressOfTheCurrentLevelIsRestoredWhereItFits) {
     open(0);
     judge("ART");
