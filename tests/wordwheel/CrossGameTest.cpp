@@ -5,6 +5,8 @@
 #include "BoardTest.hpp"
 #include "WordWheelTest.hpp"
 
+#include "core/ConfigClass.hpp"
+#include "core/NewCelue.hpp"
 #include "core/ShareClass.hpp"
 #include "core/TransitionCtrl.hpp"
 #include "core/scjinbi.hpp"
@@ -80,6 +82,7 @@ protected:
         board->zheimobj = world.makeObject("Cover", purchase);
         board->LetterFrequencyCoinText = world.makeObject("Coins", purchase)->addComponent<platform::Text>();
         board->HintPriceText = world.makeObject("HintPrice", made.canvas)->addComponent<platform::Text>();
+        board->SkipLevelBtn = world.makeObject("Skip", made.canvas);
         ShareClass::guan = guan;
         made.canvas->setActive(true);
         world.step();
@@ -305,6 +308,42 @@ TEST_F(CrossGameTest, OnlyTheFrontierLevelCountsCarriesTheStarWordAndEndsAPackOn
         EXPECT_EQ(Prefs::getInt(kFinishedKey), c.finishedAfter);
         EXPECT_EQ(finishparent::levelCflag, c.counted);
         EXPECT_EQ(ShareClass::Pack - pack, c.pack);
+    }
+}
+
+TEST_F(CrossGameTest, TheSkipButtonShowsOnTheFrontierOnceTheTimeLeftOfTheSkipTimeHasPassed) {
+    core::NewCelue strategy;
+    strategy.config = core::ConfigClass{};
+    strategy.config->Strategies.Test_SkipLevel = {.AfterTime = {1}, .NeedCoinsByMultiplyHintPrice = {2}}; // 60 s
+    struct Case {
+        const char* what;
+        int finished, spent;
+        double hiddenFor; // seconds the button stays hidden; below 0: it never shows
+    };
+    const std::vector<Case> cases{
+        {"50 s of the 60 spent", 0, 50, 10},
+        {"more than the skip time spent", 0, 75, 0},
+        {"a replay", 3, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::setInt(kFinishedKey, c.finished);
+        Prefs::setInt("NewSkipTimeLevelRecordCross", c.spent);
+        open(0);
+        platform::GameObject* button = board->SkipLevelBtn.get();
+        EXPECT_FALSE(button->activeSelf());
+        if (c.hiddenFor > 0) {
+            world.stepSeconds(c.hiddenFor - 0.5);
+            EXPECT_FALSE(button->activeSelf());
+        }
+        world.stepSeconds(1.0);
+        EXPECT_EQ(button->activeSelf(), c.hiddenFor >= 0);
+        if (c.hiddenFor >= 0) {
+            EXPECT_FLOAT_EQ(button->transform().localScale().x, 1.0f);
+        }
+        platform::destroyImmediate(made.canvas); // the board stores its own clock as it goes
+        made.canvas = nullptr;
+        CrossGame::LevelTime = 0;
     }
 }
 
