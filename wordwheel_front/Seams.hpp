@@ -48,7 +48,7 @@ struct FrontSeams {
     std::function<std::optional<std::string>(int n)> GameScene_vstr;
     /// Whether every level of the current language and mode is finished (`isfinishPlay` of `Generalfunction`); the level tables install it.
     std::function<bool()> Generalfunction_isfinishPlay;
-    /// Whether the loaded crossword table holds every crossword level of the current language (`coversCross` of `ReadPuzzle`); installed with the crossword board, so the crossword button stays hidden until then.
+    /// Whether the loaded crossword table holds every crossword level of the current language (`coversCross` of `ReadPuzzle`); the letter-wheel module installs it.
     std::function<bool()> ReadPuzzle_coversCross;
     /// The home's start-up steps, each true when it opened its popup: the forced update (`ForcedUpdate` of `gengxpanl`), the daily gift (`giftday` of `giftPanl`), the level-complete tip (`open` of `finishtishi`), the level offer (`Open` of `LevelSpecial`), the update reminder (`gxts` of `gengxpanl`) and the weekend-quest introduction (`open` of `WeekendYd`); each owner installs its own.
     std::function<bool()> gengxpanl_ForcedUpdate, giftPanl_giftday, finishtishi_open, LevelSpecial_Open, gengxpanl_gxts, WeekendYd_open;
