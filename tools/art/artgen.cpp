@@ -1353,6 +1353,32 @@ bool writeLevelEndPictures(const std::filesystem::path& resources, const Texts& 
     return ok;
 }
 
+/// Today's tile of the sign-in calendar: a gold tile with the word for today on a tag at its top.
+DrawFrame todayTile(const Font& font, std::string text) {
+    return [&font, text = std::move(text)](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 4, 4, w - 8, h - 10, 24, kGold);
+        raisedBox(cr, 18, 14, w - 36, 58, 20, kOrange);
+        font.draw(cr, text, 28, 18, w - 56, 46, styleOf(Colour::hex(0xFFFFFF), kOrange.shade(-0.45), 38));
+    };
+}
+
+/// The sign-in calendar's pictures of each picture-family language, loaded by path from its
+/// folder: today's tile ("days/today", "today7" for the wide seventh day) and the claim button
+/// ("button/ok" beside the video button, "ok1" alone).
+bool writeCalendarPictures(const std::filesystem::path& resources, const Texts& texts, const Fonts& fonts) {
+    bool ok = true;
+    const Font& font = fonts.latin;
+    for (const auto& [language, column] : kPictureLanguages) {
+        const std::filesystem::path folder = resources / language;
+        auto text = [&, column = column](const char* key) { return texts.at(key)[std::size_t(column)]; };
+        ok &= writePicture(folder / "days" / "today.png", 230, 270, todayTile(font, text("today")));
+        ok &= writePicture(folder / "days" / "today7.png", 720, 270, todayTile(font, text("today")));
+        ok &= writePicture(folder / "button" / "ok.png", 300, 110, playButton(font, text("claim"), false));
+        ok &= writePicture(folder / "button" / "ok1.png", 380, 130, playButton(font, text("claim"), false));
+    }
+    return ok;
+}
+
 bool writeKeys(const std::filesystem::path& resources, const Fonts& fonts) {
     bool ok = true;
     // One solid dark brown: it reads at well over 4.5:1 on the near-white key face and on the
@@ -1388,8 +1414,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     platform::Resources::setRoot(resources);
     platform::Settings::load();
     const Texts texts = readTexts(textsFile);
-    if (texts.size() != 17) {
-        std::cerr << "artgen: " << textsFile << " must hold the seventeen picture texts\n";
+    if (texts.size() != 19) {
+        std::cerr << "artgen: " << textsFile << " must hold the nineteen picture texts\n";
         return 1;
     }
     const Fonts fonts;
@@ -1419,6 +1445,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     ok &= writeList(resources, "shu", treeList());
     ok &= writeKeys(resources, fonts);
     ok &= writeLevelEndPictures(resources, texts, fonts);
+    ok &= writeCalendarPictures(resources, texts, fonts);
     return ok ? 0 : 1;
 }
 
