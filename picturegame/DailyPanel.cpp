@@ -238,50 +238,61 @@ void DailyPanel::SignIn() {
 }
 
 platform::Routine DailyPanel::signRoutine() {
-    GameControl* level = GameControl::instance();
-    if (level || core::StartGame::instance()) {
-        core::raisePictureCoinBar();
-        const int coins = SignInCalendar::reward(n, dailyDouble);
-        if (core::CoinPanel* panel = core::CoinPanel::single().get()) {
-            panel->AddCoin(todayChild("gou"), coins, nullptr, 0, false);
-        } else {
-            core::Wallet::gain(coins);
-            Log::warning("DailyPanel: no coin panel in this scene; " + std::to_string(coins) + " coins stored without the flight");
-        }
+    if (GameControl::instance() || core::StartGame::instance()) {
+        payToday();
         co_await platform::waitSeconds(kStepSeconds);
     }
-    if (GameObject* tick = todayChild("gou")) {
+    tickToday();
+    co_await platform::waitSeconds(kStepSeconds);
+    if (GameControl::instance()) {
+        co_await onToTheNextLevel();
+    } else if (core::StartGame::instance()) {
+        closeAway();
+        core::lowerPictureCoinBar();
+    }
+}
+
+void DailyPanel::payToday() {
+    core::raisePictureCoinBar();
+    const int coins = SignInCalendar::reward(n, dailyDouble);
+    if (core::CoinPanel* panel = core::CoinPanel::single().get()) {
+        panel->AddCoin(todayChild("gou"), coins, nullptr, 0, false);
+        return;
+    }
+    core::Wallet::gain(coins);
+    Log::warning("DailyPanel: no coin panel in this scene; " + std::to_string(coins) + " coins stored without the flight");
+}
+
+void DailyPanel::tickToday() {
+    Ref<GameObject> tick(todayChild("gou"));
+    if (tick) {
         tick->transform().setLocalScale({0, 0, 0});
         tick->setActive(true);
     }
     if (GameObject* coin = todayChild("coin")) {
-        Ref<GameObject> tick(todayChild("gou"));
         platform::Tweens::scale(*coin, 0.0f, kTickSeconds)->setEase(platform::Ease::InBack).onComplete([tick] {
             if (tick) platform::Tweens::scale(*tick, 1.0f, kTickSeconds)->setEase(platform::Ease::OutBack);
         });
     }
     dailyDouble = false;
-    co_await platform::waitSeconds(kStepSeconds);
-    level = GameControl::instance();
-    if (level) {
-        Prefs::setInt(kDailyPanelKey, 0);
-        if (level->cointxt) level->cointxt->setText(std::to_string(core::Wallet::balance()));
-        co_await platform::waitSeconds(kBeforeLeaving);
-        level = GameControl::instance();
-        if (!level) co_return;
-        // After the language's last package there is no level to lay out.
-        if (level->allPlayed()) {
-            level->BackToHome();
-            co_return;
-        }
-        closeAway();
-        if (level->successpanel) level->successpanel->setActive(false);
-        RefreshCoin();
-        level->ResetLevel();
-    } else if (core::StartGame::instance()) {
-        closeAway();
-        core::lowerPictureCoinBar();
+}
+
+platform::Routine DailyPanel::onToTheNextLevel() {
+    Prefs::setInt(kDailyPanelKey, 0);
+    if (GameControl* level = GameControl::instance(); level && level->cointxt)
+        level->cointxt->setText(std::to_string(core::Wallet::balance()));
+    co_await platform::waitSeconds(kBeforeLeaving);
+    GameControl* level = GameControl::instance();
+    if (!level) co_return;
+    // After the language's last package there is no level to lay out.
+    if (level->allPlayed()) {
+        level->BackToHome();
+        co_return;
     }
+    closeAway();
+    if (level->successpanel) level->successpanel->setActive(false);
+    RefreshCoin();
+    level->ResetLevel();
 }
 
 void DailyPanel::closeAway() {

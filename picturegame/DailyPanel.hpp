@@ -97,6 +97,9 @@ private:
     platform::GameObject* todayChild(const std::string& name) const;
     void closeAway();
     platform::Routine signRoutine();
+    void payToday();
+    void tickToday();
+    platform::Routine onToTheNextLevel();
     platform::Routine showDoubled();
 };
 
