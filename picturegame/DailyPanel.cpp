@@ -296,6 +296,7 @@ platform::Routine DailyPanel::onToTheNextLevel() {
 }
 
 void DailyPanel::closeAway() {
+    platform::Tweens::kill(doublebtn.get());
     Ref<GameObject> self(&gameObject());
     Ref<GameObject> own(mask);
     platform::Tweens::scale(gameObject(), 0.0f, kShrinkSeconds)->setEase(platform::Ease::OutQuad).onComplete([self, own] {

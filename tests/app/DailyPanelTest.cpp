@@ -1,5 +1,5 @@
 // The sign-in calendar on the shipped "MainGame" and "Start": Sign pays today's coins once and
-// lays out the next level; the video doubles them only when it was watched, and only before Sign;
+// lays out the next level; the day after a sign-in ticks the days before and pays the next; the video doubles them only when it was watched, and only before Sign;
 // without a facade the video button is hidden and Sign stands centred; after the language's last
 // package Sign goes home without laying out a level; the home opens the calendar once a day.
 
@@ -12,6 +12,7 @@
 #include "picturegame/Seams.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/formats/DateTime.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -44,6 +45,19 @@ DailyPanel& calendar() {
 bool calendarShown() { return calendar().gameObject().activeSelf(); }
 
 platform::Button& buttonOf(const platform::Ref<GameObject>& object) { return *object->getComponent<platform::Button>(); }
+
+GameObject* partOfDay(int day, const std::string& name) {
+    GameObject* tile = calendar().daily[std::size_t(day)].get();
+    for (int i = 0; tile && i < tile->childCount(); ++i)
+        if (tile->child(i)->name() == name) return tile->child(i);
+    return nullptr;
+}
+
+/// Sets the wall clock to noon of a day of March 2026.
+void setNoonOf(int day) {
+    const auto at = platform::DateTime::fromParts(2026, 3, day, 12)->toTimePoint();
+    platform::DateTime::setClock([at] { return at; });
+}
 
 std::string amountOnDay(int day) {
     const GameObject* tile = calendar().daily[std::size_t(day)].get();
@@ -118,6 +132,30 @@ TEST_F(DailyPanelTest, SignPaysTodaysCoinsOnceAndLaysOutTheNextLevel) {
     EXPECT_FALSE(GameControl::instance()->mask->activeSelf());
     EXPECT_TRUE(world.logged("GameControl: save path"));
     EXPECT_TRUE(GameControl::instance()->boardReady());
+}
+
+TEST_F(DailyPanelTest, TheDayAfterASignInTicksTheDaysBeforeAndPaysTheNext) {
+    setNoonOf(13);
+    picturegame::SignInCalendar::recordSignIn(1);
+    setNoonOf(14);
+    openCalendarOnTheLevel();
+    ASSERT_TRUE(calendarShown());
+    ASSERT_EQ(calendar().n, 2);
+    for (int day : {0, 1}) {
+        SCOPED_TRACE(day);
+        EXPECT_TRUE(partOfDay(day, "gou")->activeSelf());
+        EXPECT_FALSE(partOfDay(day, "coin")->activeSelf());
+        EXPECT_FALSE(partOfDay(day, "reward")->activeSelf());
+        EXPECT_EQ(calendar().daily[std::size_t(day)]->getComponent<platform::Image>()->color().r, DailyPanel::kSignedShade);
+    }
+    EXPECT_FALSE(partOfDay(2, "gou")->activeSelf());
+    EXPECT_FALSE(partOfDay(2, "Text")->activeSelf());
+    EXPECT_EQ(calendar().daily[2]->getComponent<platform::Image>()->sprite(), calendar().today[2]);
+    EXPECT_EQ(amountOnDay(2), "x50");
+    sign();
+    EXPECT_EQ(core::Wallet::balance(), kCoins + 50);
+    EXPECT_EQ(Prefs::getInt("Sign Days", -1), 2);
+    EXPECT_EQ(Prefs::getString("Date"), "03/14/2026 12:00:00");
 }
 
 TEST_F(DailyPanelTest, TheVideoDoublesTodaysCoinsOnlyWhenWatchedAndOnlyBeforeSign) {
