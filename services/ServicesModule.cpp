@@ -1,5 +1,6 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/AbTestReports.hpp"
 #include "services/AdChoices.hpp"
 #include "services/ADController.hpp"
 #include "services/AdHandler.hpp"
@@ -60,6 +61,7 @@ void installServiceHooks() {
     seams().GameData_isModeMultiEmoji = [] { return core::GameData::isModeMultiEmoji; };
     core::pictureSeams().FlurryMsg_OnClickEnter = &FlurryMsg::OnClickEnter;
     core::pictureSeams().TestFlurry_Report_MiniGame_Click = &TestFlurry::Report_MiniGame_Click;
+    AbTestReports::install();
     addAdScriptCommands();
 }
 
