@@ -18,6 +18,7 @@
 #include "services/jiluActivetime.hpp"
 #include "services/LogView.hpp"
 #include "services/ModeTest.hpp"
+#include "services/ReporterBookkeeping.hpp"
 #include "services/reportBuy.hpp"
 #include "services/Seams.hpp"
 #include "services/testCurve.hpp"
@@ -62,6 +63,7 @@ void installServiceHooks() {
     core::pictureSeams().FlurryMsg_OnClickEnter = &FlurryMsg::OnClickEnter;
     core::pictureSeams().TestFlurry_Report_MiniGame_Click = &TestFlurry::Report_MiniGame_Click;
     AbTestReports::install();
+    ReporterBookkeeping::install();
     addAdScriptCommands();
 }
 
