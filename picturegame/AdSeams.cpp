@@ -1,5 +1,6 @@
 #include "picturegame/AdSeams.hpp"
 
+#include "picturegame/DailyPanel.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/ShoppingPanel.hpp"
@@ -32,13 +33,22 @@ bool pays(platform::GameObject& object, const std::string& source) {
     return true;
 }
 
+/// Doubles the sign-in calendar's reward on the object; false when it carries none.
+bool doublesDaily(platform::GameObject& object) {
+    DailyPanel* calendar = object.getComponent<DailyPanel>();
+    if (calendar) calendar->DoubleDailyReward();
+    return calendar != nullptr;
+}
+
 // The first kind found pays, in this order.
 bool payPanel(platform::GameObject& object) {
-    return pays<ShoppingPanel>(object, "shop") || pays<WacthAds>(object, "icon") || pays<SuccessPanel>(object, "levelpass");
+    return pays<ShoppingPanel>(object, "shop") || pays<WacthAds>(object, "icon") || pays<SuccessPanel>(object, "levelpass") ||
+           doublesDaily(object);
 }
 
 void closePanel(platform::GameObject& object) {
     if (SuccessPanel* panel = object.getComponent<SuccessPanel>()) panel->ChangeBtn();
+    if (DailyPanel* calendar = object.getComponent<DailyPanel>()) calendar->CloseAds();
     if (ShoppingPanel* shop = ShoppingPanel::instance().get()) shop->ButtonUnact();
 }
 

@@ -525,9 +525,7 @@ void GameControl::NextLevel() {
     EmojiBoardSave::ClearSave(*this);
     if (GameCommon* shared = common()) shared->pull();
     if (calendarOpens()) return;
-    const bool finished = GameData::isModeMultiEmoji ? GameData::MM_Level() > GameData::MM_levelnum
-                                                     : PictureProgress::allCleared(lang, GameData::packagesOf(lang));
-    if (finished) {
+    if (allPlayed()) {
         BackToHome();
         return;
     }
@@ -535,6 +533,11 @@ void GameControl::NextLevel() {
     else if (successpanel) successpanel->setActive(false);
     if (mask) mask->setActive(false);
     ResetLevel();
+}
+
+bool GameControl::allPlayed() const {
+    return GameData::isModeMultiEmoji ? GameData::MM_Level() > GameData::MM_levelnum
+                                      : PictureProgress::allCleared(lang, GameData::packagesOf(lang));
 }
 
 void GameControl::ResetLevel() {

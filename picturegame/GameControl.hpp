@@ -232,6 +232,8 @@ public:
     /// Test mode: starts or stops playing level after level with the magnifier hint.
     void Test();
 
+    /// Whether every level of the mode is played, so that Next has nothing to lay out.
+    bool allPlayed() const;
     /// The global level on screen, level + 50 x (package - 1).
     int globalLevel() const;
     /// Whether the board was laid out (false while a level cannot make one).

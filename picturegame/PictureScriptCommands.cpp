@@ -5,6 +5,7 @@
 #include "picturegame/AnimController.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/BoxAnim.hpp"
+#include "picturegame/DailyPanel.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/SuccessPanel.hpp"
 #include "platform/engine/Scene.hpp"
@@ -170,6 +171,12 @@ platform::Routine waitForNext(bool& held) {
     co_await platform::ScriptRunner::waitFor(tappableNext, kWaitSeconds, held);
 }
 
+/// The sign-in calendar has come up in place of the next level; its Sign lays that level out.
+bool calendarShown() {
+    const DailyPanel* calendar = DailyPanel::inScene();
+    return calendar && calendar->gameObject().activeInHierarchy();
+}
+
 platform::Routine solvePictureCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
     if (line.words.size() != 1) {
         r.fail("usage: solve-picture");
@@ -196,12 +203,12 @@ platform::Routine solvePictureCommand(platform::ScriptRunner& r, const platform:
     std::vector<Vec2> tap{*point};
     co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
     std::function<bool()> movedOn = [scene, level] {
-        if (&platform::SceneManager::activeScene() != scene) return true;
+        if (&platform::SceneManager::activeScene() != scene || calendarShown()) return true;
         const GameControl* now = GameControl::instance();
         return now && now->globalLevel() != level && boardTakesTaps();
     };
     co_await platform::ScriptRunner::waitFor(std::move(movedOn), kWaitSeconds, held);
-    if (!held) r.fail("after Next neither the next level nor another scene came up");
+    if (!held) r.fail("after Next neither the next level, the sign-in calendar nor another scene came up");
 }
 
 platform::Routine typePictureCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {

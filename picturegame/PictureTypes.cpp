@@ -10,6 +10,7 @@
 #include "picturegame/BoxAnim.hpp"
 #include "picturegame/Bravo.hpp"
 #include "picturegame/CoinBox.hpp"
+#include "picturegame/DailyPanel.hpp"
 #include "picturegame/Firework.hpp"
 #include "picturegame/GameControl.hpp"
 #include "picturegame/HintShower.hpp"
@@ -69,6 +70,8 @@ void installControllerSeams() {
     core.GameControl_LoadMainGame = [] { core::CutAnim::Load(GameControl::kMainScene); };
     core.GameControl_LoadGame3 = [] { core::CutAnim::Load(GameControl::kQuizScene); };
     core.CoinBox_PanelIn = [] { CoinBox::PanelIn(); };
+    core.DailyPanel_GetReward = &DailyPanel::askScene;
+    core.DailyPanel_PanelIn = [] { DailyPanel::popInScene(); };
     PictureGameSeams& s = PictureGameSeams::get();
     s.GameControl_level = [] { return GameControl::instance() ? GameControl::instance()->level : 0; };
     s.GameControl_package = [] { return GameControl::instance() ? GameControl::instance()->package : 0; };
@@ -119,6 +122,7 @@ void registerPictureTypes() {
     platform::registerType<PausePanel>("PausePanel");
     platform::registerType<BoxAnim>("BoxAnim");
     platform::registerType<CoinBox>("CoinBox");
+    platform::registerType<DailyPanel>("DailyPanel");
     platform::registerType<SuccessPanel>("SuccessPanel");
     platform::registerType<PackageManager>("PackageManager");
     platform::registerType<Package>("Package");

@@ -1,5 +1,6 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/AbTestReports.hpp"
 #include "services/AdChoices.hpp"
 #include "services/ADController.hpp"
 #include "services/AdHandler.hpp"
@@ -17,6 +18,7 @@
 #include "services/jiluActivetime.hpp"
 #include "services/LogView.hpp"
 #include "services/ModeTest.hpp"
+#include "services/ReporterBookkeeping.hpp"
 #include "services/reportBuy.hpp"
 #include "services/Seams.hpp"
 #include "services/testCurve.hpp"
@@ -60,6 +62,8 @@ void installServiceHooks() {
     seams().GameData_isModeMultiEmoji = [] { return core::GameData::isModeMultiEmoji; };
     core::pictureSeams().FlurryMsg_OnClickEnter = &FlurryMsg::OnClickEnter;
     core::pictureSeams().TestFlurry_Report_MiniGame_Click = &TestFlurry::Report_MiniGame_Click;
+    AbTestReports::install();
+    ReporterBookkeeping::install();
     addAdScriptCommands();
 }
 

@@ -1324,16 +1324,37 @@ bool writeKey(const std::filesystem::path& file, const std::function<void(cairo_
     return writePicture(file, kKeySide, kKeySide, [&draw](cairo_t* cr, double, double) { draw(cr); });
 }
 
-// ---- the picture game's level end ---------------------------------------------------------
+// ---- the picture game's level end and sign-in calendar ------------------------------------
+
+/// Today's tile of the sign-in calendar: a gold tile with the word for today on a tag at its top.
+DrawFrame todayTile(const Font& font, std::string text) {
+    return [&font, text = std::move(text)](cairo_t* cr, double w, double h) {
+        raisedBox(cr, 4, 4, w - 8, h - 10, 24, kGold);
+        raisedBox(cr, 18, 14, w - 36, 58, 20, kOrange);
+        font.draw(cr, text, 28, 18, w - 56, 46, styleOf(Colour::hex(0xFFFFFF), kOrange.shade(-0.45), 38));
+    };
+}
+
+/// The sign-in calendar's pictures of one picture-family language, in its folder: today's tile
+/// ("days/today", "today7" for the wide seventh day) and the claim button ("button/ok" beside the
+/// video button, "ok1" alone).
+bool writeCalendarPictures(const std::filesystem::path& folder, const std::function<std::string(const char*)>& text,
+                           const Font& font) {
+    bool ok = writePicture(folder / "days" / "today.png", 230, 270, todayTile(font, text("today")));
+    ok &= writePicture(folder / "days" / "today7.png", 720, 270, todayTile(font, text("today")));
+    ok &= writePicture(folder / "button" / "ok.png", 300, 110, playButton(font, text("claim"), false));
+    ok &= writePicture(folder / "button" / "ok1.png", 380, 130, playButton(font, text("claim"), false));
+    return ok;
+}
 
 /// The level end's titles, from fastest to slowest, with their texts and colours.
 constexpr std::array<std::tuple<const char*, const char*, std::uint32_t>, 3> kLevelEndTitles{
     {{"excellent", "praise3", 0xF59A23}, {"great", "praise2", 0x3E9BE0}, {"good", "praise1", 0x5DBB46}}};
 
-/// The level end's pictures of each picture-family language, loaded by path from its folder: the
-/// panel's titles ("title/"), the words on Next ("button/next" beside the video button, "next1"
-/// alone) and the win banner's larger titles.
-bool writeLevelEndPictures(const std::filesystem::path& resources, const Texts& texts, const Fonts& fonts) {
+/// The pictures of each picture-family language, loaded by path from its folder: the level end's
+/// (the panel's titles "title/", the words on Next "button/next" beside the video button, "next1"
+/// alone, and the win banner's larger titles) and the sign-in calendar's.
+bool writeLanguagePictures(const std::filesystem::path& resources, const Texts& texts, const Fonts& fonts) {
     bool ok = true;
     const Font& font = fonts.latin;
     for (const auto& [language, column] : kPictureLanguages) {
@@ -1349,6 +1370,7 @@ bool writeLevelEndPictures(const std::filesystem::path& resources, const Texts& 
         const TextStyle onGreen{Colour::hex(0xFFFFFF), kGreen.shade(-0.5), 4, 56};
         ok &= writePicture(folder / "button" / "next.png", 240, 84, words(font, text("next"), onGreen));
         ok &= writePicture(folder / "button" / "next1.png", 300, 96, words(font, text("next"), {onGreen.fill, onGreen.outline, 4, 64}));
+        ok &= writeCalendarPictures(folder, text, font);
     }
     return ok;
 }
@@ -1388,8 +1410,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     platform::Resources::setRoot(resources);
     platform::Settings::load();
     const Texts texts = readTexts(textsFile);
-    if (texts.size() != 17) {
-        std::cerr << "artgen: " << textsFile << " must hold the seventeen picture texts\n";
+    if (texts.size() != 19) {
+        std::cerr << "artgen: " << textsFile << " must hold the nineteen picture texts\n";
         return 1;
     }
     const Fonts fonts;
@@ -1418,7 +1440,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     ok &= writeList(resources, "KeyLeaf", vineList());
     ok &= writeList(resources, "shu", treeList());
     ok &= writeKeys(resources, fonts);
-    ok &= writeLevelEndPictures(resources, texts, fonts);
+    ok &= writeLanguagePictures(resources, texts, fonts);
     return ok ? 0 : 1;
 }
 
