@@ -7,6 +7,8 @@
 #include "picturegame/BoxAnim.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/SuccessPanel.hpp"
+#include "picturegame/Tutorial.hpp"
+#include "picturegame/hand.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/script/ScriptRunner.hpp"
@@ -279,6 +281,41 @@ platform::Routine pictureHintCommand(platform::ScriptRunner& r, const platform::
     if (!held) r.fail("the board did not settle after the " + line.words[1] + " hint");
 }
 
+/// What the tutorial's hand points at once it can take the tap (shown, still, not paused), or null.
+platform::GameObject* handTarget() {
+    const Tutorial* tutorial = Tutorial::instance();
+    const hand* pointing = tutorial ? tutorial->pointingHand() : nullptr;
+    platform::GameObject* target = pointing ? pointing->target.get() : nullptr;
+    if (!target || !target->activeInHierarchy() || platform::Tweens::isTweening(target) || paused()) return nullptr;
+    const Letter* tile = target->getComponent<Letter>();
+    return !tile || atRest(*tile) ? target : nullptr;
+}
+
+platform::Routine tapHandCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: tap-hand");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> pointed = [] { return handTarget() != nullptr; };
+    co_await platform::ScriptRunner::waitFor(std::move(pointed), kWaitSeconds, held);
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    platform::GameObject* target = held ? handTarget() : nullptr;
+    const std::optional<Vec2> point = target && locate ? locate(*target) : std::nullopt;
+    if (!point) {
+        r.fail("the tutorial's hand points at nothing on the screen");
+        co_return;
+    }
+    const std::string name = target->name();
+    const platform::Ref<hand> pointing(Tutorial::instance()->pointingHand());
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    // The tutorial hides the hand once the step is done; then the board settles.
+    std::function<bool()> movedOn = [pointing] { return (!pointing || !pointing->gameObject().activeInHierarchy()) && hintSettled(); };
+    co_await platform::ScriptRunner::waitFor(std::move(movedOn), kWaitSeconds, held);
+    if (!held) r.fail("the tutorial did not move on after the tap on " + name);
+}
+
 } // namespace
 
 void addPictureScriptCommands() {
@@ -286,6 +323,7 @@ void addPictureScriptCommands() {
     platform::ScriptRunner::addCommand("solve-picture", solvePictureCommand);
     platform::ScriptRunner::addCommand("type-picture", typePictureCommand);
     platform::ScriptRunner::addCommand("expect-slots", expectSlotsCommand);
+    platform::ScriptRunner::addCommand("tap-hand", tapHandCommand);
 }
 
 } // namespace picturegame
