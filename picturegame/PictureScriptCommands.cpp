@@ -69,6 +69,18 @@ Letter* shownKey(char32_t letter) {
     return nullptr;
 }
 
+/// Taps an object through the input path; fails the script with `missing` when it is not on the screen.
+platform::Routine tapOn(platform::ScriptRunner& r, platform::GameObject* object, std::string missing) {
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    const std::optional<Vec2> point = object && locate ? locate(*object) : std::nullopt;
+    if (!point) {
+        r.fail(missing);
+        co_return;
+    }
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+}
+
 /// Taps a tile through the input path and waits for the board to take taps again.
 platform::Routine tapTile(platform::ScriptRunner& r, Letter& tile) {
     bool held = false;
@@ -187,16 +199,9 @@ platform::Routine solvePictureCommand(platform::ScriptRunner& r, const platform:
     co_await typeLetters(r, missingLetters(*control));
     if (r.failed()) co_return;
     co_await waitForNext(held);
-    const auto& locate = platform::ScriptRunner::screenLocator();
-    platform::GameObject* next = held ? tappableNext() : nullptr;
-    const std::optional<Vec2> point = next && locate ? locate(*next) : std::nullopt;
-    if (!point) {
-        r.fail("the won level offered no Next");
-        co_return;
-    }
     const platform::Scene* scene = &platform::SceneManager::activeScene();
-    std::vector<Vec2> tap{*point};
-    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    co_await tapOn(r, held ? tappableNext() : nullptr, "the won level offered no Next");
+    if (r.failed()) co_return;
     std::function<bool()> movedOn = [scene, level] {
         if (&platform::SceneManager::activeScene() != scene) return true;
         const GameControl* now = GameControl::instance();
@@ -267,15 +272,8 @@ platform::Routine pictureHintCommand(platform::ScriptRunner& r, const platform::
     bool held = false;
     co_await waitForBoard(r, held);
     if (!held) co_return;
-    platform::GameObject* button = (GameControl::instance()->*member).get();
-    const auto& locate = platform::ScriptRunner::screenLocator();
-    const std::optional<Vec2> point = button && locate ? locate(*button) : std::nullopt;
-    if (!point) {
-        r.fail("the " + line.words[1] + " hint button is not on the screen");
-        co_return;
-    }
-    std::vector<Vec2> tap{*point};
-    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    co_await tapOn(r, (GameControl::instance()->*member).get(), "the " + line.words[1] + " hint button is not on the screen");
+    if (r.failed()) co_return;
     std::function<bool()> settled = hintSettled;
     co_await platform::ScriptRunner::waitFor(std::move(settled), kWaitSeconds, held);
     if (!held) r.fail("the board did not settle after the " + line.words[1] + " hint");
@@ -299,17 +297,11 @@ platform::Routine tapHandCommand(platform::ScriptRunner& r, const platform::Scri
     bool held = false;
     std::function<bool()> pointed = [] { return handTarget() != nullptr; };
     co_await platform::ScriptRunner::waitFor(std::move(pointed), kWaitSeconds, held);
-    const auto& locate = platform::ScriptRunner::screenLocator();
     platform::GameObject* target = held ? handTarget() : nullptr;
-    const std::optional<Vec2> point = target && locate ? locate(*target) : std::nullopt;
-    if (!point) {
-        r.fail("the tutorial's hand points at nothing on the screen");
-        co_return;
-    }
-    const std::string name = target->name();
-    const platform::Ref<hand> pointing(Tutorial::instance()->pointingHand());
-    std::vector<Vec2> tap{*point};
-    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    const std::string name = target ? target->name() : std::string();
+    const platform::Ref<hand> pointing(target ? Tutorial::instance()->pointingHand() : nullptr);
+    co_await tapOn(r, target, "the tutorial's hand points at nothing on the screen");
+    if (r.failed()) co_return;
     // The tutorial hides the hand once the step is done; then the board settles.
     std::function<bool()> movedOn = [pointing] { return (!pointing || !pointing->gameObject().activeInHierarchy()) && hintSettled(); };
     co_await platform::ScriptRunner::waitFor(std::move(movedOn), kWaitSeconds, held);
