@@ -3,8 +3,8 @@
 // the 18 letter keys, checks the answer as keys are tapped, plays the win, moves the progress
 // keys on, opens the level-complete step and lays out the next level. One sits in "MainGame" (the
 // packages of 50 levels a language) and one in "Game3" (the multi-emoji quiz of 100 levels).
-// The hints are PictureHints; the classes built later (board save, tutorial, calendar) are reached through the seams
-// of picturegame/Seams.hpp.
+// The hints are PictureHints and the board save EmojiBoardSave; the tutorial's check and the
+// classes built later (the calendar) are reached through the seams of picturegame/Seams.hpp.
 
 #include "core/GameData.hpp"
 #include "platform/engine/Component.hpp"

@@ -8,6 +8,8 @@
 #include "picturegame/DailyPanel.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/SuccessPanel.hpp"
+#include "picturegame/Tutorial.hpp"
+#include "picturegame/hand.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/script/ScriptRunner.hpp"
@@ -66,6 +68,18 @@ Letter* shownKey(char32_t letter) {
     for (const auto& key : control->keybtn)
         if (key && key->value == letter && key->gameObject().activeInHierarchy() && !key->isClicked) return key.get();
     return nullptr;
+}
+
+/// Taps an object through the input path; fails the script with `missing` when it is not on the screen.
+platform::Routine tapOn(platform::ScriptRunner& r, platform::GameObject* object, std::string missing) {
+    const auto& locate = platform::ScriptRunner::screenLocator();
+    const std::optional<Vec2> point = object && locate ? locate(*object) : std::nullopt;
+    if (!point) {
+        r.fail(missing);
+        co_return;
+    }
+    std::vector<Vec2> tap{*point};
+    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
 }
 
 /// Taps a tile through the input path and waits for the board to take taps again.
@@ -192,16 +206,9 @@ platform::Routine solvePictureCommand(platform::ScriptRunner& r, const platform:
     co_await typeLetters(r, missingLetters(*control));
     if (r.failed()) co_return;
     co_await waitForNext(held);
-    const auto& locate = platform::ScriptRunner::screenLocator();
-    platform::GameObject* next = held ? tappableNext() : nullptr;
-    const std::optional<Vec2> point = next && locate ? locate(*next) : std::nullopt;
-    if (!point) {
-        r.fail("the won level offered no Next");
-        co_return;
-    }
     const platform::Scene* scene = &platform::SceneManager::activeScene();
-    std::vector<Vec2> tap{*point};
-    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    co_await tapOn(r, held ? tappableNext() : nullptr, "the won level offered no Next");
+    if (r.failed()) co_return;
     std::function<bool()> movedOn = [scene, level] {
         if (&platform::SceneManager::activeScene() != scene || calendarShown()) return true;
         const GameControl* now = GameControl::instance();
@@ -272,18 +279,40 @@ platform::Routine pictureHintCommand(platform::ScriptRunner& r, const platform::
     bool held = false;
     co_await waitForBoard(r, held);
     if (!held) co_return;
-    platform::GameObject* button = (GameControl::instance()->*member).get();
-    const auto& locate = platform::ScriptRunner::screenLocator();
-    const std::optional<Vec2> point = button && locate ? locate(*button) : std::nullopt;
-    if (!point) {
-        r.fail("the " + line.words[1] + " hint button is not on the screen");
-        co_return;
-    }
-    std::vector<Vec2> tap{*point};
-    co_await platform::ScriptRunner::pointerPath(std::move(tap), true);
+    co_await tapOn(r, (GameControl::instance()->*member).get(), "the " + line.words[1] + " hint button is not on the screen");
+    if (r.failed()) co_return;
     std::function<bool()> settled = hintSettled;
     co_await platform::ScriptRunner::waitFor(std::move(settled), kWaitSeconds, held);
     if (!held) r.fail("the board did not settle after the " + line.words[1] + " hint");
+}
+
+/// What the tutorial's hand points at once it can take the tap (shown, still, not paused), or null.
+platform::GameObject* handTarget() {
+    const Tutorial* tutorial = Tutorial::instance();
+    const hand* pointing = tutorial ? tutorial->pointingHand() : nullptr;
+    platform::GameObject* target = pointing ? pointing->target.get() : nullptr;
+    if (!target || !target->activeInHierarchy() || platform::Tweens::isTweening(target) || paused()) return nullptr;
+    const Letter* tile = target->getComponent<Letter>();
+    return !tile || atRest(*tile) ? target : nullptr;
+}
+
+platform::Routine tapHandCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 1) {
+        r.fail("usage: tap-hand");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> pointed = [] { return handTarget() != nullptr; };
+    co_await platform::ScriptRunner::waitFor(std::move(pointed), kWaitSeconds, held);
+    platform::GameObject* target = held ? handTarget() : nullptr;
+    const std::string name = target ? target->name() : std::string();
+    const platform::Ref<hand> pointing(target ? Tutorial::instance()->pointingHand() : nullptr);
+    co_await tapOn(r, target, "the tutorial's hand points at nothing on the screen");
+    if (r.failed()) co_return;
+    // The tutorial hides the hand once the step is done; then the board settles.
+    std::function<bool()> movedOn = [pointing] { return (!pointing || !pointing->gameObject().activeInHierarchy()) && hintSettled(); };
+    co_await platform::ScriptRunner::waitFor(std::move(movedOn), kWaitSeconds, held);
+    if (!held) r.fail("the tutorial did not move on after the tap on " + name);
 }
 
 } // namespace
@@ -293,6 +322,7 @@ void addPictureScriptCommands() {
     platform::ScriptRunner::addCommand("solve-picture", solvePictureCommand);
     platform::ScriptRunner::addCommand("type-picture", typePictureCommand);
     platform::ScriptRunner::addCommand("expect-slots", expectSlotsCommand);
+    platform::ScriptRunner::addCommand("tap-hand", tapHandCommand);
 }
 
 } // namespace picturegame

@@ -3,7 +3,7 @@
 
 namespace picturegame {
 
-/// Adds solve-picture, type-picture and expect-slots to the script driver.
+/// Adds picture-hint, solve-picture, type-picture, expect-slots and tap-hand to the script driver.
 void addPictureScriptCommands();
 
 } // namespace picturegame

@@ -24,6 +24,9 @@
 #include "picturegame/PictrueClick.hpp"
 #include "picturegame/ShowerClick.hpp"
 #include "picturegame/SuccessPanel.hpp"
+#include "picturegame/Tips.hpp"
+#include "picturegame/Tutorial.hpp"
+#include "picturegame/hand.hpp"
 #include "picturegame/PictureScriptCommands.hpp"
 #include "picturegame/Seams.hpp"
 #include "picturegame/Shooter.hpp"
@@ -78,6 +81,9 @@ void installControllerSeams() {
     s.GameControl_SetPause = [](bool flag) {
         if (GameControl* control = GameControl::instance()) control->SetPause(flag);
     };
+    s.Tutorial_Check = [] {
+        if (Tutorial* tutorial = Tutorial::instance()) tutorial->Check();
+    };
 }
 
 /// What the core and the shop ask of the package screen, and the home's entrance to it.
@@ -129,6 +135,9 @@ void registerPictureTypes() {
     platform::registerType<Bravo>("Bravo");
     platform::registerType<Shooter>("Shooter");
     platform::registerType<Firework>("Firework");
+    platform::registerType<Tutorial>("Tutorial");
+    platform::registerType<Tips>("Tips");
+    platform::registerType<hand>("hand");
 }
 
 void installPictureHooks() {

@@ -54,7 +54,7 @@ struct PictureGameSeams {
     std::function<void(platform::GameObject& panel, int scale)> UIAnim_PanelIn;
 
     // What the level controller calls of the picture game's classes built later.
-    /// Tutorial.Check(): the tutorial's step after each level set-up; the tutorial installs it.
+    /// Tutorial.Check(): the tutorial's step after each level set-up; this folder's install points it at the scene's tutorial.
     std::function<void()> Tutorial_Check;
     /// Title.UpdateTitle(number): the level number in digit pictures; the title installs it.
     std::function<void(int number)> Title_UpdateTitle;

@@ -247,6 +247,7 @@ bool Input::getMouseButtonUp(int button) {
 
 namespace {
 bool validKey(KeyCode key) { return key > KeyCode::None && key < KeyCode::Count; }
+bool anySet(const auto& flags) { return std::find(flags.begin(), flags.end(), true) != flags.end(); }
 } // namespace
 
 bool Input::getKey(KeyCode key) { return validKey(key) && state().keyHeld[std::size_t(key)]; }
@@ -255,8 +256,12 @@ bool Input::getKeyUp(KeyCode key) { return validKey(key) && state().keyUp[std::s
 
 bool Input::anyKey() {
     const InputState& s = state();
-    const auto held = [](const auto& flags) { return std::find(flags.begin(), flags.end(), true) != flags.end(); };
-    return held(s.keyHeld) || held(s.buttonHeld) || getMouseButton(0);
+    return anySet(s.keyHeld) || anySet(s.buttonHeld) || getMouseButton(0);
+}
+
+bool Input::anyKeyDown() {
+    const InputState& s = state();
+    return anySet(s.keyDown) || anySet(s.buttonDown) || getMouseButtonDown(0);
 }
 
 void Input::injectPointerDown(int id, Vec2 position) { queue({EventKind::Down, id, position}); }

@@ -63,6 +63,8 @@ public:
     static bool getKeyUp(KeyCode key);
     /// Whether any key or mouse button is held.
     static bool anyKey();
+    /// Whether any key or mouse button went down this frame.
+    static bool anyKeyDown();
 
     /// Queues a finger (or the mouse's left button) going down at a screen position.
     static void injectPointerDown(int id, Vec2 position);

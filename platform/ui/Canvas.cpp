@@ -107,10 +107,15 @@ std::vector<Canvas*> Canvas::rootCanvases() {
     return roots;
 }
 
+bool Canvas::startsOwnOrder(const GameObject& object) {
+    const auto* c = detail::enabledComponentOfType<const Canvas>(object, detail::uiTypes().canvas);
+    return c && c->overrideSorting_ && !c->isRootCanvas();
+}
+
 void Canvas::rootCanvases(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : state().enabled)
-        if (c->isRootCanvas()) out.push_back(c);
+        if (c->overrideSorting_ || c->isRootCanvas()) out.push_back(c);
     stableSortInPlace(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
 }
 
@@ -129,7 +134,8 @@ void Canvas::bind(TypeBuilder<Canvas>& b) {
     b.field("renderMode", &Canvas::mode_)
         .field("worldCamera", &Canvas::camera_)
         .field("planeDistance", &Canvas::planeDistance_)
-        .field("sortingOrder", &Canvas::sortingOrder_);
+        .field("sortingOrder", &Canvas::sortingOrder_)
+        .field("overrideSorting", &Canvas::overrideSorting_);
 }
 
 } // namespace platform

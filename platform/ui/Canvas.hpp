@@ -29,6 +29,9 @@ public:
     /// Draw order among canvases: higher is drawn later, on top.
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
+    /// Whether this canvas, under another, draws and takes taps at its own sorting order.
+    bool overrideSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool on) { overrideSorting_ = on; }
 
     /// Canvas units to screen pixels (from a CanvasScaler on the object, else 1).
     float scaleFactor() const;
@@ -55,7 +58,10 @@ public:
     static Vec2 screenToWorldFor(const GameObject& object, Vec2 screen);
     /// A screen point in a rectangle's local space (pivot at the origin).
     static Vec2 screenToLocal(const RectTransform& rect, Vec2 screen);
-    /// The enabled root canvases in draw order (sorting order, then the order they were enabled).
+    /// Whether an object holds an enabled canvas that overrides sorting, so it is drawn apart from its parents.
+    static bool startsOwnOrder(const GameObject& object);
+    /// The enabled canvases that draw on their own (the roots and those overriding sorting) in draw
+    /// order (sorting order, then the order they were enabled).
     static std::vector<Canvas*> rootCanvases();
     /// The same into a list that keeps its room from frame to frame.
     static void rootCanvases(std::vector<Canvas*>& out);
@@ -74,6 +80,7 @@ private:
     Ref<Camera2D> camera_;
     float planeDistance_ = 100;
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
 };
 
 } // namespace platform

@@ -36,7 +36,11 @@ void collectGraphics(const GameObject& object, const Affine2D& canvasToScreen, i
         const DrawKind kind = c->type().isA(*types.text) ? DrawKind::Text : DrawKind::Image;
         out.push_back({kind, g, canvasToScreen * object.transform().localToWorld(), alpha, order});
     }
-    for (int i = 0; i < object.childCount(); ++i) collectGraphics(*object.child(i), canvasToScreen, order, alpha, out);
+    for (int i = 0; i < object.childCount(); ++i) {
+        // A canvas that overrides sorting is drawn on its own, at its order.
+        const GameObject& child = *object.child(i);
+        if (!Canvas::startsOwnOrder(child)) collectGraphics(child, canvasToScreen, order, alpha, out);
+    }
 }
 
 // The world renderer on a component, if it is one: its kind, order and whether it draws in world space.

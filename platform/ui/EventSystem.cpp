@@ -51,7 +51,11 @@ void collectGraphicHits(GameObject& object, Vec2 world, Vec2 screen, bool blocke
             }
         }
     }
-    for (int i = 0; i < object.childCount(); ++i) collectGraphicHits(*object.child(i), world, screen, blocked, out);
+    for (int i = 0; i < object.childCount(); ++i) {
+        // A canvas that overrides sorting takes its taps at its own order.
+        GameObject& child = *object.child(i);
+        if (!Canvas::startsOwnOrder(child)) collectGraphicHits(child, world, screen, blocked, out);
+    }
 }
 
 std::vector<RaycastResult> canvasHits(Vec2 screen) {

@@ -3,7 +3,8 @@
 // progress keys untouched; broken pictures leave an empty frame on a level that still plays; a
 // full wrong board blinks red and plays the fail sound; the back key is the phone's only; the
 // picture's full-size view, the pause panel's entry and the test mode's space-key cheat; the
-// tiles' rules, the keys' order by tutorial step and the rate prompt's levels.
+// tiles' rules, the keys' order by tutorial step and the rate prompt's levels; the tutorial's
+// levels and steps, its lifted picture and its hand on the first letter's key and slot.
 
 #include "app/GameTypes.hpp"
 #include "core/AudioManager.hpp"
@@ -13,9 +14,12 @@
 #include "picturegame/GameControl.hpp"
 #include "core/ShareClass.hpp"
 #include "core/Wallet.hpp"
+#include "picturegame/HintShower.hpp"
 #include "picturegame/Letter.hpp"
 #include "picturegame/PictrueClick.hpp"
 #include "picturegame/Seams.hpp"
+#include "picturegame/Tutorial.hpp"
+#include "picturegame/hand.hpp"
 
 #include "platform/assets/Resources.hpp"
 #include "platform/assets/Settings.hpp"
@@ -31,6 +35,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerEventData.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -147,6 +152,17 @@ protected:
         SceneManager::load(quiz ? GameControl::kQuizScene : GameControl::kMainScene);
         world.stepSeconds(0.5);
     }
+    /// Stores a package and level as the position the level screen opens.
+    static void storePosition(int package, int level) {
+        Prefs::setInt("EnglishNow Package", package);
+        Prefs::setInt("EnglishNow Level", level);
+        Prefs::setInt("EnglishPackage-" + std::to_string(package), level);
+    }
+    /// The level screen once the tutorial's check has let the new level go (it holds it paused a moment).
+    void openPlayableLevel(bool quiz = false) {
+        openLevel(quiz);
+        world.stepSeconds(picturegame::Tutorial::kCheckDelay);
+    }
     /// The picture family's sound player the splash would have made, with a fail clip.
     void makeSoundPlayer() {
         platform::GameObject* object = world.makeObject("PictureSound");
@@ -249,7 +265,7 @@ TEST_F(PictureControllerTest, ABrokenPictureLeavesAnEmptyFrameOnALevelThatStillP
         Prefs::setInt("EnglishPackage-2", 7);
         world.clearLog();
         curtainTo.clear();
-        openLevel();
+        openPlayableLevel();
         ASSERT_TRUE(control().boardReady());
         EXPECT_TRUE(world.logged(c.logged));
         EXPECT_TRUE(world.logged("获取图片失败:"));
@@ -264,7 +280,7 @@ TEST_F(PictureControllerTest, ABrokenPictureLeavesAnEmptyFrameOnALevelThatStillP
 
 TEST_F(PictureControllerTest, AFullWrongBoardBlinksRedAndPlaysTheFailSoundUntilASlotIsFreed) {
     shipLevel("CAB", kGoodKey);
-    openLevel();
+    openPlayableLevel();
     ASSERT_TRUE(control().boardReady());
     typeLetters("CA");
     const auto failPlayed = [this] {
@@ -302,12 +318,16 @@ TEST_F(PictureControllerTest, TheBackKeyPausesOnlyOnThePhone) {
         {"on the phone during the tutorial", true, 1, false},
         {"on a desktop that is no phone", false, -1, false},
     };
-    shipLevel("CAB", kGoodKey);
+    // The tutorial runs on the first level only: a check further on ends it.
+    ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(1, "CAB", kGoodKey, "x") +
+                            levelXml(kGlobal, "CAB", kGoodKey, "x") + "</Levels>");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         android->setAndroid(c.android);
         Prefs::setInt("Tutorial Step", c.tutorialStep);
-        openLevel();
+        if (c.tutorialStep >= 0) storePosition(1, 1);
+        else storePosition(2, 7);
+        openPlayableLevel();
         ASSERT_TRUE(control().boardReady());
         pressBack();
         EXPECT_EQ(control().pausepanel->activeSelf(), c.pauses);
@@ -345,7 +365,7 @@ TEST_F(PictureControllerTest, AReleaseOverThePictureShowsItFullSizeUntilTheViewI
 
 TEST_F(PictureControllerTest, ThePausePanelsButtonsKnockInTurnAndItsSwitchesShake) {
     shipLevel("CAB", kGoodKey);
-    openLevel();
+    openPlayableLevel();
     control().Pause();
     world.stepSeconds(0.18);
     const auto scaleOf = [](const char* path) { return object(path)->transform().localScale().x; };
@@ -377,7 +397,7 @@ TEST_F(PictureControllerTest, TheSpaceKeyCheatsOnlyInTestModeAndNotOnAPackagesLa
         Prefs::setInt("EnglishPackage-2", c.level);
         ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(50 + c.level, "CAB", kGoodKey, "x") +
                                 levelXml(51 + c.level, "CAB", kGoodKey, "x") + "</Levels>");
-        openLevel();
+        openPlayableLevel();
         ASSERT_TRUE(control().boardReady());
         EXPECT_EQ(object("Canvas/Fuzhu")->activeSelf(), c.testMode);
         press(platform::KeyCode::Space);
@@ -385,7 +405,8 @@ TEST_F(PictureControllerTest, TheSpaceKeyCheatsOnlyInTestModeAndNotOnAPackagesLa
         EXPECT_EQ(Prefs::getInt("EnglishPackage-2"), c.levelAfter);
         EXPECT_EQ(control().level, c.levelAfter);
         if (c.levelAfter != c.level) {
-            EXPECT_EQ(core::Wallet::balance(), 200);
+            // Past the tutorial the hints are paid: the cheat tops the wallet up to 200 before each one.
+            EXPECT_EQ(core::Wallet::balance(), 200 - picturegame::HintShower::kMagnifierPrice);
         }
         core::CutAnim::onEndAnimStart.remove(this);
     }
@@ -452,7 +473,7 @@ TEST_F(PictureControllerTest, TilesFollowTheirRulesOnTheBoard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world.clearLog();
-        openLevel();
+        openPlayableLevel();
         ASSERT_TRUE(control().boardReady());
         c.run();
         core::CutAnim::onEndAnimStart.remove(this);
@@ -553,7 +574,7 @@ TEST_F(PictureControllerTest, OnlyAWinThatMovesTheFrontierChecksTheMilestones) {
         ship(c.quiz ? "English_branch.xml" : "English.xml", "<?xml version=\"1.0\"?><Levels>" + level + "</Levels>");
         if (c.quiz) core::GameData::SetMMLevel(60);
         analytics->clearCalls();
-        openLevel(c.quiz);
+        openPlayableLevel(c.quiz);
         ASSERT_TRUE(control().boardReady());
         typeLetters("CAB");
         ASSERT_TRUE(control().isWin());
@@ -561,6 +582,99 @@ TEST_F(PictureControllerTest, OnlyAWinThatMovesTheFrontierChecksTheMilestones) {
         core::CutAnim::onEndAnimStart.remove(this);
         core::GameData::isModeMultiEmoji = false;
     }
+}
+
+TEST_F(PictureControllerTest, TheTutorialRunsOnTheFirstTwoLevelsAtTheirStepsAndEndsFurtherOn) {
+    constexpr int kMissing = -99;
+    struct Case {
+        const char* name;
+        int stored;
+        int package;
+        int level;
+        bool runs;
+        int after;
+    };
+    const Case cases[] = {
+        {"first launch: the home stores step 1", kMissing, 1, 1, true, 1},
+        {"step 1 on level 1", 1, 1, 1, true, 1},
+        {"level 1 again after it was solved", 3, 1, 1, false, 3},
+        {"level 2 before level 1's tutorial", 1, 1, 2, false, 1},
+        {"step 3 on level 2", 3, 1, 2, true, 3},
+        {"level 3 with the tutorial unfinished", 1, 1, 3, false, -1},
+        {"package 2 with the tutorial unfinished", 3, 2, 1, false, -1},
+        {"over", -1, 1, 1, false, -1},
+    };
+    ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(1, "CAB", kGoodKey, "x") + levelXml(2, "CAB", kGoodKey, "x") +
+                            levelXml(3, "CAB", kGoodKey, "x") + levelXml(51, "CAB", kGoodKey, "x") + "</Levels>");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored == kMissing) Prefs::deleteKey("Tutorial Step");
+        else Prefs::setInt("Tutorial Step", c.stored);
+        storePosition(c.package, c.level);
+        openPlayableLevel();
+        ASSERT_TRUE(control().boardReady());
+        EXPECT_EQ(object("Canvas/Tips")->activeSelf(), c.runs);
+        EXPECT_EQ(Prefs::getInt("Tutorial Step", kMissing), c.after);
+        core::CutAnim::onEndAnimStart.remove(this);
+    }
+}
+
+TEST_F(PictureControllerTest, TheFirstTutorialLiftsThePictureThenPointsAtTheFirstLettersKeyAndItsSlot) {
+    Prefs::setInt("Tutorial Step", 1);
+    storePosition(1, 1);
+    ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(1, "CAB", kGoodKey, "x") + "</Levels>");
+    openPlayableLevel();
+    ASSERT_TRUE(control().boardReady());
+    picturegame::Tutorial& tutorial = *picturegame::Tutorial::instance();
+    const platform::Canvas& picture = *object("Canvas/PicFrame")->getComponent<platform::Canvas>();
+    EXPECT_FALSE(picture.overrideSorting());
+    press(platform::KeyCode::Space);
+    EXPECT_TRUE(picture.overrideSorting());
+    EXPECT_EQ(picture.sortingOrder(), picturegame::Tutorial::kLiftedOrder);
+    press(platform::KeyCode::Space);
+    EXPECT_FALSE(picture.overrideSorting());
+
+    // C is the third key: only it of the first 12 takes a tap, and the hand points at it.
+    ASSERT_NE(tutorial.pointingHand(), nullptr);
+    Letter& c = *control().keybtn[2];
+    EXPECT_EQ(tutorial.pointingHand()->target.get(), &c.gameObject());
+    EXPECT_TRUE(c.tappable());
+    EXPECT_FALSE(control().keybtn[0]->tappable());
+    c.OnClick();
+    world.stepSeconds(0.3);
+    EXPECT_EQ(control().valuebook[0], 1);
+    ASSERT_NE(tutorial.pointingHand(), nullptr);
+    EXPECT_EQ(tutorial.pointingHand()->target.get(), &control().valuebtn[0]->gameObject());
+    EXPECT_TRUE(control().keybtn[0]->tappable());
+    control().valuebtn[0]->OnClick();
+    world.stepSeconds(0.3);
+    EXPECT_EQ(tutorial.pointingHand(), nullptr);
+    press(platform::KeyCode::Space); // the closing text
+    typeLetters("CAB");
+    EXPECT_EQ(Prefs::getInt("Tutorial Step"), 3);
+}
+
+TEST_F(PictureControllerTest, AFirstLetterBeyondTheFirstTwelveKeysGetsNoHandButTheTutorialGoesOn) {
+    Prefs::setInt("Tutorial Step", 1);
+    storePosition(1, 1);
+    ship("English.xml", "<?xml version=\"1.0\"?><Levels>" + levelXml(1, "RAB", kGoodKey, "x") + "</Levels>");
+    openPlayableLevel();
+    ASSERT_TRUE(control().boardReady());
+    press(platform::KeyCode::Space);
+    press(platform::KeyCode::Space);
+    EXPECT_EQ(picturegame::Tutorial::instance()->pointingHand(), nullptr);
+    EXPECT_TRUE(control().keybtn[17]->tappable()); // R, the 18th key, was never locked
+    typeLetters("R");
+    ASSERT_NE(picturegame::Tutorial::instance()->pointingHand(), nullptr);
+    EXPECT_EQ(picturegame::Tutorial::instance()->pointingHand()->target.get(), &control().valuebtn[0]->gameObject());
+}
+
+TEST(PictureTutorialTexts, ALanguageWithoutItsOwnTextsShowsTheEnglishOnes) {
+    using picturegame::Tutorial;
+    EXPECT_EQ(Tutorial::textsOf("Japanese"), Tutorial::textsOf("English"));
+    EXPECT_EQ(Tutorial::textsOf("Spanish")[3], "Toque esta letra nuevamente para eliminarla.");
+    EXPECT_EQ(Tutorial::textsOf("French")[10], "Great! You have got the rules. Hope you enjoy your game!");
+    EXPECT_EQ(Tutorial::textsOf("French")[2], Tutorial::textsOf("English")[2]);
 }
 
 } // namespace

@@ -78,11 +78,13 @@ protected:
     }
     ~PictureHintsTest() override { platform::Resources::setRoot(shipped_, shippedRendered_); }
 
-    /// Level 7 of package 1 with the answer and keys, the tutorial step and the balance.
-    void open(const std::string& word, const std::string& key, int step, int coins) {
+    /// Level 7 of package 1 with the answer and keys, the tutorial step and the balance; further
+    /// level elements may follow it.
+    void open(const std::string& word, const std::string& key, int step, int coins, const std::string& more = "") {
         std::filesystem::create_directories(own_);
         std::ofstream(own_ / "English.xml") << "<?xml version=\"1.0\"?><Levels><Level-7><Word>" << word << "</Word><Key>"
-                                            << key << "</Key><Left>sun</Left><Right>day</Right><ID>x</ID></Level-7></Levels>";
+                                            << key << "</Key><Left>sun</Left><Right>day</Right><ID>x</ID></Level-7>"
+                                            << more << "</Levels>";
         platform::Resources::setRoot(own_, shipped_);
         Prefs::setInt("Tutorial Step", step);
         Prefs::deleteKey("saveFile-English1"); // each case starts on a fresh board
@@ -297,6 +299,35 @@ TEST_F(PictureHintsTest, ADamagedSaveIsSetAsideForAFreshBoard) {
     EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
     EXPECT_FALSE(Prefs::hasKey("saveFile-English1"));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PictureHintsTest, TwoPackagesKeepTheirBoardsApart) {
+    const auto toPackage = [this](int package) {
+        Prefs::setInt("EnglishNow Package", package);
+        Prefs::setInt("EnglishPackage-" + std::to_string(package), 7);
+        load();
+    };
+    const auto leave = [this] {
+        control().BackToHome();
+        world.stepSeconds(1);
+    };
+    open("CAB", kCab, kTutorialOver, 100,
+         "<Level-57><Word>DOG</Word><Key>DOGABCEFHIJKLMNPQR</Key><Left>l</Left><Right>r</Right><ID>x</ID></Level-57>");
+    type("CA");
+    leave();
+    toPackage(2);
+    EXPECT_EQ(slots(), "___") << "package 2 does not take package 1's board";
+    type("D");
+    leave();
+    EXPECT_TRUE(Prefs::hasKey("saveFile-English1"));
+    EXPECT_TRUE(Prefs::hasKey("saveFile-English2"));
+    toPackage(1);
+    EXPECT_EQ(slots(), "CA_");
+    type("B");
+    EXPECT_TRUE(control().isWin());
+    EXPECT_FALSE(Prefs::hasKey("saveFile-English1"));
+    toPackage(2);
+    EXPECT_EQ(slots(), "D__") << "a win in package 1 leaves package 2's board";
 }
 
 } // namespace

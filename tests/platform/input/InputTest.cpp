@@ -106,6 +106,20 @@ TEST_F(InputTest, StrayAndRepeatedEventsChangeNothing) {
     world.step();
     EXPECT_TRUE(Input::getKey(KeyCode::A));
     EXPECT_FALSE(Input::getKeyDown(KeyCode::A));
+    EXPECT_FALSE(Input::anyKeyDown()); // held since the frame before
+}
+
+TEST_F(InputTest, AnyKeyDownOnlyInTheFrameOfThePress) {
+    Input::injectKey(KeyCode::A, true);
+    world.step();
+    EXPECT_TRUE(Input::anyKeyDown());
+    world.step();
+    EXPECT_FALSE(Input::anyKeyDown());
+    Input::injectPointerDown(0, {5, 5});
+    world.step();
+    EXPECT_TRUE(Input::anyKeyDown()); // the pointer stands for mouse button 0
+    world.step();
+    EXPECT_FALSE(Input::anyKeyDown());
 }
 
 TEST_F(InputTest, MouseButtonsAndHoverMoves) {

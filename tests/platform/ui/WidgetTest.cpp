@@ -260,5 +260,32 @@ TEST_F(WidgetTest, DrawListOrdersCanvasesAndRenderers) {
     EXPECT_NEAR(list.items()[0].toScreen.apply({0, 0}).x, 540, 1e-3);
 }
 
+TEST_F(WidgetTest, NestedCanvasOverridingSortingDrawsAndTakesTapsAtItsOwnOrder) {
+    GameObject* root = makeCanvas("Root", 0);
+    GameObject* picture = makeImage("Picture", root, {0, 0}, {200, 200});
+    makeImage("PictureDetail", picture, {0, 0}, {100, 100});
+    makeImage("Mask", root, {0, 0}, {1080, 1920});
+    auto* lift = picture->addComponent<Canvas>();
+    world.step();
+    auto drawOrder = [] {
+        DrawList list;
+        list.collect();
+        std::vector<std::string> order;
+        for (const DrawItem& item : list.items()) order.push_back(item.source->gameObject().name());
+        return order;
+    };
+    auto topHit = [] { return EventSystem::raycastAll(screenAt({0, 0})).front().gameObject->name(); };
+    // Without the override a nested canvas is part of its root: the mask lies over the picture.
+    EXPECT_THAT(drawOrder(), ElementsAre("Picture", "PictureDetail", "Mask"));
+    EXPECT_EQ(topHit(), "Mask");
+
+    lift->setOverrideSorting(true);
+    lift->setSortingOrder(20);
+    EXPECT_THAT(drawOrder(), ElementsAre("Mask", "Picture", "PictureDetail"));
+    EXPECT_EQ(topHit(), "PictureDetail");
+    // The lifted canvas keeps its place and size: only a root canvas is fitted to the screen.
+    EXPECT_NEAR(picture->transform().sizeDelta().x, 200, 1e-3);
+}
+
 } // namespace
 } // namespace platform::test
