@@ -108,6 +108,11 @@ void installRewardSeams() {
     };
 }
 
+/// A chapter file's name by index; "" past its list, so a short file leaves a title blank.
+std::string nameAt(const std::vector<std::string>& names, int index) {
+    return index >= 0 && std::size_t(index) < names.size() ? names[std::size_t(index)] : std::string();
+}
+
 } // namespace
 
 void installWordWheelHooks() {
@@ -119,6 +124,10 @@ void installWordWheelHooks() {
     };
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
     front.Generalfunction_isfinishPlay = [] { return Generalfunction::isfinishPlay(); };
+    front.ReadChapter_packNow = [](int guan) { ReadChapter::packNow(guan); };
+    front.ReadChapter_packValue = [](int pack) { return ReadChapter::packValue(pack); };
+    front.ReadChapter_pagename = [](int page) { return nameAt(ReadChapter::pagename, page); };
+    front.ReadChapter_packname = [](int pack) { return nameAt(ReadChapter::packname, pack); };
     // ReadPuzzle_coversCross is installed with the crossword board: until then the home's
     // crossword button stays hidden, since "Game2" has no board to play a crossword level on.
     front.Discount_Isopen = [] { Discount::Isopen(); };

@@ -11,7 +11,13 @@
 #include "wordwheel_front/Seams.hpp"
 #include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
+#include "wordwheel_front/theme_Guan.hpp"
 #include "wordwheel_front/theme_Setting.hpp"
+#include "wordwheel_front/theme_gL.hpp"
+#include "wordwheel_front/theme_gPage.hpp"
+#include "wordwheel_front/theme_pL.hpp"
+#include "wordwheel_front/theme_pageControl.hpp"
+#include "wordwheel_front/theme_pageP.hpp"
 
 namespace wordwheel_front {
 
@@ -23,6 +29,12 @@ void registerFrontTypes() {
     platform::registerType<CrossGame>("CrossGame");
     platform::registerType<DailyGame>("DailyGame");
     platform::registerType<CrossPause, core::tanchuang>("CrossPause");
+    platform::registerType<theme_pageControl>("theme_pageControl");
+    platform::registerType<theme_pageP>("theme_pageP");
+    platform::registerType<theme_pL>("theme_pL");
+    platform::registerType<theme_Guan>("theme_Guan");
+    platform::registerType<theme_gPage>("theme_gPage");
+    platform::registerType<theme_gL>("theme_gL");
 }
 
 void installFrontHooks() {
