@@ -29,6 +29,7 @@ void registerFrontTypes() {
     platform::registerType<CrossGame>("CrossGame");
     platform::registerType<DailyGame>("DailyGame");
     platform::registerType<CrossPause, core::tanchuang>("CrossPause");
+    platform::registerType<CrossHp, core::tanchuang>("CrossHp");
     platform::registerType<theme_pageControl>("theme_pageControl");
     platform::registerType<theme_pageP>("theme_pageP");
     platform::registerType<theme_pL>("theme_pL");
