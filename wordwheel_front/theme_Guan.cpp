@@ -68,9 +68,7 @@ void theme_Guan::chuangj(int start, int num, int part) {
 }
 
 void theme_Guan::update() {
-    if (!BackKeyGate::pressed()) return;
-    if (seam::tanchuang_nowPopupName()) seam::tanchuang_tyback();
-    else back();
+    if (BackKeyGate::forScreen()) back();
 }
 
 void theme_Guan::back() {

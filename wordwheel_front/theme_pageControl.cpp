@@ -68,9 +68,7 @@ void theme_pageControl::buildPages_(int packnum) {
 }
 
 void theme_pageControl::update() {
-    if (!BackKeyGate::pressed()) return;
-    if (seam::tanchuang_nowPopupName()) seam::tanchuang_tyback();
-    else back();
+    if (BackKeyGate::forScreen()) back();
 }
 
 void theme_pageControl::back() {
