@@ -128,6 +128,9 @@ void installWordWheelHooks() {
     front.ReadChapter_packValue = [](int pack) { return ReadChapter::packValue(pack); };
     front.ReadChapter_pagename = [](int page) { return nameAt(ReadChapter::pagename, page); };
     front.ReadChapter_packname = [](int pack) { return nameAt(ReadChapter::packname, pack); };
+    front.ReadChapter_read = [] { ReadChapter::read(); };
+    front.ReadPuzzle_levelword = []() -> const std::vector<std::string>& { return ReadPuzzle::levelword; };
+    front.Generalfunction_cipaixu = [](std::vector<std::string>& words) { Generalfunction::cipaixu(words); };
     // ReadPuzzle_coversCross is installed with the crossword board: until then the home's
     // crossword button stays hidden, since "Game2" has no board to play a crossword level on.
     front.Discount_Isopen = [] { Discount::Isopen(); };

@@ -11,6 +11,8 @@
 #include "wordwheel_front/Seams.hpp"
 #include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
+#include "wordwheel_front/VocabularyCtrl.hpp"
+#include "wordwheel_front/WordBtn.hpp"
 #include "wordwheel_front/theme_Guan.hpp"
 #include "wordwheel_front/theme_Setting.hpp"
 #include "wordwheel_front/theme_gL.hpp"
@@ -36,6 +38,8 @@ void registerFrontTypes() {
     platform::registerType<theme_Guan>("theme_Guan");
     platform::registerType<theme_gPage>("theme_gPage");
     platform::registerType<theme_gL>("theme_gL");
+    platform::registerType<VocabularyCtrl>("VocabularyCtrl");
+    platform::registerType<WordBtn>("WordBtn");
 }
 
 void installFrontHooks() {
@@ -49,6 +53,8 @@ void installFrontHooks() {
         const core::TransitionCtrl* curtain = core::TransitionCtrl::instance();
         return curtain && curtain->State() ? 1 : 0;
     };
+    // A new language (or a restored progress) has other words: the next visit collects anew.
+    core::ShareClass::changeEvent.add(&VocabularyCtrl::loadedLevelIndex, [] { VocabularyCtrl::ListClear(); });
     services::jiluActivetime::secondCounted().add(&CrossGame::LevelTime, [] { ++CrossGame::LevelTime; });
 }
 

@@ -131,6 +131,20 @@ std::string ReadChapter_packname(int pack) {
     return name ? name(pack) : std::string();
 }
 
+void ReadChapter_read() {
+    if (auto& read = FrontSeams::get().ReadChapter_read) read();
+}
+
+const std::vector<std::string>& ReadPuzzle_levelword() {
+    static const std::vector<std::string> kNone;
+    auto& words = FrontSeams::get().ReadPuzzle_levelword;
+    return words ? words() : kNone;
+}
+
+void Generalfunction_cipaixu(std::vector<std::string>& words) {
+    if (auto& sort = FrontSeams::get().Generalfunction_cipaixu) sort(words);
+}
+
 void PlaySound_playsound(int index) {
     if (auto& play = core::ShareClass::hooks.playSound) play(index);
 }

@@ -69,6 +69,12 @@ struct FrontSeams {
     std::function<std::pair<int, int>(int pack)> ReadChapter_packValue;
     /// Page and pack names by index, "" past the loaded list (`pagename`, `packname` of `ReadChapter`); the chapter reader installs them.
     std::function<std::string(int index)> ReadChapter_pagename, ReadChapter_packname;
+    /// Re-reads the chapter names and wheel sizes of the current language and mode (`read` of `ReadChapter`); the chapter reader installs it.
+    std::function<void()> ReadChapter_read;
+    /// The normal levels' word lines, level k's words joined by ";" (`levelword` of `ReadPuzzle`); the level tables install it.
+    std::function<const std::vector<std::string>&()> ReadPuzzle_levelword;
+    /// Sorts words shortest first, equal lengths in the language's order (`cipaixu` of `Generalfunction`); the level tables install it.
+    std::function<void(std::vector<std::string>& words)> Generalfunction_cipaixu;
 
     /// The seams in use.
     static FrontSeams& get();
@@ -121,6 +127,12 @@ std::pair<int, int> ReadChapter_packValue(int pack);
 std::string ReadChapter_pagename(int page);
 /// A pack's name; "" without the chapter reader or past its list.
 std::string ReadChapter_packname(int pack);
+/// Re-reads the chapter names; nothing without the chapter reader.
+void ReadChapter_read();
+/// The normal levels' word lines; none without the level tables.
+const std::vector<std::string>& ReadPuzzle_levelword();
+/// Sorts a level's words as the board does; left in their order without the level tables.
+void Generalfunction_cipaixu(std::vector<std::string>& words);
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 
