@@ -32,6 +32,7 @@ void theme_Guan::bind(platform::TypeBuilder<theme_Guan>& b) {
 
 void theme_Guan::awake() {
     if (zhepanl) ShareClass::zhepanl(zhepanl.get());
+    seam::ReadChapter_read(); // the board's pause popup leads here without the names read
     if (title) title->setText(seam::ReadChapter_packname(ShareClass::Pack));
     theme_gL::leaving = false;
     theme_gL::passspr = core::MySprite::GetLanguesprite(kStampPrefix + std::to_string(ShareClass::languenow));

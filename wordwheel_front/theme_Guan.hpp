@@ -43,7 +43,7 @@ public:
     static void bind(platform::TypeBuilder<theme_Guan>& b);
 
 protected:
-    /// The dim panel, the pack's name, the stamp; opens the curtain.
+    /// The dim panel, the chapter names and the pack's name, the stamp; opens the curtain.
     void awake() override;
     /// `guan` := the first unfinished level; builds the parts and scrolls.
     void start() override;

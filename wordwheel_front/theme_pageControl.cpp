@@ -28,6 +28,8 @@ void theme_pageControl::bind(platform::TypeBuilder<theme_pageControl>& b) {
 }
 
 void theme_pageControl::awake() {
+    // The board and its popups leave the chapter names unread: the tiles need them.
+    seam::ReadChapter_read();
     seam::ReadChapter_packNow(-1); // the tiles are stated against the frontier pack
     if (zhepanl) ShareClass::zhepanl(zhepanl.get());
     theme_pL::finspr = core::MySprite::GetLanguesprite(kStampPrefix + std::to_string(ShareClass::languenow));

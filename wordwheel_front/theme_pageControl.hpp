@@ -38,7 +38,7 @@ public:
     static void bind(platform::TypeBuilder<theme_pageControl>& b);
 
 protected:
-    /// The frontier pack, the dim panel, the stamp; opens the curtain.
+    /// Reads the chapter names; the frontier pack, the dim panel, the stamp; opens the curtain.
     void awake() override;
     /// Builds the pages and scrolls to the current level's pack.
     void start() override;

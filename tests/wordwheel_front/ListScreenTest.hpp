@@ -34,6 +34,7 @@ protected:
         seams.ReadChapter_packname = [](int pack) { return pack < 3 ? "Pack " + std::to_string(pack) : std::string(); };
         seams.ReadChapter_pagename = [](int page) { return "Page " + std::to_string(page); };
         seams.TransitionCtrl_state = [this] { return curtain; };
+        seams.ReadChapter_read = [this] { ++reads; };
     }
 
     /// The pack of level guan (-1: the stored finished count) in the faked layout.
@@ -60,6 +61,8 @@ protected:
 
     /// The curtain's state the back-key gate reads.
     int curtain = 0;
+    /// How often the chapter names were read.
+    int reads = 0;
 
     /// A level row: text, state image, stamp and divider, with a button the row sets.
     static constexpr const char* kRow = R"({"name": "Row", "components": [{"type": "Image"},

@@ -46,6 +46,7 @@ TEST_F(theme_GuanTest, RowsBeforeTheFirstUnfinishedLevelAndItAloneCanBeTapped) {
     platform::Prefs::setInt(ShareClass::FINISHNUM(), 8); // pack 1 holds levels 5 to 14
     const theme_Guan* list = makeList(1);
     EXPECT_EQ(ShareClass::guan, 8);
+    EXPECT_EQ(reads, 1) << "the board's pause popup leads here without the names read";
     EXPECT_EQ(list->title->text(), "Pack 1");
     ASSERT_NE(row(*list, 0, 5), nullptr);
     ASSERT_NE(row(*list, 1, 14), nullptr);

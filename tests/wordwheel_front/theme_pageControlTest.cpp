@@ -66,6 +66,7 @@ TEST_F(theme_pageControlTest, TilesAreStatedAgainstTheFrontierPackAndOnlyTheLock
     platform::Prefs::setInt(ShareClass::NOWL(), 12);
     ShareClass::Maxletter = {4, 5};
     const theme_pageControl* list = makeList();
+    EXPECT_EQ(reads, 1) << "the names are read before the tiles show them";
 
     GameObject* finished = tile(*list, 0, 0);
     EXPECT_TRUE(finished->findChild("Finished")->activeSelf());
