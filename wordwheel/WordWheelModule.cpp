@@ -109,6 +109,11 @@ void installRewardSeams() {
     };
 }
 
+/// A chapter file's name by index; "" past its list, so a short file leaves a title blank.
+std::string nameAt(const std::vector<std::string>& names, int index) {
+    return index >= 0 && std::size_t(index) < names.size() ? names[std::size_t(index)] : std::string();
+}
+
 } // namespace
 
 void installWordWheelHooks() {
@@ -121,6 +126,13 @@ void installWordWheelHooks() {
     front.ReadChapter_sr = [](std::optional<std::string> text) { ReadChapter::sr = std::move(text); };
     front.Generalfunction_isfinishPlay = [] { return Generalfunction::isfinishPlay(); };
     front.ReadPuzzle_coversCross = [] { return ReadPuzzle::coversCross(); };
+    front.ReadChapter_packNow = [](int guan) { ReadChapter::packNow(guan); };
+    front.ReadChapter_packValue = [](int pack) { return ReadChapter::packValue(pack); };
+    front.ReadChapter_pagename = [](int page) { return nameAt(ReadChapter::pagename, page); };
+    front.ReadChapter_packname = [](int pack) { return nameAt(ReadChapter::packname, pack); };
+    front.ReadChapter_read = [] { ReadChapter::read(); };
+    front.ReadPuzzle_levelword = []() -> const std::vector<std::string>& { return ReadPuzzle::levelword; };
+    front.Generalfunction_cipaixu = [](std::vector<std::string>& words) { Generalfunction::cipaixu(words); };
     front.Discount_Isopen = [] { Discount::Isopen(); };
     front.Discount_backevent = [] { return &Discount::backevent; };
     front.suye_progress = [] {

@@ -9,4 +9,11 @@ bool BackKeyGate::blocked() { return seam::AD_isADcovering() || seam::Transition
 
 bool BackKeyGate::pressed() { return platform::Input::getKeyDown(platform::KeyCode::Escape) && !blocked(); }
 
+bool BackKeyGate::forScreen() {
+    if (!pressed()) return false;
+    if (!seam::tanchuang_nowPopupName()) return true;
+    seam::tanchuang_tyback();
+    return false;
+}
+
 } // namespace wordwheel_front

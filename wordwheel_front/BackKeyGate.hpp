@@ -12,6 +12,8 @@ public:
     static bool blocked();
     /// Whether the back key went down this frame and is not blocked.
     static bool pressed();
+    /// Whether the back key went down for the screen itself: pressed, and no current popup took it (a current popup gets its back action).
+    static bool forScreen();
 };
 
 } // namespace wordwheel_front

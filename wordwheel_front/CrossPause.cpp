@@ -1,22 +1,108 @@
 #include "wordwheel_front/CrossPause.hpp"
 
+#include "core/CutAnim.hpp"
+#include "core/PlaySound.hpp"
 #include "core/ShareClass.hpp"
 #include "core/TransitionCtrl.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/store/Prefs.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 #include <utility>
 
 namespace wordwheel_front {
 
+using core::ShareClass;
+
+namespace {
+
+void showSwitch(platform::Image* image, const std::vector<platform::SpriteRef>& sprites, int on) {
+    if (!image) return;
+    const std::size_t index = on == 1 ? 1 : 0;
+    if (index < sprites.size()) image->setSprite(sprites[index]);
+}
+
+/// Hides the popup, which takes it off the open list, and the shared dim panel.
+void closeOver(core::tanchuang& popup) {
+    popup.gameObject().setActive(false);
+    ShareClass::zhepanlset(false);
+}
+
+} // namespace
+
 void CrossPause::bind(platform::TypeBuilder<CrossPause>& b) {
-    b.method("guan", &CrossPause::guan).method("Home", &CrossPause::Home);
+    b.field("soundIm", &CrossPause::soundIm)
+        .field("musicIm", &CrossPause::musicIm)
+        .field("soundspr", &CrossPause::soundspr)
+        .method("sound", &CrossPause::sound)
+        .method("music", &CrossPause::music)
+        .method("rate", &CrossPause::rate)
+        .method("chapter", &CrossPause::chapter)
+        .method("quit", &CrossPause::quit)
+        .method("helpbtn", &CrossPause::helpbtn)
+        .method("guan", &CrossPause::guan);
 }
 
 void CrossPause::openbtn() { seam::tanchuang_CreatPopupForName(kTemplate, 0, true); }
 
+void CrossPause::start() {
+    type = platform::Prefs::getInt(kSoundKey);
+    musicType = platform::Prefs::getInt(kMusicKey);
+    showSwitch(soundIm.get(), soundspr, type);
+    showSwitch(musicIm.get(), soundspr, musicType);
+}
+
 void CrossPause::onEnable() {
     nowPopup(this);
     leaving_ = false;
+}
+
+void CrossPause::sound() {
+    type = type == 1 ? 0 : 1;
+    showSwitch(soundIm.get(), soundspr, type);
+    platform::Prefs::setInt(kSoundKey, type);
+    seam::PlaySound_playsound(0);
+}
+
+void CrossPause::music() {
+    musicType = musicType == 1 ? 0 : 1;
+    platform::Prefs::setInt(kMusicKey, musicType);
+    if (core::PlaySound* player = core::PlaySound::Psound.get()) {
+        if (musicType == 1) player->PlayBgm();
+        else player->StopBgmImmediate();
+    } else {
+        platform::Log::warning("pause popup: no sound player; the music switch is only stored");
+    }
+    showSwitch(musicIm.get(), soundspr, musicType);
+    seam::PlaySound_playsound(0);
+}
+
+void CrossPause::rate() {
+    seam::PlaySound_playsound(0);
+    ShareClass::rate();
+}
+
+void CrossPause::chapter() {
+    if (std::exchange(leaving_, true)) return;
+    seam::PlaySound_playsound(0);
+    // The level list shows normal or crossword levels; a daily board left here is over.
+    ShareClass::isDayGame = false;
+    core::TransitionCtrl::changeScene(kLevelScene);
+}
+
+void CrossPause::quit() {
+    if (std::exchange(leaving_, true)) return;
+    seam::PlaySound_playsound(0);
+    LoadStart();
+}
+
+void CrossPause::LoadStart() { core::CutAnim::Load(kHomeScene); }
+
+void CrossPause::helpbtn() {
+    if (leaving_) return;
+    backtype = 1;
+    guan();
 }
 
 void CrossPause::guan() {
@@ -25,16 +111,32 @@ void CrossPause::guan() {
     backAction(gameObject(), 0);
 }
 
-void CrossPause::Home() {
-    // A second tap would load the home twice; the back key must not resume a board being left.
-    if (std::exchange(leaving_, true)) return;
-    seam::PlaySound_playsound(0);
-    core::TransitionCtrl::changeScene(kHomeScene);
-}
+void CrossPause::tyback() { guan(); }
 
 void CrossPause::callback() {
-    gameObject().setActive(false);
-    core::ShareClass::zhepanlset(false);
+    const bool help = backtype == 1;
+    closeOver(*this);
+    if (help) CrossHp::Open();
 }
+
+void CrossHp::bind(platform::TypeBuilder<CrossHp>& b) { b.method("guanbtn", &CrossHp::guanbtn); }
+
+void CrossHp::Open() {
+    platform::Prefs::setInt(ShareClass::DAILYHELP, 1);
+    seam::tanchuang_CreatPopupForName(kTemplate, 0, true);
+}
+
+void CrossHp::onEnable() {
+    nowPopup(this);
+    closing_ = false;
+}
+
+void CrossHp::guanbtn() {
+    if (std::exchange(closing_, true)) return;
+    seam::PlaySound_playsound(0);
+    backAction(gameObject(), 0);
+}
+
+void CrossHp::callback() { closeOver(*this); }
 
 } // namespace wordwheel_front

@@ -9,7 +9,15 @@
 #include "wordwheel_front/Seams.hpp"
 #include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
+#include "wordwheel_front/VocabularyCtrl.hpp"
+#include "wordwheel_front/WordBtn.hpp"
+#include "wordwheel_front/theme_Guan.hpp"
 #include "wordwheel_front/theme_Setting.hpp"
+#include "wordwheel_front/theme_gL.hpp"
+#include "wordwheel_front/theme_gPage.hpp"
+#include "wordwheel_front/theme_pL.hpp"
+#include "wordwheel_front/theme_pageControl.hpp"
+#include "wordwheel_front/theme_pageP.hpp"
 
 namespace wordwheel_front {
 
@@ -20,6 +28,15 @@ void registerFrontTypes() {
     platform::registerType<Fbbtn>("Fbbtn");
     platform::registerType<DailyGame>("DailyGame");
     platform::registerType<CrossPause, core::tanchuang>("CrossPause");
+    platform::registerType<CrossHp, core::tanchuang>("CrossHp");
+    platform::registerType<theme_pageControl>("theme_pageControl");
+    platform::registerType<theme_pageP>("theme_pageP");
+    platform::registerType<theme_pL>("theme_pL");
+    platform::registerType<theme_Guan>("theme_Guan");
+    platform::registerType<theme_gPage>("theme_gPage");
+    platform::registerType<theme_gL>("theme_gL");
+    platform::registerType<VocabularyCtrl>("VocabularyCtrl");
+    platform::registerType<WordBtn>("WordBtn");
 }
 
 void installFrontHooks() {
@@ -33,6 +50,8 @@ void installFrontHooks() {
         const core::TransitionCtrl* curtain = core::TransitionCtrl::instance();
         return curtain && curtain->State() ? 1 : 0;
     };
+    // A new language (or a restored progress) has other words: the next visit collects anew.
+    core::ShareClass::changeEvent.add(&VocabularyCtrl::loadedLevelIndex, [] { VocabularyCtrl::ListClear(); });
 }
 
 } // namespace wordwheel_front

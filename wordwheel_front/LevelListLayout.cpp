@@ -29,15 +29,9 @@ constexpr int kScrollBase = 210;
 /// Scroll a later part's title adds.
 constexpr int kPartTitleScroll = 300;
 
-int partY(int part, int rows) {
-    // Part B of a fifteen-level pack (eight rows) sits where the layout has it, not by the rule.
-    if (part == 1) return rows == 8 ? -1350 : -kRowHeight * rows + kFirstRowY;
-    return kPartY[static_cast<std::size_t>(part)];
-}
-
 void addPart(LevelParts& out, int first, int rows) {
     const int part = static_cast<int>(out.parts.size());
-    out.parts.push_back({first, rows, partY(part, rows), kRowHeight * rows + kPartExtra});
+    out.parts.push_back({first, rows, LevelListLayout::partY(part, rows), LevelListLayout::partHeight(rows)});
 }
 
 } // namespace
@@ -57,6 +51,14 @@ LevelParts LevelListLayout::parts(int first, int count) {
     }
     return out;
 }
+
+int LevelListLayout::partY(int part, int rows) {
+    // Part B of a fifteen-level pack (eight rows) sits where the layout has it, not by the rule.
+    if (part == 1) return rows == 8 ? -1350 : -kRowHeight * rows + kFirstRowY;
+    return kPartY[static_cast<std::size_t>(part)];
+}
+
+int LevelListLayout::partHeight(int rows) { return kRowHeight * rows + kPartExtra; }
 
 int LevelListLayout::rowY(int row) { return -kRowHeight * row + kFirstRowY; }
 

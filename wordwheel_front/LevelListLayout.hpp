@@ -40,6 +40,10 @@ public:
 
     /// The parts of a pack of `count` levels from level `first`; none for a count the packs never have.
     static LevelParts parts(int first, int count);
+    /// Anchored y of part `part` (0 for A) of `rows` rows under the content.
+    static int partY(int part, int rows);
+    /// Height of a part of `rows` rows.
+    static int partHeight(int rows);
     /// Anchored y of row `row` under its part.
     static int rowY(int row);
     /// Anchored y of the content that shows level `guan`, or none when the list stays at the top.

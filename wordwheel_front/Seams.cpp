@@ -107,6 +107,44 @@ std::optional<TreeProgress> suye_progress() {
     return progress ? std::optional<TreeProgress>(progress()) : std::nullopt;
 }
 
+void ReadChapter_packNow(int guan) {
+    if (auto& packNow = FrontSeams::get().ReadChapter_packNow) {
+        packNow(guan);
+        return;
+    }
+    core::ShareClass::Pack = 0;
+    core::reportMissingService("ReadChapter_packNow", "the lists start at the first pack");
+}
+
+std::pair<int, int> ReadChapter_packValue(int pack) {
+    auto& value = FrontSeams::get().ReadChapter_packValue;
+    return value ? value(pack) : std::pair<int, int>{0, 0};
+}
+
+std::string ReadChapter_pagename(int page) {
+    auto& name = FrontSeams::get().ReadChapter_pagename;
+    return name ? name(page) : std::string();
+}
+
+std::string ReadChapter_packname(int pack) {
+    auto& name = FrontSeams::get().ReadChapter_packname;
+    return name ? name(pack) : std::string();
+}
+
+void ReadChapter_read() {
+    if (auto& read = FrontSeams::get().ReadChapter_read) read();
+}
+
+const std::vector<std::string>& ReadPuzzle_levelword() {
+    static const std::vector<std::string> kNone;
+    auto& words = FrontSeams::get().ReadPuzzle_levelword;
+    return words ? words() : kNone;
+}
+
+void Generalfunction_cipaixu(std::vector<std::string>& words) {
+    if (auto& sort = FrontSeams::get().Generalfunction_cipaixu) sort(words);
+}
+
 void PlaySound_playsound(int index) {
     if (auto& play = core::ShareClass::hooks.playSound) play(index);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wordwheel_front {
@@ -62,6 +63,18 @@ struct FrontSeams {
     std::function<TreeProgress()> suye_progress;
     /// The states (`Vtype`, 0 hidden) of word n's cells in letter order (`valuearr`); the board base installs it when built.
     std::function<std::vector<int>(int n)> GameScene_valuearr;
+    /// Sets `Pack` of the shared state to the pack of level guan, -1 being the first unfinished level (`packNow` of `ReadChapter`); the chapter reader installs it.
+    std::function<void(int guan)> ReadChapter_packNow;
+    /// {first level index, level count} of a pack (`packValue` of `ReadChapter`); the chapter reader installs it.
+    std::function<std::pair<int, int>(int pack)> ReadChapter_packValue;
+    /// Page and pack names by index, "" past the loaded list (`pagename`, `packname` of `ReadChapter`); the chapter reader installs them.
+    std::function<std::string(int index)> ReadChapter_pagename, ReadChapter_packname;
+    /// Re-reads the chapter names and wheel sizes of the current language and mode (`read` of `ReadChapter`); the chapter reader installs it.
+    std::function<void()> ReadChapter_read;
+    /// The normal levels' word lines, level k's words joined by ";" (`levelword` of `ReadPuzzle`); the level tables install it.
+    std::function<const std::vector<std::string>&()> ReadPuzzle_levelword;
+    /// Sorts words shortest first, equal lengths in the language's order (`cipaixu` of `Generalfunction`); the level tables install it.
+    std::function<void(std::vector<std::string>& words)> Generalfunction_cipaixu;
 
     /// The seams in use.
     static FrontSeams& get();
@@ -106,6 +119,20 @@ core::DelSendMsg* Discount_backevent();
 int AD_pauseType();
 /// The word tree's progress; none without the board.
 std::optional<TreeProgress> suye_progress();
+/// Sets `Pack` to the pack of a level; `Pack` 0 without the chapter reader (logged once).
+void ReadChapter_packNow(int guan);
+/// A pack's first level and level count; {0, 0} without the chapter reader.
+std::pair<int, int> ReadChapter_packValue(int pack);
+/// A page's name; "" without the chapter reader or past its list.
+std::string ReadChapter_pagename(int page);
+/// A pack's name; "" without the chapter reader or past its list.
+std::string ReadChapter_packname(int pack);
+/// Re-reads the chapter names; nothing without the chapter reader.
+void ReadChapter_read();
+/// The normal levels' word lines; none without the level tables.
+const std::vector<std::string>& ReadPuzzle_levelword();
+/// Sorts a level's words as the board does; left in their order without the level tables.
+void Generalfunction_cipaixu(std::vector<std::string>& words);
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 

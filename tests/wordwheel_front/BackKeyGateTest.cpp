@@ -1,5 +1,5 @@
 // The back-key rule of the front-end screens: ignored while an ad covers the screen or the curtain
-// is not at rest.
+// is not at rest, and taken by the current popup before the screen.
 
 #include "wordwheel_front/BackKeyGate.hpp"
 
@@ -46,6 +46,20 @@ TEST_F(BackKeyGateTest, TheKeyIsIgnoredWhileAnAdCoversOrTheCurtainIsNotAtRest) {
 TEST_F(BackKeyGateTest, WithoutTheAdControllerAndTheCurtainTheKeyWorks) {
     EXPECT_FALSE(BackKeyGate::blocked());
     EXPECT_TRUE(pressedInTheFrameOfTheKey());
+}
+
+TEST_F(BackKeyGateTest, ACurrentPopupTakesTheKeyBeforeTheScreen) {
+    std::optional<std::string> current = "quit";
+    int backs = 0;
+    seams.tanchuang_nowPopupName = [&current] { return current; };
+    seams.tanchuang_tyback = [&backs] { ++backs; };
+    Input::injectKey(KeyCode::Escape, true);
+    world.step();
+    EXPECT_FALSE(BackKeyGate::forScreen());
+    EXPECT_EQ(backs, 1);
+    current.reset();
+    EXPECT_TRUE(BackKeyGate::forScreen());
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(BackKeyGateTest, OnlyTheFrameTheKeyGoesDownCounts) {
