@@ -9,6 +9,7 @@
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
 #include "wordwheel_front/Seams.hpp"
+#include "wordwheel_front/Theme_heziAnim.hpp"
 #include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
 #include "wordwheel_front/theme_Setting.hpp"
@@ -16,6 +17,7 @@
 namespace wordwheel_front {
 
 void registerFrontTypes() {
+    platform::registerType<Theme_heziAnim>("Theme_heziAnim");
     platform::registerType<Theme_logoAnim>("Theme_logoAnim");
     platform::registerType<Theme_start>("Theme_start");
     platform::registerType<theme_Setting>("theme_Setting");

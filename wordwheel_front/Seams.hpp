@@ -62,6 +62,12 @@ struct FrontSeams {
     std::function<TreeProgress()> suye_progress;
     /// The states (`Vtype`, 0 hidden) of word n's cells in letter order (`valuearr`); the board base installs it when built.
     std::function<std::vector<int>(int n)> GameScene_valuearr;
+    /// Opens the mini-game chooser (`Open` of `MiniGameSelect`); the mini-game chooser installs it when built.
+    std::function<void()> MiniGameSelect_Open;
+    /// The stars won on today's day record of the daily calendar (`GetDayNow` of `DailySave`); the daily calendar installs it when built.
+    std::function<int()> DailySave_GetDayNow;
+    /// Whether a monthly star chest waits to be opened (`haveCoinmonth` of `DailySave`); the daily calendar installs it when built.
+    std::function<bool()> DailySave_haveCoinmonth;
 
     /// The seams in use.
     static FrontSeams& get();
@@ -106,6 +112,12 @@ core::DelSendMsg* Discount_backevent();
 int AD_pauseType();
 /// The word tree's progress; none without the board.
 std::optional<TreeProgress> suye_progress();
+/// Opens the mini-game chooser; nothing without it (logged once).
+void MiniGameSelect_Open();
+/// Today's daily stars; 0 without the daily calendar.
+int DailySave_GetDayNow();
+/// Whether a monthly star chest waits; false without the daily calendar.
+bool DailySave_haveCoinmonth();
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 
