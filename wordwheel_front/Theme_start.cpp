@@ -33,6 +33,8 @@ constexpr float kPreloadDelay = 0.02f;
 constexpr float kPlayButtonDelay = 0.2f;
 /// Seconds `titleshow` waits before the tree pops.
 constexpr float kTitleDelay = 0.2f;
+/// The modes the mode-choice report tells apart.
+constexpr int kNormalMode = 0, kCrossMode = 1;
 /// Stars of a daily puzzle day that has all three won.
 constexpr int kDayStars = 3;
 
@@ -288,7 +290,7 @@ void Theme_start::unlockCross_() {
 void Theme_start::play() {
     if (std::exchange(entering_, true)) return;
     seam::PlaySound_playsound(0);
-    enter_();
+    enter_(kNormalMode);
 }
 
 void Theme_start::playNewLevel() {
@@ -301,16 +303,20 @@ void Theme_start::playCross() {
     if (std::exchange(entering_, true)) return;
     seam::PlaySound_playsound(0);
     ShareClass::isCrossGame = true;
-    enter_();
+    enter_(kCrossMode);
 }
 
-void Theme_start::enter_() {
+void Theme_start::enter_(int mode) {
+    for (platform::ParticleEffect* effect : {liziPs.get(), specialLiziPs.get(), AdsLizi.get()}) setActive(objectOf(effect), false);
     if (seam::Generalfunction_isfinishPlay()) {
         core::TransitionCtrl::changeScene(kPackScene);
-        return;
+    } else {
+        if (core::TransitionCtrl* curtain = core::TransitionCtrl::instance()) curtain->Gather();
+        startRoutine(enterBoard_());
     }
-    if (core::TransitionCtrl* curtain = core::TransitionCtrl::instance()) curtain->Gather();
-    startRoutine(enterBoard_());
+    // The choice between the modes is reported only where the player has had one.
+    if (platform::Prefs::hasKey(ShareClass::HASOPENCROSS()) && ShareClass::languenow != 0)
+        services::StasticsReporter::ModeChoiceReport(mode);
 }
 
 platform::Routine Theme_start::enterBoard_() {

@@ -141,7 +141,7 @@ private:
     platform::Routine preload_();
     platform::Routine delayedIntro_();
     platform::Routine enterBoard_();
-    void enter_();
+    void enter_(int mode);
     void treeshow_();
     void playBtnshow_();
     void otherBtnsAni_();

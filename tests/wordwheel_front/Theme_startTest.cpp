@@ -8,6 +8,8 @@
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/FakeAnalytics.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
@@ -304,6 +306,35 @@ TEST_F(Theme_startTest, TheTreeShowsItsProgressInTheStageOrMaxWhenFullGrownAndNo
     home->sujdText->setText("before");
     world.step();
     EXPECT_EQ(home->sujdText->text(), "before");
+}
+
+TEST_F(Theme_startTest, APlayTapHidesTheSparklesAndReportsTheModeWhereThePlayerHadAChoice) {
+    struct Case {
+        int language;
+        bool crossOpened, crossword, reported;
+    };
+    const Case cases[] = {{3, true, false, true}, {3, true, true, true}, {3, false, false, false}, {0, true, false, false}};
+    auto analytics = std::make_shared<platform::FakeAnalytics>();
+    platform::Device::installAnalytics(analytics);
+    platform::Device::analytics().checkDependencies();
+    analytics->completeCheck(platform::DependencyStatus::Available);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language) + (c.crossword ? ", crossword" : ", normal"));
+        world.clearLog();
+        platform::Prefs::deleteAll();
+        core::ShareClass::languenow = c.language;
+        if (c.crossOpened) platform::Prefs::setInt(core::ShareClass::HASOPENCROSS(), 1);
+        Theme_start* home = makeHome();
+        home->liziPs = world.makeObject("LiziPs", &home->gameObject())->addComponent<platform::ParticleEffect>();
+        world.step();
+        if (c.crossword) home->playCross();
+        else home->play();
+        EXPECT_FALSE(home->liziPs->gameObject().activeSelf());
+        const std::string report = std::string("LogEvent:(GameModeTap,Italy,") + (c.crossword ? "cross)" : "connect)");
+        EXPECT_EQ(world.logged(report), c.reported);
+        EXPECT_EQ(world.logged("GameModeTap"), c.reported);
+        platform::destroyImmediate(&home->gameObject());
+    }
 }
 
 TEST_F(Theme_startTest, TheSideButtonsSlideInOnceThePlayButtonIsIn) {
