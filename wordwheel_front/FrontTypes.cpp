@@ -12,6 +12,7 @@
 #include "wordwheel_front/Theme_heziAnim.hpp"
 #include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
+#include "wordwheel_front/Theme_startAniControl.hpp"
 #include "wordwheel_front/theme_Setting.hpp"
 
 namespace wordwheel_front {
@@ -20,6 +21,7 @@ void registerFrontTypes() {
     platform::registerType<Theme_heziAnim>("Theme_heziAnim");
     platform::registerType<Theme_logoAnim>("Theme_logoAnim");
     platform::registerType<Theme_start>("Theme_start");
+    platform::registerType<Theme_startAniControl>("Theme_startAniControl");
     platform::registerType<theme_Setting>("theme_Setting");
     platform::registerType<Fbbtn>("Fbbtn");
     platform::registerType<CrossGame>("CrossGame");
