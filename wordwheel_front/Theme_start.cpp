@@ -230,7 +230,12 @@ void Theme_start::showPlaySprites_() {
     if (!playbtn) return;
     auto* picture = dynamic_cast<platform::Image*>(playbtn->targetGraphic());
     if (!picture) return;
-    picture->setSprite(core::MySprite::GetLanguesprite("shouye-play" + std::to_string(ShareClass::languenow) + "-0"));
+    const std::string name = "shouye-play" + std::to_string(ShareClass::languenow);
+    const platform::SpriteRef up = core::MySprite::GetLanguesprite(name + "-0");
+    const platform::SpriteRef down = core::MySprite::GetLanguesprite(name + "-1");
+    picture->setSprite(up);
+    playbtn->setTransition(platform::Transition::SpriteSwap);
+    playbtn->setSpriteState({up, down, down});
 }
 
 void Theme_start::showSideButtons_() {

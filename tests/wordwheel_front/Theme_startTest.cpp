@@ -420,13 +420,14 @@ TEST_F(Theme_startTest, TheSparklesHideUnderADimPanelAndComeBackWithIt) {
     EXPECT_TRUE(home->liziPs->isEmitting());
 }
 
-TEST_F(Theme_startTest, ThePlayButtonShowsThePictureOfTheCurrentLanguage) {
-    for (int language : {0, 1, 3}) {
-        const std::string name = "shouye-play" + std::to_string(language) + "-0";
-        auto sprite = std::make_shared<platform::Sprite>();
-        sprite->name = name;
-        core::MySprite::LangueSpritedir[name] = sprite;
-    }
+TEST_F(Theme_startTest, ThePlayButtonShowsThePicturesOfTheCurrentLanguage) {
+    for (int language : {0, 1, 3})
+        for (const char* state : {"-0", "-1"}) {
+            const std::string name = "shouye-play" + std::to_string(language) + state;
+            auto sprite = std::make_shared<platform::Sprite>();
+            sprite->name = name;
+            core::MySprite::LangueSpritedir[name] = sprite;
+        }
     Theme_start* home = makeHome();
     auto* picture = home->playBtn->addComponent<platform::Image>();
     home->playbtn = home->playBtn->addComponent<platform::Button>();
@@ -435,6 +436,10 @@ TEST_F(Theme_startTest, ThePlayButtonShowsThePictureOfTheCurrentLanguage) {
     EXPECT_EQ(picture->sprite()->name, "shouye-play0-0");
     core::ShareClass::languageNow(3);
     EXPECT_EQ(picture->sprite()->name, "shouye-play3-0");
+    EXPECT_EQ(home->playbtn->spriteState().pressedSprite->name, "shouye-play3-1");
+    EXPECT_EQ(home->playbtn->spriteState().disabledSprite->name, "shouye-play3-1");
+    home->playbtn->setInteractable(false);
+    EXPECT_EQ(picture->sprite()->name, "shouye-play3-1");
 }
 
 TEST_F(Theme_startTest, TheDailyEntriesStayHiddenUntilTheDailyChallengeRunsAndAWonDayGoesHome) {
