@@ -1339,24 +1339,22 @@ void logoShine(cairo_t* cr, double w, double h) {
 }
 
 /// A small crossword: one across word and two down words through it, on an orange button.
-DrawFrame crossEntry(bool pressed) {
-    return [pressed](cairo_t* cr, double w, double h) {
-        button(kOrange, pressed)(cr, w, h);
-        const double cell = h * 0.27, left = w / 2 - 2.5 * cell, top = h / 2 - 1.5 * cell + (pressed ? 4 : 0) - 3;
-        auto square = [&](int column, int row) {
-            roundedRect(cr, left + column * cell + 2, top + row * cell + 2, cell - 4, cell - 4, 5);
-        };
-        for (int column = 0; column < 5; ++column) square(column, 1);
-        for (int row : {0, 2}) {
-            square(1, row);
-            square(3, row);
-        }
-        setColour(cr, Colour::hex(0xFFFFFF));
-        cairo_fill(cr);
+void crossEntry(cairo_t* cr, double w, double h) {
+    button(kOrange, false)(cr, w, h);
+    const double cell = h * 0.27, left = w / 2 - 2.5 * cell, top = h / 2 - 1.5 * cell - 3;
+    auto square = [&](int column, int row) {
+        roundedRect(cr, left + column * cell + 2, top + row * cell + 2, cell - 4, cell - 4, 5);
     };
+    for (int column = 0; column < 5; ++column) square(column, 1);
+    for (int row : {0, 2}) {
+        square(1, row);
+        square(3, row);
+    }
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
 }
 
-/// The word list's mark: lines of words with a tick beside the first.
+/// The word list's mark: lines of words, each behind its dot.
 void wordListMark(cairo_t* cr, double cx, double cy, double r) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, cx - r * 0.35, cy - r * 0.6 + i * r * 0.6);
@@ -1393,8 +1391,7 @@ SheetWriter wheelHomeSheet(const Fonts& fonts) {
     SheetWriter s;
     for (int i = 0; i < kLogoFrames; ++i) s.add(logoFrame(i), 600, 260, wheelLogo(fonts.latin, i));
     s.add("logo-shine", 600, 260, logoShine);
-    s.add("entry-cross", 300, 110, crossEntry(false));
-    s.add("entry-cross-pressed", 300, 110, crossEntry(true));
+    s.add("entry-cross", 300, 110, crossEntry);
     s.add("side-words", 180, 180, entrance(kBlue, wordListMark));
     s.add("tree-glow", 300, 300, [](cairo_t* cr, double w, double h) {
         cairo_arc(cr, w / 2, h / 2, w / 2, 0, 2 * kPi);
