@@ -254,7 +254,7 @@ void Theme_start::ShareClass_dailyStateEvent() {
     if (offered && dailybtnobj)
         if (platform::GameObject* ying = dailybtnobj->findChild("ying"))
             ying->setActive(seam::DailySave_haveCoinmonth());
-    if (offered && std::exchange(firstshowDcbtn, true) && dailyBtn) dailyBtn->transform().setLocalScale({1, 1, 1});
+    if (offered && firstshowDcbtn && dailyBtn) dailyBtn->transform().setLocalScale({1, 1, 1});
     firstshowDcbtn = true;
 }
 
