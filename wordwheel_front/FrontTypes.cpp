@@ -7,8 +7,10 @@
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
 #include "wordwheel_front/Seams.hpp"
+#include "wordwheel_front/Theme_heziAnim.hpp"
 #include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
+#include "wordwheel_front/Theme_startAniControl.hpp"
 #include "wordwheel_front/VocabularyCtrl.hpp"
 #include "wordwheel_front/WordBtn.hpp"
 #include "wordwheel_front/theme_Guan.hpp"
@@ -22,8 +24,10 @@
 namespace wordwheel_front {
 
 void registerFrontTypes() {
+    platform::registerType<Theme_heziAnim>("Theme_heziAnim");
     platform::registerType<Theme_logoAnim>("Theme_logoAnim");
     platform::registerType<Theme_start>("Theme_start");
+    platform::registerType<Theme_startAniControl>("Theme_startAniControl");
     platform::registerType<theme_Setting>("theme_Setting");
     platform::registerType<Fbbtn>("Fbbtn");
     platform::registerType<DailyGame>("DailyGame");

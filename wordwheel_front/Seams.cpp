@@ -145,6 +145,24 @@ void Generalfunction_cipaixu(std::vector<std::string>& words) {
     if (auto& sort = FrontSeams::get().Generalfunction_cipaixu) sort(words);
 }
 
+void MiniGameSelect_Open() {
+    if (auto& open = FrontSeams::get().MiniGameSelect_Open) {
+        open();
+        return;
+    }
+    core::reportMissingService("MiniGameSelect_Open", "the mini-game chooser is not shown");
+}
+
+int DailySave_GetDayNow() {
+    auto& stars = FrontSeams::get().DailySave_GetDayNow;
+    return stars ? stars() : 0;
+}
+
+bool DailySave_haveCoinmonth() {
+    auto& waiting = FrontSeams::get().DailySave_haveCoinmonth;
+    return waiting && waiting();
+}
+
 void PlaySound_playsound(int index) {
     if (auto& play = core::ShareClass::hooks.playSound) play(index);
 }

@@ -75,6 +75,12 @@ struct FrontSeams {
     std::function<const std::vector<std::string>&()> ReadPuzzle_levelword;
     /// Sorts words shortest first, equal lengths in the language's order (`cipaixu` of `Generalfunction`); the level tables install it.
     std::function<void(std::vector<std::string>& words)> Generalfunction_cipaixu;
+    /// Opens the mini-game chooser (`Open` of `MiniGameSelect`); the mini-game chooser installs it when built.
+    std::function<void()> MiniGameSelect_Open;
+    /// The stars won on today's day record of the daily calendar (`GetDayNow` of `DailySave`); the daily calendar installs it when built.
+    std::function<int()> DailySave_GetDayNow;
+    /// Whether a monthly star chest waits to be opened (`haveCoinmonth` of `DailySave`); the daily calendar installs it when built.
+    std::function<bool()> DailySave_haveCoinmonth;
 
     /// The seams in use.
     static FrontSeams& get();
@@ -133,6 +139,12 @@ void ReadChapter_read();
 const std::vector<std::string>& ReadPuzzle_levelword();
 /// Sorts a level's words as the board does; left in their order without the level tables.
 void Generalfunction_cipaixu(std::vector<std::string>& words);
+/// Opens the mini-game chooser; nothing without it (logged once).
+void MiniGameSelect_Open();
+/// Today's daily stars; 0 without the daily calendar.
+int DailySave_GetDayNow();
+/// Whether a monthly star chest waits; false without the daily calendar.
+bool DailySave_haveCoinmonth();
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 

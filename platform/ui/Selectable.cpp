@@ -2,6 +2,9 @@
 
 #include "platform/engine/Time.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
+
+#include <utility>
 
 namespace platform {
 
@@ -43,8 +46,43 @@ Color Selectable::stateColor(SelectionState state) const {
     return normal_;
 }
 
+void Selectable::setSpriteState(SpriteState sprites) {
+    sprites_ = std::move(sprites);
+    refreshState(true);
+}
+
+const SpriteRef& Selectable::stateSprite(SelectionState state) const {
+    static const SpriteRef kNone;
+    switch (state) {
+    case SelectionState::Highlighted: return sprites_.highlightedSprite;
+    case SelectionState::Pressed: return sprites_.pressedSprite;
+    case SelectionState::Disabled: return sprites_.disabledSprite;
+    case SelectionState::Normal: break;
+    }
+    return kNone;
+}
+
+void Selectable::swapSprite() {
+    auto* image = dynamic_cast<Image*>(targetGraphic());
+    if (!image) return;
+    const SpriteRef& shown = stateSprite(currentState());
+    if (!shown) {
+        restoreSprite();
+        return;
+    }
+    if (!std::exchange(swapped_, true)) ownSprite_ = image->sprite();
+    image->setSprite(shown);
+}
+
+void Selectable::restoreSprite() {
+    if (!std::exchange(swapped_, false)) return;
+    if (auto* image = dynamic_cast<Image*>(targetGraphic())) image->setSprite(ownSprite_);
+    ownSprite_.reset();
+}
+
 void Selectable::refreshState(bool instant) {
     lastInteractable_ = isInteractable();
+    if (transition_ == Transition::SpriteSwap) swapSprite();
     Graphic* target = targetGraphic();
     if (transition_ != Transition::ColorTint || !target) return;
     const Color to = stateColor(currentState()) * multiplier_;
@@ -85,6 +123,7 @@ void Selectable::onDisable() {
     pointerDown_ = false;
     pointerInside_ = false;
     if (Graphic* target = targetGraphic(); target && transition_ == Transition::ColorTint) target->setTint(normal_ * multiplier_);
+    restoreSprite();
     fadeLength_ = 0;
 }
 

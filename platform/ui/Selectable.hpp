@@ -5,11 +5,21 @@
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/PointerHandlers.hpp"
+#include "platform/ui/Sprite.hpp"
 
 namespace platform {
 
-/// How a selectable shows its state.
-enum class Transition { None, ColorTint };
+/// How a selectable shows its state: by tinting its target graphic, or by showing another sprite
+/// on its target image.
+enum class Transition { None, ColorTint, SpriteSwap };
+
+/// The sprites a sprite-swapping selectable shows outside its normal state; a null one leaves the
+/// image's own sprite.
+struct SpriteState {
+    SpriteRef highlightedSprite; ///< while the pointer is over it
+    SpriteRef pressedSprite;     ///< while pressed
+    SpriteRef disabledSprite;    ///< while not interactable
+};
 /// The state a selectable shows.
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
@@ -32,6 +42,9 @@ public:
     /// The graphic that is tinted (defaults to a graphic on the same object).
     Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
+    /// The sprites of the sprite swap.
+    const SpriteState& spriteState() const { return sprites_; }
+    void setSpriteState(SpriteState sprites);
     /// Tint colours per state.
     Color normalColor() const { return normal_; }
     /// Tint while the pointer is over it.
@@ -73,6 +86,9 @@ protected:
 
 private:
     Color stateColor(SelectionState state) const;
+    const SpriteRef& stateSprite(SelectionState state) const;
+    void swapSprite();
+    void restoreSprite();
 
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
@@ -90,6 +106,9 @@ private:
     float fadeElapsed_ = 0;
     float fadeLength_ = 0;
     bool lastInteractable_ = true;
+    SpriteState sprites_;
+    SpriteRef ownSprite_; // the image's own sprite while a state sprite stands in for it
+    bool swapped_ = false;
 };
 
 } // namespace platform

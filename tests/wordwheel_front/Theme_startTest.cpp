@@ -8,10 +8,16 @@
 #include "platform/assets/Resources.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/FakeAnalytics.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/ParticleEffect.hpp"
 #include "platform/ui/Text.hpp"
+#include "core/MySprite.hpp"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -34,6 +40,8 @@ protected:
         std::filesystem::create_directories(root / "Scenes");
         std::ofstream(root / "Scenes" / "Game2.json") << R"({"objects": [{"name": "Board"}, {"name": "Wheel"}]})";
         std::ofstream(root / "Scenes" / "Page2.json") << R"({"objects": [{"name": "Packs"}]})";
+        std::ofstream(root / "Scenes" / "Vocabulary.json") << R"({"objects": [{"name": "Words"}]})";
+        std::ofstream(root / "Scenes" / "Start2.json") << R"({"objects": [{"name": "Home"}]})";
         platform::Resources::setRoot(root);
         seams.ReadChapter_Langue = [this](int language) { return paths.at(std::size_t(language)); };
         seams.ReadChapter_sr = [this](std::optional<std::string> text) { kept.push_back(std::move(text)); };
@@ -51,6 +59,17 @@ protected:
         return home;
     }
     static std::string scene() { return platform::SceneManager::activeScene().name(); }
+    /// The home with its eleven side buttons, each 200 units right of its place.
+    Theme_start* makeHomeWithSideButtons() {
+        Theme_start* home = makeHome();
+        for (int i = 0; i < 11; ++i) {
+            platform::GameObject* button = world.makeObject("Side" + std::to_string(i), &home->gameObject());
+            button->transform().setAnchoredPosition({200, 0});
+            home->btnRt.emplace_back(button);
+        }
+        return home;
+    }
+    static float x(const platform::Ref<platform::GameObject>& object) { return object->transform().anchoredPosition().x; }
 
     std::vector<std::string> paths{"English/English_chapter", "German/de_chapters", "Italy/empty", "Italy/it_chapters"};
     std::vector<std::optional<std::string>> kept;
@@ -287,6 +306,165 @@ TEST_F(Theme_startTest, TheTreeShowsItsProgressInTheStageOrMaxWhenFullGrownAndNo
     home->sujdText->setText("before");
     world.step();
     EXPECT_EQ(home->sujdText->text(), "before");
+}
+
+TEST_F(Theme_startTest, APlayTapHidesTheSparklesAndReportsTheModeWhereThePlayerHadAChoice) {
+    struct Case {
+        int language;
+        bool crossOpened, crossword, reported;
+    };
+    const Case cases[] = {{3, true, false, true}, {3, true, true, true}, {3, false, false, false}, {0, true, false, false}};
+    auto analytics = std::make_shared<platform::FakeAnalytics>();
+    platform::Device::installAnalytics(analytics);
+    platform::Device::analytics().checkDependencies();
+    analytics->completeCheck(platform::DependencyStatus::Available);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language) + (c.crossword ? ", crossword" : ", normal"));
+        world.clearLog();
+        platform::Prefs::deleteAll();
+        core::ShareClass::languenow = c.language;
+        if (c.crossOpened) platform::Prefs::setInt(core::ShareClass::HASOPENCROSS(), 1);
+        Theme_start* home = makeHome();
+        home->liziPs = world.makeObject("LiziPs", &home->gameObject())->addComponent<platform::ParticleEffect>();
+        world.step();
+        if (c.crossword) home->playCross();
+        else home->play();
+        EXPECT_FALSE(home->liziPs->gameObject().activeSelf());
+        const std::string report = std::string("LogEvent:(GameModeTap,Italy,") + (c.crossword ? "cross)" : "connect)");
+        EXPECT_EQ(world.logged(report), c.reported);
+        EXPECT_EQ(world.logged("GameModeTap"), c.reported);
+        platform::destroyImmediate(&home->gameObject());
+    }
+}
+
+TEST_F(Theme_startTest, TheSideButtonsSlideInOnceThePlayButtonIsIn) {
+    core::ShareClass::usefadeShowInStartSecne = true;
+    Theme_start* home = makeHomeWithSideButtons();
+    world.stepSeconds(0.7);
+    EXPECT_FLOAT_EQ(x(home->btnRt[0]), 200) << "the play button is still popping in";
+    world.stepSeconds(0.5);
+    const std::pair<int, float> slid[] = {{0, 0}, {1, 0}, {5, -91}, {8, -91}, {10, 91}, {2, 200}, {7, 200}};
+    for (const auto& [index, at] : slid) EXPECT_FLOAT_EQ(x(home->btnRt[std::size_t(index)]), at) << "side button " << index;
+}
+
+TEST_F(Theme_startTest, TheWordListQuestAndMiniGameButtonsShowByLanguageAndStoredKeys) {
+    struct Case {
+        int language;
+        bool finishedKey;
+        int miniGameUser;
+        bool wordList, miniGame, quest;
+    };
+    const Case cases[] = {
+        {0, false, 0, false, false, true}, {0, true, 0, true, false, true}, {0, true, 1, true, true, true},
+        {1, true, 1, true, false, false},  {3, false, 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        platform::Prefs::deleteAll();
+        core::ShareClass::languenow = c.language;
+        if (c.finishedKey) platform::Prefs::setInt(core::ShareClass::FINISHNUM(), 0);
+        platform::Prefs::setInt(Theme_start::kMiniGameUserKey, c.miniGameUser);
+        Theme_start* home = makeHomeWithSideButtons();
+        home->Taskbtn = world.makeObject("Quest", &home->gameObject());
+        world.step();
+        EXPECT_EQ(home->btnRt[Theme_start::kWordListButton]->activeSelf(), c.wordList);
+        EXPECT_EQ(home->btnRt[Theme_start::kMiniGameButton]->activeSelf(), c.miniGame);
+        EXPECT_EQ(home->Taskbtn->activeSelf(), c.quest);
+        platform::destroyImmediate(&home->gameObject());
+    }
+}
+
+TEST_F(Theme_startTest, TheWordListButtonLoadsTheWordListBehindTheCurtainOnce) {
+    Theme_start* home = makeHome();
+    world.step(3);
+    home->OnVocabularyBtnClick();
+    home->OnVocabularyBtnClick();
+    home->play();
+    EXPECT_EQ(sounds, std::vector<int>{0});
+    world.stepSeconds(1.4);
+    EXPECT_EQ(scene(), "");
+    world.stepSeconds(0.2);
+    world.step(2);
+    EXPECT_EQ(scene(), "Vocabulary");
+}
+
+TEST_F(Theme_startTest, TheHiddenTestButtonShowsTheMiniGameIconAndTheChooserWaitsForItsOwner) {
+    Theme_start* home = makeHome();
+    home->MiniGameIcon = world.makeObject("MiniGame", &home->gameObject());
+    home->MiniGameIcon->setActive(false);
+    world.step();
+    home->OnMiniGameTestBtnClick();
+    EXPECT_TRUE(home->MiniGameIcon->activeSelf());
+    EXPECT_EQ(platform::Prefs::getInt(Theme_start::kMiniGameUserKey), 1);
+    home->OnMiniGameBtnClick();
+    EXPECT_TRUE(world.logged("the mini-game chooser is not shown"));
+    int opened = 0;
+    seams.MiniGameSelect_Open = [&opened] { ++opened; };
+    home->OnMiniGameBtnClick();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(Theme_startTest, TheSparklesHideUnderADimPanelAndComeBackWithIt) {
+    Theme_start* home = makeHome();
+    home->lizi = world.makeObject("Lizi", &home->gameObject());
+    home->liziPs = world.makeObject("LiziPs", &home->gameObject())->addComponent<platform::ParticleEffect>();
+    home->AdsLizi = world.makeObject("AdsLizi", &home->gameObject())->addComponent<platform::ParticleEffect>();
+    world.step();
+    core::ShareClass::zhepanlEvent.raise(true);
+    EXPECT_FALSE(home->lizi->activeSelf());
+    EXPECT_FALSE(home->AdsLizi->gameObject().activeSelf());
+    home->liziPs->stop(true);
+    core::ShareClass::zhepanlEvent.raise(false);
+    EXPECT_TRUE(home->lizi->activeSelf());
+    EXPECT_TRUE(home->AdsLizi->gameObject().activeSelf());
+    EXPECT_TRUE(home->liziPs->isEmitting());
+}
+
+TEST_F(Theme_startTest, ThePlayButtonShowsThePicturesOfTheCurrentLanguage) {
+    for (int language : {0, 1, 3})
+        for (const char* state : {"-0", "-1"}) {
+            const std::string name = "shouye-play" + std::to_string(language) + state;
+            auto sprite = std::make_shared<platform::Sprite>();
+            sprite->name = name;
+            core::MySprite::LangueSpritedir[name] = sprite;
+        }
+    Theme_start* home = makeHome();
+    auto* picture = home->playBtn->addComponent<platform::Image>();
+    home->playbtn = home->playBtn->addComponent<platform::Button>();
+    home->playbtn->setTargetGraphic(picture);
+    world.step();
+    EXPECT_EQ(picture->sprite()->name, "shouye-play0-0");
+    core::ShareClass::languageNow(3);
+    EXPECT_EQ(picture->sprite()->name, "shouye-play3-0");
+    EXPECT_EQ(home->playbtn->spriteState().pressedSprite->name, "shouye-play3-1");
+    EXPECT_EQ(home->playbtn->spriteState().disabledSprite->name, "shouye-play3-1");
+    home->playbtn->setInteractable(false);
+    EXPECT_EQ(picture->sprite()->name, "shouye-play3-1");
+}
+
+TEST_F(Theme_startTest, TheDailyEntriesStayHiddenUntilTheDailyChallengeRunsAndAWonDayGoesHome) {
+    platform::Prefs::setString(core::ShareClass::DAILYDATE, "2026-12-28");
+    Theme_start* home = makeHome();
+    home->dailybtnobj = world.makeObject("Daily", &home->gameObject());
+    world.step(3);
+    EXPECT_FALSE(home->dailybtnobj->activeSelf()) << "nothing switches the daily challenge on";
+
+    seams.DailySave_GetDayNow = [] { return 3; };
+    home->DailyPlayBtn();
+    world.step(2);
+    EXPECT_EQ(scene(), "Start2") << "all three of today's stars are won";
+    EXPECT_FALSE(core::ShareClass::isDayGame);
+}
+
+TEST_F(Theme_startTest, ADayStillToPlayEntersTheDailyBoardBehindTheCurtain) {
+    Theme_start* home = makeHome();
+    world.step(3);
+    seams.DailySave_GetDayNow = [] { return 2; };
+    home->DailyPlayBtn();
+    world.stepSeconds(1.6);
+    world.step(2);
+    EXPECT_EQ(scene(), "Game2");
+    EXPECT_TRUE(core::ShareClass::isDayGame);
 }
 
 } // namespace

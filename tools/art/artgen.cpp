@@ -1,7 +1,8 @@
 // Draws the game's pictures: the shared sprite sheets (the launch home's among them), one text
 // sheet and sprite list per language, the letter-wheel home's scene list, the key leaf's growth
 // list, the word tree's stages and the level-complete popup's pictures, one key picture per
-// letter the game shows, and the picture game's glyphs under their table names.
+// letter the game shows, the picture game's glyphs under their table names, and the letter-wheel
+// home's logo frames, buttons and opening box.
 // Usage: artgen <resources folder> <texts.tsv>
 
 #include "tools/art/ArtLetters.hpp"
@@ -1297,6 +1298,118 @@ SheetWriter homePanelSheet() {
     return s;
 }
 
+// ---- letter-wheel home --------------------------------------------------------------------------
+
+/// The letter-wheel home's logo: five letter tiles over the title ribbon.
+constexpr std::array<std::pair<const char*, std::uint32_t>, 5> kWheelLogoLetters{
+    {{"W", 0xE8553E}, {"O", 0xF59A23}, {"R", 0x5DBB46}, {"D", 0x3E9BE0}, {"S", 0xB066D8}}};
+/// The logo's frames: one hop per letter, then the tiles at rest twice (the logo never shows its
+/// list's last frame, so the rest it ends on is the one before).
+constexpr int kLogoFrames = int(kWheelLogoLetters.size()) + 2;
+/// The box's frames: closed, three shakes, bursting open, open.
+constexpr int kBoxFrames = 6;
+
+/// The logo with the letter `hop` lifted (any other value: all at rest). The tiles sit on a gentle
+/// arch, the outer ones lower.
+DrawFrame wheelLogo(const Font& font, int hop) {
+    return [&font, hop](cairo_t* cr, double w, double h) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, h * 0.56);
+        titleRibbon(cr, w, h * 0.42);
+        cairo_restore(cr);
+        const double r = w * 0.074;
+        for (int i = 0; i < int(kWheelLogoLetters.size()); ++i) {
+            const auto& [letter, rgb] = kWheelLogoLetters[std::size_t(i)];
+            const double offset = i - 2.0, lift = i == hop ? h * 0.1 : 0;
+            const double cx = w / 2 + offset * r * 2.35, cy = h * 0.42 + offset * offset * h * 0.03 - lift;
+            const Colour colour = Colour::hex(rgb);
+            raisedDisc(cr, cx, cy, i == hop ? r * 1.08 : r, colour);
+            font.draw(cr, letter, cx - r * 0.72, cy - r * 0.78, r * 1.44, r * 1.44, {Colour::hex(0xFFFFFF), colour.shade(-0.45), 5, 110});
+        }
+    };
+}
+
+/// The shine that crosses the resting logo: three white glints.
+void logoShine(cairo_t* cr, double w, double h) {
+    const std::tuple<double, double, double> glints[] = {{0.22, 0.22, 0.07}, {0.7, 0.16, 0.1}, {0.86, 0.5, 0.05}};
+    for (const auto& [x, y, size] : glints) {
+        sparklePath(cr, w * x, h * y, w * size, -kPi / 2);
+        radialFill(cr, w * x, h * y, w * size, Colour::hex(0xFFFFFF), Colour::hex(0xFFF4C0, 0.4));
+    }
+}
+
+/// A small crossword: one across word and two down words through it, on an orange button.
+void crossEntry(cairo_t* cr, double w, double h) {
+    button(kOrange, false)(cr, w, h);
+    const double cell = h * 0.27, left = w / 2 - 2.5 * cell, top = h / 2 - 1.5 * cell - 3;
+    auto square = [&](int column, int row) {
+        roundedRect(cr, left + column * cell + 2, top + row * cell + 2, cell - 4, cell - 4, 5);
+    };
+    for (int column = 0; column < 5; ++column) square(column, 1);
+    for (int row : {0, 2}) {
+        square(1, row);
+        square(3, row);
+    }
+    setColour(cr, Colour::hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+/// The word list's mark: lines of words, each behind its dot.
+void wordListMark(cairo_t* cr, double cx, double cy, double r) {
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, cx - r * 0.35, cy - r * 0.6 + i * r * 0.6);
+        cairo_line_to(cr, cx + r * 0.9, cy - r * 0.6 + i * r * 0.6);
+    }
+    whiteStroke(cr, r * 0.22);
+    for (int i = 0; i < 3; ++i) cairo_arc(cr, cx - r * 0.8, cy - r * 0.6 + i * r * 0.6, r * 0.14, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+/// The box of the home as it opens: the gift box, shaken, then thrown open over its rays.
+DrawFrame boxFrame(int i) {
+    return [i](cairo_t* cr, double w, double h) {
+        constexpr double kShake[] = {0, -0.12, 0.12, -0.07};
+        const bool open = i >= 4;
+        if (i == 4) rays(cr, w, h);
+        cairo_save(cr);
+        if (!open) {
+            cairo_translate(cr, w / 2, h - 6);
+            cairo_rotate(cr, kShake[i]);
+            cairo_translate(cr, -w / 2, -(h - 6));
+        }
+        giftBox(open)(cr, w, h);
+        cairo_restore(cr);
+    };
+}
+
+std::string logoFrame(int i) { return "logo-" + std::to_string(i); }
+std::string boxFrameName(int i) { return "box-" + std::to_string(i); }
+
+/// What the letter-wheel home shows beyond the shared sheets: the logo's frames and shine, the
+/// crossword button, the word-list button, the tree's glow and labels and the box's frames.
+SheetWriter wheelHomeSheet(const Fonts& fonts) {
+    SheetWriter s;
+    for (int i = 0; i < kLogoFrames; ++i) s.add(logoFrame(i), 600, 260, wheelLogo(fonts.latin, i));
+    s.add("logo-shine", 600, 260, logoShine);
+    s.add("entry-cross", 300, 110, crossEntry);
+    s.add("side-words", 180, 180, entrance(kBlue, wordListMark));
+    s.add("tree-glow", 300, 300, [](cairo_t* cr, double w, double h) {
+        cairo_arc(cr, w / 2, h / 2, w / 2, 0, 2 * kPi);
+        radialFill(cr, w / 2, h / 2, w / 2, Colour::hex(0xFFFBE0, 0.85), Colour::hex(0xFFE07A, 0));
+    });
+    s.add("tree-caption", 360, 96, plaque(kGreen.shade(-0.1)));
+    s.add("tree-progress", 240, 80, plaque(kBrown.shade(0.15)));
+    for (int i = 0; i < kBoxFrames; ++i) s.add(boxFrameName(i), 200, 200, boxFrame(i));
+    return s;
+}
+
+/// The entries of a list of frames of one sheet, named by `frame`.
+std::vector<std::pair<std::string, std::string>> frameList(const std::string& sheet, int count, std::string (*frame)(int)) {
+    std::vector<std::pair<std::string, std::string>> frames;
+    for (int i = 0; i < count; ++i) frames.emplace_back(sheet, frame(i));
+    return frames;
+}
+
 bool writeList(const std::filesystem::path& resources, const std::string& name,
                const std::vector<std::pair<std::string, std::string>>& sheetFrames) {
     nlohmann::json list = nlohmann::json::array();
@@ -1423,7 +1536,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
               curtainSheet().write(sprites, "curtain") &&
               homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
               finishSheet().write(sprites, "finish") && guideSheet().write(sprites, "guides") &&
-              pictureBoardSheet().write(sprites, "picture");
+              pictureBoardSheet().write(sprites, "picture") && wheelHomeSheet(fonts).write(sprites, "wheelhome");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);
         const SheetWriter writer = languageSheet(n, texts, fonts);
@@ -1439,6 +1552,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
                      {"keys", "wheel-ring"}, {"leaves", "tree"}, {"leaves", "leaf-green"}});
     ok &= writeList(resources, "KeyLeaf", vineList());
     ok &= writeList(resources, "shu", treeList());
+    ok &= writeList(resources, "logoAnim", frameList("wheelhome", kLogoFrames, logoFrame));
+    ok &= writeList(resources, "AnimationSprites", frameList("wheelhome", kBoxFrames, boxFrameName));
     ok &= writeKeys(resources, fonts);
     ok &= writeLanguagePictures(resources, texts, fonts);
     return ok ? 0 : 1;

@@ -89,6 +89,37 @@ TEST_F(WidgetTest, ButtonTintFollowsPointerState) {
     EXPECT_EQ(image->color(), Color{}); // the own colour is never touched
 }
 
+TEST_F(WidgetTest, ButtonSpriteSwapShowsTheStatesSpriteAndGivesTheImageItsOwnBack) {
+    GameObject* canvas = makeCanvas("Canvas");
+    GameObject* object = makeImage("Button", canvas, {0, 0}, {200, 100});
+    auto* button = object->addComponent<Button>();
+    auto* image = object->getComponent<Image>();
+    auto sprite = [](const char* name) {
+        auto made = std::make_shared<Sprite>();
+        made->name = name;
+        return made;
+    };
+    const SpriteRef own = sprite("own"), pressed = sprite("pressed"), disabled = sprite("disabled");
+    image->setSprite(own);
+    button->setTransition(Transition::SpriteSwap);
+    button->setSpriteState({nullptr, pressed, disabled});
+    world.step();
+    Input::injectPointerDown(0, screenAt({0, 0}));
+    world.step();
+    EXPECT_EQ(image->sprite(), pressed);
+    EXPECT_EQ(image->tint(), (Color{1, 1, 1, 1})) << "a sprite swap does not tint";
+    Input::injectPointerUp(0, screenAt({0, 0}));
+    world.step();
+    EXPECT_EQ(image->sprite(), own) << "no highlighted sprite: the own one";
+    button->setInteractable(false);
+    EXPECT_EQ(image->sprite(), disabled);
+    button->setInteractable(true);
+    EXPECT_EQ(image->sprite(), own);
+    button->setInteractable(false);
+    object->setActive(false);
+    EXPECT_EQ(image->sprite(), own) << "a hidden button leaves its image as it found it";
+}
+
 TEST_F(WidgetTest, ToggleGroupKeepsExactlyOneOn) {
     GameObject* canvas = makeCanvas("Canvas");
     auto* group = world.makeObject("Group", canvas)->addComponent<ToggleGroup>();
