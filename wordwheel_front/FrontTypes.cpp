@@ -3,6 +3,7 @@
 #include "core/TransitionCtrl.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/AD.hpp"
 #include "services/jiluActivetime.hpp"
 #include "wordwheel_front/CrossGame.hpp"
 #include "wordwheel_front/CrossPause.hpp"
@@ -37,6 +38,11 @@ void installFrontHooks() {
         return curtain && curtain->State() ? 1 : 0;
     };
     services::jiluActivetime::secondCounted().add(&CrossGame::LevelTime, [] { ++CrossGame::LevelTime; });
+    seams.AD_isADcovering = &services::AD::isADcovering;
+    seams.AD_pauseType = [] {
+        const services::AD* controller = services::AD::ad();
+        return controller ? controller->pauseType : 0;
+    };
 }
 
 } // namespace wordwheel_front
