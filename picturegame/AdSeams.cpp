@@ -7,6 +7,7 @@
 #include "picturegame/WacthAds.hpp"
 
 #include "core/GameCommon.hpp"
+#include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -32,13 +33,15 @@ bool pays(platform::GameObject& object, const std::string& source) {
     return true;
 }
 
-// The first kind found pays, in this order.
+// The first kind found pays, in this order; the sign-in calendar doubles its day without a report.
 bool payPanel(platform::GameObject& object) {
-    return pays<ShoppingPanel>(object, "shop") || pays<WacthAds>(object, "icon") || pays<SuccessPanel>(object, "levelpass");
+    return pays<ShoppingPanel>(object, "shop") || pays<WacthAds>(object, "icon") || pays<SuccessPanel>(object, "levelpass") ||
+           core::askSeam(PictureGameSeams::get().DailyPanel_DoubleDailyReward, false, object);
 }
 
 void closePanel(platform::GameObject& object) {
     if (SuccessPanel* panel = object.getComponent<SuccessPanel>()) panel->ChangeBtn();
+    core::callQuietly(PictureGameSeams::get().DailyPanel_CloseAds, object);
     if (ShoppingPanel* shop = ShoppingPanel::instance().get()) shop->ButtonUnact();
 }
 

@@ -28,6 +28,10 @@ struct PictureGameSeams {
     std::function<bool()> AdManager_exists;
     /// AdManager.RemoveBannerForever(): hides the banner and stores "Ad For Free" = 1; the ad facade installs it.
     std::function<void()> AdManager_RemoveBannerForever;
+    /// DailyPanel.DoubleDailyReward() of the sign-in calendar on that object, whose video paid; false when the object carries none. The calendar installs it.
+    std::function<bool(platform::GameObject& panel)> DailyPanel_DoubleDailyReward;
+    /// DailyPanel.CloseAds() of the sign-in calendar on that object, whose video closed (paid or not); the calendar installs it.
+    std::function<void(platform::GameObject& panel)> DailyPanel_CloseAds;
     /// FlurryMsg.OnRewardedAdPlayed(source): reports a video start (2 icon, 3 shop); the reporters install it.
     std::function<void(int source)> FlurryMsg_OnRewardedAdPlayed;
     /// FlurryMsg.OnRewardedAdTest(source): the test report of a video start; the reporters install it.
