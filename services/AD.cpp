@@ -210,7 +210,8 @@ void AD::onApplicationPause(bool paused) {
 void AD::returnToApp() {
     if (state().isADcovering || !onAndroid() || purchased()) return;
     if (pauseType == 0) {
-        if (std::exchange(state().isFirstFoucs, false)) return;
+        if (std::exchange(state().isFirstFoucs, false) || returnPending_) return;
+        returnPending_ = true;
         startRoutine(returnCheck());
         return;
     }
@@ -218,16 +219,21 @@ void AD::returnToApp() {
 }
 
 platform::Routine AD::returnCheck() {
-    if (!configclient) co_return;
+    if (!configclient) {
+        returnPending_ = false;
+        co_return;
+    }
     bool loaded = false;
     const std::function<void(bool)> answer = [&loaded](bool isLoaded) { loaded = isLoaded; };
     co_await configclient->IsInterstitialLoadedCo(kReturnPlacement, answer);
     if (loaded) startRoutine(cover());
+    else returnPending_ = false;
 }
 
 // No cover without a canvas to hold it, and no ad without its cover.
 platform::Routine AD::cover() {
     co_await platform::nextFrame();
+    returnPending_ = false;
     platform::GameObject* canvas = platform::GameObject::find("Canvas");
     if (!canvas || !ADcover) {
         Log::warning("AD: no \"Canvas\" or no cover template; the return-to-app interstitial is not shown");

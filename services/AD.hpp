@@ -145,6 +145,7 @@ private:
 
     bool started_ = false;      // init ran
     bool levelWaiting_ = false; // the board waits for the level-end interstitial
+    bool returnPending_ = false; // a return's check or cover is on its way (a second return adds none)
     int showNotices_ = 0;       // interstitial showing notices so far
 };
 

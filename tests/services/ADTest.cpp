@@ -147,6 +147,20 @@ TEST_F(ADTest, TheStartIsTheFirstReturnSoTheNextOneOffersTheAd) {
     EXPECT_EQ(interstitialShows(), std::vector<std::string>{"1"});
 }
 
+TEST_F(ADTest, TwoReturnsInARowBringOneCover) {
+    startAD();
+    leaveAndReturn();
+    leaveAndReturn();
+    run(0.1);
+    GameObject* canvas = GameObject::find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    int covers = 0;
+    for (int i = 0; i < canvas->childCount(); ++i) covers += canvas->child(i)->name() == "ADcover";
+    EXPECT_EQ(covers, 1);
+    run(AD::kCoverSeconds + 1);
+    EXPECT_EQ(interstitialShows(), std::vector<std::string>{"1"});
+}
+
 TEST_F(ADTest, ACoverThatNeverHearsItsAdLiftsAfterTenRealSeconds) {
     fake->setOutcome(FakeAdOutcome::NoCallbacks);
     startAD();
