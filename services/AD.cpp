@@ -187,16 +187,16 @@ platform::Routine AD::showNoticeWait(bool levelEnd) {
 platform::Routine AD::guangao() {
     if (onAndroid() && now() - LastInterad >= kInterstitialGap && strategyAllowsInterstitial()) {
         pauseType = 2;
+        // The board waits from the attempt on: the ad's notice may come before the show's answer.
+        levelWaiting_ = true;
         bool accepted = false;
         const std::function<void(bool)> answer = [&accepted](bool shown) { accepted = shown; };
         if (configclient) co_await configclient->ShowInterstitialCo(kLevelEndPlacement, answer);
-        loadflag = accepted;
+        loadflag = accepted && levelWaiting_;
         LastInterad = now();
-        if (accepted) {
-            levelWaiting_ = true;
-            startRoutine(showNoticeWait(true));
-            co_return;
-        }
+        if (!accepted) continueLevel();
+        else if (levelWaiting_) startRoutine(showNoticeWait(true));
+        co_return;
     }
     core::callSeam(seams().GameScene_startSuccesstor, "GameScene_startSuccesstor", "the board does not go on after its level");
 }

@@ -243,6 +243,19 @@ const LevelEndCase kLevelEndCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LevelEndTest, ::testing::ValuesIn(kLevelEndCases),
                          [](const ::testing::TestParamInfo<LevelEndCase>& param) { return std::string(param.param.name); });
 
+TEST_F(ADTest, AShowingNoticeBeforeTheShowsAnswerStillLetsTheBoardGoOnAtOnce) {
+    fake->setOutcome(FakeAdOutcome::NoCallbacks);
+    startAD();
+    controller->LastInterad = platform::Time::realtimeSinceStartup() - 30;
+    controller->startRoutine(controller->guangao());
+    client().interstitialProxy().onShow("fake", "inter");
+    run(0.2);
+    EXPECT_EQ(paid, std::vector<std::string>{"board goes on"});
+    run(AD::kShowNoticeWait + 1);
+    EXPECT_EQ(paid, std::vector<std::string>{"board goes on"});
+    EXPECT_FALSE(world.logged("never reported showing"));
+}
+
 TEST_F(ADTest, AfterALevelEndAdNoReturnOffersOneUntilAVideo) {
     startAD();
     controller->LastInterad = platform::Time::realtimeSinceStartup() - 30;
