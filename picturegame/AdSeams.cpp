@@ -8,6 +8,7 @@
 #include "picturegame/WacthAds.hpp"
 
 #include "core/GameCommon.hpp"
+#include "core/MissingService.hpp"
 #include "core/PictureSeams.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"

@@ -10,17 +10,21 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "rewards/AfterVideoWatchGetJieShi.hpp"
 #include "rewards/Daily.hpp"
 #include "rewards/Seams.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
 #include "rewards/WeekendQuest.hpp"
 #include "rewards/box7day.hpp"
 #include "rewards/brimletIcon.hpp"
+#include "rewards/jilijiangli.hpp"
 #include "rewards/jilitishi.hpp"
 #include "rewards/quitPanl.hpp"
 #include "rewards/shangcParent.hpp"
 #include "rewards/taskInformation.hpp"
+#include "services/AD.hpp"
 #include "services/AdManager.hpp"
+#include "services/Seams.hpp"
 #include "services/StasticsReporter.hpp"
 
 namespace rewards {
@@ -37,6 +41,28 @@ void scatterCoin(platform::GameObject& coin, float flight, platform::GameObject*
     anim->Scatter();
     anim->delay = flight;
     anim->target = target;
+}
+
+// The letter-wheel controller's videos, asked of the live controller (none: no video ready).
+void installVideoSeams() {
+    using services::AD;
+    seams().AD_Hascash = [](bool span) {
+        const AD* controller = AD::ad();
+        return controller && controller->Hascash(span);
+    };
+    seams().AD_cache = [] {
+        if (AD* controller = AD::ad()) controller->cache();
+    };
+    seams().AD_jili = [] {
+        if (AD* controller = AD::ad()) controller->jili();
+        else platform::Log::warning("AD: there is no letter-wheel ad controller; the video does not start");
+    };
+    seams().AD_OnPurchase = []() -> core::DelSendMsg* {
+        AD* controller = AD::ad();
+        return controller ? &controller->OnPurchase : nullptr;
+    };
+    services::seams().jilijiangli_Open = &jilijiangli::Open;
+    services::seams().AfterVideoWatchGetJieShi_Open = &AfterVideoWatchGetJieShi::Open;
 }
 
 } // namespace
@@ -70,6 +96,7 @@ void installRewardHooks() {
     seams().StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
     seams().AdManager_rewardedAdIsLoaded = &services::AdManager::liveRewardedAdIsLoaded;
     seams().StasticsReporter_reportDailyContinuousLogin = &services::StasticsReporter::reportDailyContinuousLogin;
+    installVideoSeams();
 }
 
 } // namespace rewards

@@ -1,13 +1,14 @@
 #include "services/AdManager.hpp"
 
 #include "services/FirstCopy.hpp"
+#include "services/MainThreadHandler.hpp"
 #include "services/Seams.hpp"
 #include "services/TestFlurry.hpp"
 
 #include "core/AdCounters.hpp"
 #include "core/GameCommon.hpp"
+#include "core/ShareClass.hpp"
 #include "platform/assets/Settings.hpp"
-#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
 
@@ -15,17 +16,6 @@
 
 namespace services {
 namespace {
-
-/// A listener handler of the SDK's thread that hands its work to the main thread, run while the
-/// facade lives; the posts keep the events' order.
-template <class Work>
-auto onMainThread(AdManager* facade, Work work) {
-    return [alive = platform::Ref<AdManager>(facade), work](const void*, const AdEventArgs&) {
-        platform::Engine::post([alive, work] {
-            if (AdManager* live = alive.get()) work(*live);
-        });
-    };
-}
 
 /// Runs the subscribed handler of an owner, if it still has one.
 void runHandler(std::map<const void*, std::function<void()>>& handlers, const void* owner) {
@@ -36,6 +26,12 @@ void runHandler(std::map<const void*, std::function<void()>>& handlers, const vo
     }
     const std::function<void()> handler = found->second; // a handler may unsubscribe itself
     handler();
+}
+
+// A full-screen ad the SDK took pauses the app; the return from it is no return to the app that
+// the letter-wheel controller would greet with an interstitial.
+void returnNeedsNoInterstitial() {
+    if (auto& setPauseType = core::ShareClass::hooks.setAdPauseType) setPauseType(1);
 }
 
 } // namespace
@@ -114,7 +110,8 @@ bool AdManager::startVideo() {
         platform::Log::info("AdManager: a rewarded video is running; another is not shown");
         return false;
     }
-    if (!rewardedAdIsLoaded() || !client()->ShowRewardAd()) return false;
+    if (!rewardedAdIsLoaded() || !client() || !client()->ShowRewardAd()) return false;
+    returnNeedsNoInterstitial();
     running_ = true;
     return true;
 }
@@ -133,7 +130,10 @@ void AdManager::ShowInterAd() {
         counters.innerAdCount.ChangeValue(1);
         return;
     }
-    if (interAdIsLoaded() && client()->ShowInterstitial(0)) counters.innerAdCount.ChangeValue(1);
+    if (interAdIsLoaded() && client()->ShowInterstitial(0)) {
+        returnNeedsNoInterstitial();
+        counters.innerAdCount.ChangeValue(1);
+    }
     // Sent even when nothing showed: the dashboards count the opportunities.
     TestFlurry::Report_AD("inter");
 }

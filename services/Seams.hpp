@@ -1,7 +1,8 @@
 #pragma once
 // What the services call of parts that come later: the A/B-test families that the letter-wheel
-// reporter's fan-outs and level-complete set reach, the picture family's quiz flag and ad panels, and the
-// letter-wheel coin counter the test input pays through. Each member is empty until its owner
+// reporter's fan-outs and level-complete set reach, the picture family's quiz flag and ad panels, the
+// letter-wheel coin counter the test input pays through, and the board, popups and definitions the
+// letter-wheel ad controller's videos pay through. Each member is empty until its owner
 // installs it; an empty report member sends nothing, so a fan-out runs the rest of its order
 // unchanged, and an empty coin counter is logged and pays nothing. Tests install fakes.
 
@@ -78,6 +79,16 @@ struct ServiceSeams {
     std::function<void(platform::GameObject& panel)> AdManager_closePanel;
     /// The picture screens' step when a rewarded video became available; the picture family installs it.
     std::function<void()> AdManager_videoLoaded;
+    /// GameScene.single.startSuccesstor(): the running board's level-end step (once a level); the board installs it.
+    std::function<void()> GameScene_startSuccesstor;
+    /// finishparent.Instance.nextfunc(): the open level-complete popup moves on, nothing when none is open; the popup installs it.
+    std::function<void()> finishparent_nextfunc;
+    /// jilijiangli.Open(): opens the free-coins claim popup, which pays the coins; the rewards install it.
+    std::function<void()> jilijiangli_Open;
+    /// DictionaryBuy.FreeBuy(): marks the pending word's definition bought without paying; the definition purchase installs it.
+    std::function<void()> DictionaryBuy_FreeBuy;
+    /// AfterVideoWatchGetJieShi.Open(): opens the definition-unlocked popup; the rewards install it.
+    std::function<void()> AfterVideoWatchGetJieShi_Open;
     /// GameData.isModeMultiEmoji: the multi-emoji quiz is the picture mode running; the picture-family bootstrap installs it.
     std::function<bool()> GameData_isModeMultiEmoji;
 };

@@ -1,5 +1,6 @@
 #include "services/ServicesModule.hpp"
 
+#include "services/AD.hpp"
 #include "services/AbTestReports.hpp"
 #include "services/AdChoices.hpp"
 #include "services/ADController.hpp"
@@ -55,10 +56,14 @@ void registerServiceTypes() {
     platform::registerType<AdHandler>("AdHandler");
     platform::registerType<ADController>("ADController");
     platform::registerType<AdManager>("AdManager");
+    platform::registerType<AD>("AD");
 }
 
 void installServiceHooks() {
     core::ShareClass::hooks.testLog = [](const std::string& line) { testEvent::Gaevent(line); };
+    core::ShareClass::hooks.setAdPauseType = [](int type) {
+        if (AD* controller = AD::ad()) controller->pauseType = type;
+    };
     seams().GameData_isModeMultiEmoji = [] { return core::GameData::isModeMultiEmoji; };
     core::pictureSeams().FlurryMsg_OnClickEnter = &FlurryMsg::OnClickEnter;
     core::pictureSeams().TestFlurry_Report_MiniGame_Click = &TestFlurry::Report_MiniGame_Click;

@@ -79,6 +79,8 @@ bool keyPoints(const std::string& letters, std::vector<Vec2>& points, std::strin
 }
 
 constexpr double kSolveTimeout = 15.0;
+// A video action waits out the rewarded video's countdown (the desktop network's 15 s) as well.
+constexpr double kVideoTimeout = kSolveTimeout + 20.0;
 
 bool parseCount(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -184,7 +186,8 @@ platform::Routine finishLevel(platform::ScriptRunner& r, const std::string& acti
         if (shown && shown->gameObject().activeInHierarchy() && core::tanchuang::nowPopup() != shown.get()) return true;
         return now && core::ShareClass::guan != level && keysAtRest();
     };
-    co_await platform::ScriptRunner::waitFor(std::move(movedOn), kSolveTimeout, held);
+    const bool video = action == "double" || action == "hintoff";
+    co_await platform::ScriptRunner::waitFor(std::move(movedOn), video ? kVideoTimeout : kSolveTimeout, held);
     if (!held) r.fail("after \"" + action + "\" the next level was not set up (" + boardState() + ")");
 }
 

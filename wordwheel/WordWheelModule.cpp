@@ -9,6 +9,7 @@
 #include "platform/ui/Screen.hpp"
 #include "services/AdManager.hpp"
 #include "services/FlurryMsg.hpp"
+#include "services/Seams.hpp"
 #include "services/StasticsReporter.hpp"
 #include "services/TestFlurry.hpp"
 #include "services/jiluActivetime.hpp"
@@ -99,6 +100,14 @@ void installAdSeams() {
     s.rewardListener_removeOnFinishWithReward = &services::AdManager::removeOnFinishWithReward;
     s.rewardListener_addOnDismiss = &services::AdManager::addOnDismiss;
     s.rewardListener_removeOnDismiss = &services::AdManager::removeOnDismiss;
+    // The letter-wheel controller's level-end interstitial and videos go on through the board and popup.
+    services::ServiceSeams& services = services::seams();
+    services.GameScene_startSuccesstor = [] {
+        if (GameScene* board = GameScene::single.get()) board->startSuccesstor();
+    };
+    services.finishparent_nextfunc = [] {
+        if (finishparent* popup = finishparent::Instance.get()) popup->nextfunc();
+    };
 }
 
 void installRewardSeams() {

@@ -3,6 +3,7 @@
 #include "core/TransitionCtrl.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/AD.hpp"
 #include "wordwheel_front/CrossPause.hpp"
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
@@ -56,6 +57,11 @@ void installFrontHooks() {
     };
     // A new language (or a restored progress) has other words: the next visit collects anew.
     core::ShareClass::changeEvent.add(&VocabularyCtrl::loadedLevelIndex, [] { VocabularyCtrl::ListClear(); });
+    seams.AD_isADcovering = &services::AD::isADcovering;
+    seams.AD_pauseType = [] {
+        const services::AD* controller = services::AD::ad();
+        return controller ? controller->pauseType : 0;
+    };
 }
 
 } // namespace wordwheel_front

@@ -96,7 +96,8 @@ struct FakeAdSdk::State {
         const auto it = channel->loaded.find(kind);
         return it != channel->loaded.end() && it->second;
     }
-    // A show: false when nothing is loaded or shows are refused; else the outcome's callbacks are due now.
+    // A show: false when nothing is loaded or shows are refused; else the outcome's callbacks are due
+    // now (an interstitial has no reward to call).
     bool show(const Channel& channel, const std::string& kind, std::vector<std::function<void()>> callbacks) {
         {
             std::lock_guard lock(mutex);
@@ -104,7 +105,8 @@ struct FakeAdSdk::State {
             if (it == channel->loaded.end() || !it->second || !showAccepted) return false;
             it->second = false;
         }
-        for (auto& callback : callbacks) schedule(channel, 0, std::move(callback));
+        for (auto& callback : callbacks)
+            if (callback) schedule(channel, 0, std::move(callback));
         return true;
     }
     // Runs the callback after the scripted delay, or never when none is scripted.

@@ -291,6 +291,13 @@ Routine expectLineCommand(ScriptRunner& r, const ScriptLine& line) {
         r.fail(path + " has no line " + JsonLines::quote(wanted) + "; it shows " + JsonLines::quote(label->text()));
 }
 
+// The player leaving the app (pause) and coming back (resume), as the phone reports them.
+Routine appPauseCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 0, 0, line.words[0].c_str())) co_return;
+    Engine::setPaused(line.words[0] == "app-pause");
+    co_await nextFrame();
+}
+
 Routine quitCommand(ScriptRunner& r, const ScriptLine&) {
     r.stopHere();
     co_return;
@@ -457,6 +464,8 @@ void addBuiltInScriptCommands() {
         {"expect-event", expectEventCommand},
         {"expect-no-event", expectNoEventCommand},
         {"expect-attributions", expectAttributionsCommand},
+        {"app-pause", appPauseCommand},
+        {"app-resume", appPauseCommand},
         {"quit", quitCommand},
     };
     for (const auto& [name, command] : builtIns)
