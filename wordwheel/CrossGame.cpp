@@ -10,6 +10,7 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "services/AD.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/Generalfunction.hpp"
@@ -319,8 +320,9 @@ void CrossGame::success(bool skip) {
         ++ShareClass::Pack;
     }
     if (skip) return;
-    if (seam::AdManager_interAdIsLoaded()) seam::AdManager_ShowInterAd();
-    startSuccesstor();
+    // The level-end interstitial comes first; it goes on to the level-complete popup when done.
+    if (services::AD* ad = services::AD::ad()) ad->startRoutine(ad->guangao());
+    else startSuccesstor();
 }
 
 void CrossGame::skiplevel() { skipToNextLevel_(); }

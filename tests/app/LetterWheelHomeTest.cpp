@@ -98,7 +98,7 @@ TEST_F(LetterWheelHomeTest, TheWordListButtonLeadsToTheWordList) {
     object("Canvas/Words")->getComponent<platform::Button>()->press();
     world.stepSeconds(1.6);
     world.step(2);
-    EXPECT_TRUE(world.logged("\"Vocabulary\"")) << "the word list is another screen's; its scene is asked for by name";
+    EXPECT_EQ(SceneManager::activeScene().name(), "Vocabulary");
 }
 
 } // namespace
