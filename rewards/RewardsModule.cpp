@@ -88,6 +88,12 @@ void installRewardHooks() {
     core::celueSeams().shangcParent_SpecialOfferTotalTime = [](int seconds) { shangcParent::SpecialOfferTotalTime() = seconds; };
     seams().NewCelue_questActive = [] { return core::NewCelue::single && core::NewCelue::single->questActive(); };
     seams().chelue_dayanz = [] { return core::chelue::dayanz(); };
+    seams().NewCelue_ToSpecialCoin = [] {
+        core::NewCelue* celue = core::NewCelue::single;
+        if (!celue) return std::pair{0, 0};
+        const int limit = celue->ToSpecialCoin();
+        return std::pair{limit, celue->specialTime};
+    };
     seams().chelue_freetime = [] { return core::chelue::freetime; };
     core::NewCelue::installPolicySeams();
     core::counterSeams().Theme_CoinAnim_Scatter = &scatterCoin;

@@ -29,6 +29,8 @@ struct RewardsSeams {
     std::function<void(const std::string& name)> PreLoading_GlobalandTimeAdd;
     /// NewCelue.questActive(): quests are on for this user (bucket below Quest_enable); the strategy interpreter installs it.
     std::function<bool()> NewCelue_questActive;
+    /// NewCelue.ToSpecialCoin() with specialTime: the special offer's coin limit and its short window in seconds; the strategy interpreter installs it.
+    std::function<std::pair<int, int>()> NewCelue_ToSpecialCoin;
     /// chelue.dayanz(): whole days since the stored install date; the strategy interpreter installs it.
     std::function<int()> chelue_dayanz;
     /// chelue.freetime: minutes between two free-coins videos; the strategy interpreter installs it.
