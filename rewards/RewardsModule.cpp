@@ -13,6 +13,7 @@
 #include "rewards/AfterVideoWatchGetJieShi.hpp"
 #include "rewards/Daily.hpp"
 #include "rewards/Seams.hpp"
+#include "rewards/Special.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
 #include "rewards/WeekendQuest.hpp"
 #include "rewards/box7day.hpp"
@@ -73,6 +74,7 @@ void registerRewardTypes() {
     platform::registerType<quitPanl, core::tanchuang>("quitPanl");
     platform::registerType<box7day>("box7day");
     platform::registerType<brimletIcon>("brimletIcon");
+    platform::registerType<Special>("Special");
     platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
 }
 
@@ -84,6 +86,9 @@ void installRewardHooks() {
         core::tanchuang::closeAction(popup, delay, std::move(callback));
     };
     seams().PreLoading_GlobalandTimeAdd = [](const std::string& name) { core::PreLoading::instance()->GlobalandTimeAdd(name); };
+    seams().PreLoading_GlobalandTimeRemove = [](const std::string& name) {
+        core::PreLoading::instance()->GlobalandTimeRemove(name);
+    };
     core::ShareClass::hooks.refreshQuestsAfterRestore = [] { taskInformation::instance().ReFreshForFB(); };
     core::celueSeams().shangcParent_SpecialOfferTotalTime = [](int seconds) { shangcParent::SpecialOfferTotalTime() = seconds; };
     seams().NewCelue_questActive = [] { return core::NewCelue::single && core::NewCelue::single->questActive(); };

@@ -27,6 +27,10 @@ struct RewardsSeams {
     std::function<void(platform::GameObject& popup, float delay, std::function<void()> callback)> tanchuang_backAction;
     /// PreLoading.GlobalandTimeAdd(name): queues a template for preloading, kept across scenes (once per name); the template loader installs it.
     std::function<void(const std::string& name)> PreLoading_GlobalandTimeAdd;
+    /// PreLoading.GlobalandTimeRemove(name): forgets a template kept across scenes, and its cache entry; the template loader installs it.
+    std::function<void(const std::string& name)> PreLoading_GlobalandTimeRemove;
+    /// Spesale.open(flag): opens the special-offer popup (flag true: from the offer button); the paid offer popups install it.
+    std::function<void(bool flag)> Spesale_open;
     /// NewCelue.questActive(): quests are on for this user (bucket below Quest_enable); the strategy interpreter installs it.
     std::function<bool()> NewCelue_questActive;
     /// NewCelue.ToSpecialCoin() with specialTime: the special offer's coin limit and its short window in seconds; the strategy interpreter installs it.
