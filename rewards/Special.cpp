@@ -3,6 +3,8 @@
 #include "core/CounterSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "core/chelue.hpp"
+#include "platform/formats/DateFormat.hpp"
+#include "platform/formats/DateTime.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "rewards/Seams.hpp"
@@ -68,7 +70,8 @@ void Special::onApplicationPause(bool paused) {
 
 void Special::isSpecial() {
     const bool firstCheck = !platform::Prefs::hasKey(shangcParent::kShortEndKey);
-    if (firstCheck) platform::Prefs::setString(shangcParent::kShortEndKey, platform::DateTime::now().toString("yyyy-MM-dd HH:mm:ss"));
+    if (firstCheck)
+        platform::Prefs::setString(shangcParent::kShortEndKey, platform::DateFormat::sortable().format(platform::DateTime::now()));
     time = shangcParent::timeSecond();
     bool started = false;
     if (time == 0) {
@@ -99,7 +102,7 @@ platform::Routine Special::countdown() {
     if (platform::Text* text = timeText.get()) text->setText("");
     pausePulse();
     timerunflag = false;
-    callQuietly(seams().PreLoading_GlobalandTimeRemove, keptTemplate_.empty() ? offerTemplate() : keptTemplate_);
+    callQuietly(seams().PreLoading_GlobalandTimeRemove, keptTemplate_);
     gameObject().setActive(false);
 }
 

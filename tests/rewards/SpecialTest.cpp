@@ -80,13 +80,18 @@ TEST_F(SpecialTest, AResumeRecomputesTheTimeLeftFromTheStoredStart) {
     EXPECT_EQ(text(), "39:59") << "one countdown only";
 }
 
-TEST_F(SpecialTest, NoWindowHidesTheButtonAndStoresOnlyTheShortWindowMark) {
+TEST_F(SpecialTest, OnTheFirstDayTheButtonShowsFromFourFinishedLevels) {
     seams().chelue_dayanz = [] { return 0; };
     Prefs::setInt(core::ShareClass::FINISHNUM(), 3);
     place();
     EXPECT_FALSE(shown());
-    EXPECT_EQ(Prefs::getString("spetime"), "2024-03-09 12:00:00");
+    EXPECT_EQ(Prefs::getString("spetime"), "2024-03-09 12:00:00") << "only the short window's mark is stored";
     EXPECT_FALSE(Prefs::hasKey("sctime"));
+    Prefs::setInt(core::ShareClass::FINISHNUM(), 4);
+    place();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), "01:00:00");
+    EXPECT_EQ(Prefs::getString("sctime"), "2024-03-09 12:00:00");
 }
 
 TEST_F(SpecialTest, AWindowOfLengthZeroShowsTheButtonWithoutText) {
