@@ -38,8 +38,8 @@ void registerMiniGameTypes() {
     platform::registerType<MiniGameCtrl>("MiniGameCtrl");
     platform::registerType<MiniGameSelectItem>("MiniGameSelectItem");
     platform::registerType<MiniGameEnter>("MiniGameEnter");
-    platform::registerType<MiniContinue>("MiniContinue");
-    platform::registerType<MiniFinish>("MiniFinish");
+    platform::registerType<MiniContinue, core::tanchuang>("MiniContinue");
+    platform::registerType<MiniFinish, core::tanchuang>("MiniFinish");
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
     platform::registerType<ShowField>("ShowField");
     platform::registerType<emojiPrefs>("emojiPrefs");
@@ -62,12 +62,6 @@ void installMiniGameHooks() {
     core::pictureSeams().EmojigameCtrl_isWin = [] {
         const EmojigameCtrl* board = EmojigameCtrl::single();
         return board && board->isWin;
-    };
-    seams.tanchuang_backAction = [](platform::Component& popup, float delay) {
-        platform::Ref<platform::Component> held(&popup);
-        core::tanchuang::closeAction(popup.gameObject(), delay, [held] {
-            if (held) held->invoke("callback", 0);
-        });
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
-#include "platform/engine/Component.hpp"
 #include "platform/engine/Statics.hpp"
 
 #include <type_traits>
@@ -53,15 +52,6 @@ void rewardListener_addOnFinishWithReward(const void* owner, std::function<void(
 
 void rewardListener_removeOnFinishWithReward(const void* owner) {
     if (auto& remove = MiniGameSeams::get().rewardListener_removeOnFinishWithReward) remove(owner);
-}
-
-void tanchuang_backAction(platform::Component& popup, float delay) {
-    if (auto& close = MiniGameSeams::get().tanchuang_backAction) {
-        close(popup, delay);
-        return;
-    }
-    core::reportMissingService("tanchuang_backAction", "popups close without their scale-out");
-    popup.invoke("callback", delay);
 }
 
 platform::SpriteRef WebPResources_GetEmoji(const std::string& name) {
