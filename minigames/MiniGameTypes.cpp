@@ -10,6 +10,7 @@
 #include "minigames/MiniFinish.hpp"
 #include "minigames/MiniGameCtrl.hpp"
 #include "minigames/MiniGameEnter.hpp"
+#include "minigames/MiniGamePause.hpp"
 #include "minigames/MiniGameSelectItem.hpp"
 #include "minigames/Seams.hpp"
 #include "minigames/ShowField.hpp"
@@ -40,6 +41,7 @@ void registerMiniGameTypes() {
     platform::registerType<MiniGameEnter>("MiniGameEnter");
     platform::registerType<MiniContinue, core::tanchuang>("MiniContinue");
     platform::registerType<MiniFinish, core::tanchuang>("MiniFinish");
+    platform::registerType<MiniGamePause, core::tanchuang>("MiniGamePause");
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
     platform::registerType<ShowField>("ShowField");
     platform::registerType<emojiPrefs>("emojiPrefs");

@@ -6,6 +6,7 @@
 #include "MiniGamesTest.hpp"
 #include "core/tanchuang.hpp"
 #include "minigames/MiniFinish.hpp"
+#include "minigames/MiniGamePause.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Template.hpp"
 #include "platform/ui/Button.hpp"
@@ -204,6 +205,19 @@ TEST_F(ShippedMiniPopupsTest, GivingUpShowsTheResultWhoseCollectPaysAndLeaves) {
     EXPECT_EQ(coins(), 3);
     world.stepSeconds(2.6);
     EXPECT_THAT(scenes, ElementsAre("Start"));
+}
+
+TEST_F(ShippedMiniPopupsTest, ThePauseSwitchesAndCloseAreWired) {
+    MiniGamePause::Open();
+    world.stepSeconds(1);
+    ASSERT_NE(dynamic_cast<MiniGamePause*>(core::tanchuang::nowPopup()), nullptr);
+    press("Sound");
+    press("Music");
+    EXPECT_EQ(platform::Prefs::getInt("Sound"), 1);
+    EXPECT_EQ(platform::Prefs::getInt("Music"), 1);
+    press("Continue");
+    world.stepSeconds(0.5);
+    EXPECT_FALSE(core::ShareClass::zhepanlShown());
 }
 
 } // namespace
