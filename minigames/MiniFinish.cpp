@@ -124,10 +124,7 @@ void MiniFinish::tyback() {
     Close();
 }
 
-void MiniFinish::Close() {
-    seam::PlaySound_playsound(0);
-    backAction(gameObject(), 0);
-}
+void MiniFinish::Close() { backAction(gameObject(), 0); }
 
 void MiniFinish::callback() { core::ShareClass::zhepanlset(false); }
 

@@ -73,7 +73,7 @@ public:
     void OnReward();
     /// The back key, once: pays the plain coins and leaves at once.
     void tyback() override;
-    /// Click sound, then the popup's scale-out.
+    /// The popup's scale-out (the back key has clicked already).
     void Close();
     /// Leaves for the launch home behind the strip curtain.
     void CutTo();

@@ -234,6 +234,7 @@ TEST_F(MiniFinishTest, TheBackKeyClosesThePopupAndHidesTheDimPanel) {
     showResult(makeGame(MiniGameType::Swipe, 50));
     ASSERT_TRUE(core::tanchuang::routeBackKey());
     endTheClose();
+    EXPECT_THAT(sounds, ElementsAre(3, 0)) << "the result's sound, then one click";
     EXPECT_FALSE(core::ShareClass::zhepanlShown());
     EXPECT_EQ(core::tanchuang::nowPopup(), nullptr);
     EXPECT_FALSE(core::tanchuang::routeBackKey()) << "with no popup the screen handles the key";
