@@ -26,6 +26,15 @@ using platform::Log;
 using platform::Prefs;
 using platform::Unicode;
 
+/// Blinks a restored slot of a full board once the start animations have shown it: green when
+/// the board is right, red when it is wrong, as if its last letter had just been typed.
+platform::Routine blinkWhenShown(platform::Ref<Letter> tile, bool right) {
+    while (tile && !tile->gameObject().activeInHierarchy()) co_await platform::nextFrame();
+    if (!tile) co_return;
+    if (right) tile->GreenBling();
+    else tile->RedBling();
+}
+
 /// The reader's limits, tight for a board of at most 64 slots.
 platform::NrbfLimits saveLimits() {
     platform::NrbfLimits limits;
@@ -258,6 +267,13 @@ void EmojiBoardSave::LoadValue(GameControl& control, const Save& save) {
         tile->gameObject().setName("value" + std::to_string(slot));
         tile->InitLetter(char32_t(save.values[j]));
     }
+    if (save.count == control.leng) blinkFullBoard(control, save);
+}
+
+void EmojiBoardSave::blinkFullBoard(GameControl& control, const Save& save) {
+    const bool right = std::all_of(save.flag.begin(), save.flag.end(), [](bool isRight) { return isRight; });
+    for (const platform::Ref<Letter>& tile : control.valuebtn)
+        if (tile) control.startRoutine(blinkWhenShown(tile, right));
 }
 
 } // namespace picturegame

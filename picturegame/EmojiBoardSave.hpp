@@ -54,6 +54,7 @@ private:
     static void LoadPanel(GameControl& control, const Save& save);
     static void LoadKeys(GameControl& control, const Save& save);
     static void LoadValue(GameControl& control, const Save& save);
+    static void blinkFullBoard(GameControl& control, const Save& save);
 };
 
 } // namespace picturegame

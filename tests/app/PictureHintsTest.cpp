@@ -270,6 +270,30 @@ TEST_F(PictureHintsTest, ABoardLeftThroughHomeComesBackWithItsHintsUsed) {
     EXPECT_FALSE(saved()) << "a won board clears its save";
 }
 
+TEST_F(PictureHintsTest, AFullWrongBoardComesBackBlinkingRed) {
+    open("CAB", kCab, kTutorialOver, 100);
+    type("CAD");
+    ASSERT_FALSE(control().isWin());
+    control().BackToHome();
+    world.stepSeconds(1);
+    platform::SceneManager::load(GameControl::kMainScene);
+    Letter* last = nullptr;
+    for (int frame = 0; frame < 600 && !(last && last->gameObject().activeInHierarchy()); ++frame) {
+        world.step(1);
+        last = control().valuebtn.size() == 3 ? control().valuebtn[2].get() : nullptr;
+    }
+    ASSERT_TRUE(last && last->gameObject().activeInHierarchy());
+    world.stepSeconds(0.1);
+    EXPECT_FALSE(last->interact) << "a slot of the restored wrong board blinks red as it did when typed";
+    world.stepSeconds(1);
+    EXPECT_EQ(slots(), "CAD");
+    ASSERT_TRUE(last->interact) << "after the blink the wrong letter can be taken back";
+    last->OnClick();
+    world.stepSeconds(0.6);
+    type("B");
+    EXPECT_TRUE(control().isWin());
+}
+
 TEST_F(PictureHintsTest, LettersTypedWithoutLeavingWriteNoSave) {
     open("CAB", kCab, kTutorialOver, 100);
     type("CA");

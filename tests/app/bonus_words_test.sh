@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Bonus words on the newest levels of a fresh English install, in three runs. The first finds
 # three on level 2, sees them listed and solves the level; the second finds two more on level 3,
-# collects the first stage's 5 coins and quits half a second later; the third finds ten more over
-# levels 3 to 5, doubles the second stage's 10 coins (the desktop is the development host, so
-# the double is paid at once) and quits half a second later too. The star words are kept off so
+# collects the first stage's 5 coins and quits half a second later; the third signs in on the
+# picture game's calendar (25 coins), has a picture video refused, then finds ten more bonus words
+# over levels 3 to 5, doubles the second stage's 10 coins with a watched video, which pays the
+# bonus panel alone, and quits half a second later too. The star words are kept off so
 # that the bonus coins are all the coins there are.
 #   bonus_words_test.sh GAME SCRIPT_FOLDER
 set -euo pipefail
@@ -26,6 +27,6 @@ run bonus_collect.script
 expect "Total Coin" 5
 expect BounsRewardStage 1
 run bonus_double.script
-expect "Total Coin" 25
+expect "Total Coin" 50
 expect BounsCollectedNum 15
 expect BounsRewardStage 2
