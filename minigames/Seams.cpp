@@ -60,6 +60,12 @@ platform::SpriteRef WebPResources_GetEmoji(const std::string& name) {
     return nullptr;
 }
 
+std::string Generalfunction_readZipTxt(const std::string& path) {
+    if (auto& read = MiniGameSeams::get().Generalfunction_readZipTxt) return read(path);
+    core::reportMissingService("Generalfunction_readZipTxt", "the zipped text \"" + path + "\" reads empty");
+    return {};
+}
+
 void FlurryMsg_isMiniGame(bool on) { report(MiniGameSeams::get().FlurryMsg_isMiniGame, on); }
 void FlurryMsg_ReportEnterTimes(int game) { report(MiniGameSeams::get().FlurryMsg_ReportEnterTimes, game); }
 void FlurryMsg_OnSelectMode(const std::string& mode) { report(MiniGameSeams::get().FlurryMsg_OnSelectMode, mode); }

@@ -37,6 +37,8 @@ struct MiniGameSeams {
     std::function<void(const std::string& button)> TestFlurry_Report_MiniGame_Click;
     /// The emoji image of a name (`GetEmoji` of `WebPResources`); the picture family installs it.
     std::function<platform::SpriteRef(const std::string& name)> WebPResources_GetEmoji;
+    /// The text of a zipped text resource, empty when it cannot be read (`readZipTxt` of `Generalfunction`); the letter-wheel game installs it.
+    std::function<std::string(const std::string& path)> Generalfunction_readZipTxt;
 
     /// The seams in use.
     static MiniGameSeams& get();
@@ -69,6 +71,8 @@ void FlurryMsg_ReportMiniJili(const std::string& source);
 void TestFlurry_Report_MiniGame_Click(const std::string& button);
 /// The emoji image of a name; null without the picture family's loader (logged once).
 platform::SpriteRef WebPResources_GetEmoji(const std::string& name);
+/// The text of a zipped text resource; empty without the letter-wheel game's reader (logged once).
+std::string Generalfunction_readZipTxt(const std::string& path);
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 /// Writes a line of the test-mode event log through the shared state's hook.
