@@ -1,7 +1,6 @@
 #include "minigames/MiniFinish.hpp"
 
 #include "core/ShareClass.hpp"
-#include "core/Wallet.hpp"
 #include "core/scjinbi.hpp"
 #include "minigames/RewardedPopup.hpp"
 #include "minigames/Seams.hpp"
@@ -17,8 +16,8 @@ namespace minigames {
 namespace {
 
 constexpr std::size_t kDefaultGroup = 0, kVideoGroup = 1, kNoCoinGroup = 2;
-/// The pulse of the coin text when the video paid: down to this scale and back.
-constexpr float kPulseScale = 0.2f, kPulseHalf = 0.35f;
+/// The pulse of the coin text when the video paid: down to this scale and back, in all this long.
+constexpr float kPulseScale = 0.2f, kPulseSeconds = 0.7f;
 /// Seconds between the payment and the way home.
 constexpr float kLeaveDelay = 2.5f;
 
@@ -55,7 +54,15 @@ int MiniFinish::score() {
     return game ? game->score : 0;
 }
 
-void MiniFinish::onEnable() { RewardedPopup::listen(*this, [this] { OnReward(); }); }
+void MiniFinish::Open(MiniGameCtrl* game) {
+    CreatPopupForName(kTemplate, 0, true);
+    SetMGC(game);
+}
+
+void MiniFinish::onEnable() {
+    nowPopup(this);
+    reward_.listen(*this, [this] { OnReward(); });
+}
 
 void MiniFinish::start() {
     const MiniGameCtrl* game = MGC();
@@ -86,6 +93,41 @@ void MiniFinish::showGroup(std::size_t index, bool shown) {
     group->setActive(shown);
 }
 
+bool MiniFinish::collect() {
+    if (isCollected) {
+        platform::Log::info("result popup: the coins are already paid; nothing more");
+        return false;
+    }
+    isCollected = true;
+    return true;
+}
+
+void MiniFinish::payPlain() {
+    seam::PlaySound_playsound(0);
+    if (const int coins = plainCoins(score()); coins > 0) core::scjinbi::scatterGain(coins, CoinRt.get(), 0);
+}
+
+void MiniFinish::OnCollectBtnClick() {
+    if (!collect()) return;
+    payPlain();
+    invoke("CutTo", kLeaveDelay);
+}
+
+void MiniFinish::OnNoCoinBtnClick() {
+    if (collect()) CutTo();
+}
+
+void MiniFinish::tyback() {
+    if (!collect()) return;
+    payPlain();
+    CutTo();
+    Close();
+}
+
+void MiniFinish::Close() { backAction(gameObject(), 0); }
+
+void MiniFinish::callback() { core::ShareClass::zhepanlset(false); }
+
 void MiniFinish::OnRewardBtnClick() {
     if (isCollected) return;
     seam::PlaySound_playsound(0);
@@ -93,37 +135,28 @@ void MiniFinish::OnRewardBtnClick() {
     core::ShareClass::RewardType = core::RewardType::MiniGame;
     seam::FlurryMsg_ReportMiniJili("double");
     RewardedPopup::stopButton(RewardBtn.get(), 1);
-    RewardedPopup::watch(*this);
+    reward_.watch(*this);
 }
 
 void MiniFinish::OnReward() {
-    // The popup pays once: a reward after collecting (or a second report) pays nothing more.
-    if (isCollected) {
-        platform::Log::warning("result popup: the coins are already paid; the reward is ignored");
-        return;
-    }
-    isCollected = true;
-    pendingCoins_ = doubledCoins(score());
+    if (!collect()) return;
+    // Stored now, so that leaving mid-pulse loses nothing; the coins fly once the pulse is over.
+    const int coins = doubledCoins(score());
+    if (coins > 0) core::scjinbi::scatterGain(coins, CoinRt.get(), kPulseSeconds);
+    pulseCoinText(coins);
+    invoke("CutTo", kPulseSeconds + kLeaveDelay);
+}
+
+void MiniFinish::pulseCoinText(int coins) {
     platform::Text* text = CoinText.get();
-    if (!text) {
-        payDoubled();
-        return;
-    }
-    const std::string shown = coinText(pendingCoins_);
+    if (!text) return;
+    const std::string shown = coinText(coins);
     const platform::Ref<MiniFinish> self(this);
-    platform::Tweens::scale(text->gameObject(), kPulseScale, kPulseHalf)
+    platform::Tweens::scale(text->gameObject(), kPulseScale, kPulseSeconds / 2)
         ->setLoops(2, platform::LoopType::Yoyo)
         .onStepComplete([self, shown] {
             if (self) setText(self->CoinText, shown);
-        })
-        .onComplete([self] {
-            if (self) self->payDoubled();
         });
-}
-
-void MiniFinish::payDoubled() {
-    if (const int coins = std::exchange(pendingCoins_, 0); coins > 0) core::scjinbi::scatterGain(coins, CoinRt.get(), 0);
-    invoke("CutTo", kLeaveDelay);
 }
 
 void MiniFinish::CutTo() {
@@ -131,11 +164,7 @@ void MiniFinish::CutTo() {
     seam::CutAnim_LoadScene("Start", 0);
 }
 
-void MiniFinish::onDestroy() {
-    RewardedPopup::stopListening(*this);
-    // Going away mid-pulse (the coin text destroyed with it) must not lose the doubled coins.
-    if (const int coins = std::exchange(pendingCoins_, 0); coins > 0) core::Wallet::gain(coins);
-}
+void MiniFinish::onDestroy() { RewardedPopup::stopListening(*this); }
 
 void MiniFinish::bind(platform::TypeBuilder<MiniFinish>& b) {
     b.field("ScoreText", &MiniFinish::ScoreText)
@@ -146,7 +175,11 @@ void MiniFinish::bind(platform::TypeBuilder<MiniFinish>& b) {
         .field("CoinRt", &MiniFinish::CoinRt)
         .field("BtnGo", &MiniFinish::BtnGo)
         .field("RewardBtn", &MiniFinish::RewardBtn)
+        .method("OnCollectBtnClick", &MiniFinish::OnCollectBtnClick)
         .method("OnRewardBtnClick", &MiniFinish::OnRewardBtnClick)
+        .method("OnNoCoinBtnClick", &MiniFinish::OnNoCoinBtnClick)
+        .method("Close", &MiniFinish::Close)
+        .method("callback", &MiniFinish::callback)
         .method("CutTo", &MiniFinish::CutTo);
 }
 

@@ -10,6 +10,7 @@
 #include "minigames/MiniFinish.hpp"
 #include "minigames/MiniGameCtrl.hpp"
 #include "minigames/MiniGameEnter.hpp"
+#include "minigames/MiniGamePause.hpp"
 #include "minigames/MiniGameSelectItem.hpp"
 #include "minigames/Seams.hpp"
 #include "minigames/ShowField.hpp"
@@ -38,8 +39,9 @@ void registerMiniGameTypes() {
     platform::registerType<MiniGameCtrl>("MiniGameCtrl");
     platform::registerType<MiniGameSelectItem>("MiniGameSelectItem");
     platform::registerType<MiniGameEnter>("MiniGameEnter");
-    platform::registerType<MiniContinue>("MiniContinue");
-    platform::registerType<MiniFinish>("MiniFinish");
+    platform::registerType<MiniContinue, core::tanchuang>("MiniContinue");
+    platform::registerType<MiniFinish, core::tanchuang>("MiniFinish");
+    platform::registerType<MiniGamePause, core::tanchuang>("MiniGamePause");
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
     platform::registerType<ShowField>("ShowField");
     platform::registerType<emojiPrefs>("emojiPrefs");
@@ -62,12 +64,6 @@ void installMiniGameHooks() {
     core::pictureSeams().EmojigameCtrl_isWin = [] {
         const EmojigameCtrl* board = EmojigameCtrl::single();
         return board && board->isWin;
-    };
-    seams.tanchuang_backAction = [](platform::Component& popup, float delay) {
-        platform::Ref<platform::Component> held(&popup);
-        core::tanchuang::closeAction(popup.gameObject(), delay, [held] {
-            if (held) held->invoke("callback", 0);
-        });
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
-#include "platform/engine/Component.hpp"
 #include "platform/engine/Statics.hpp"
 
 #include <type_traits>
@@ -55,19 +54,16 @@ void rewardListener_removeOnFinishWithReward(const void* owner) {
     if (auto& remove = MiniGameSeams::get().rewardListener_removeOnFinishWithReward) remove(owner);
 }
 
-void tanchuang_backAction(platform::Component& popup, float delay) {
-    if (auto& close = MiniGameSeams::get().tanchuang_backAction) {
-        close(popup, delay);
-        return;
-    }
-    core::reportMissingService("tanchuang_backAction", "popups close without their scale-out");
-    popup.invoke("callback", delay);
-}
-
 platform::SpriteRef WebPResources_GetEmoji(const std::string& name) {
     if (auto& load = MiniGameSeams::get().WebPResources_GetEmoji) return load(name);
     core::reportMissingService("WebPResources_GetEmoji", "the emoji \"" + name + "\" shows empty");
     return nullptr;
+}
+
+std::string Generalfunction_readZipTxt(const std::string& path) {
+    if (auto& read = MiniGameSeams::get().Generalfunction_readZipTxt) return read(path);
+    core::reportMissingService("Generalfunction_readZipTxt", "the zipped text \"" + path + "\" reads empty");
+    return {};
 }
 
 void FlurryMsg_isMiniGame(bool on) { report(MiniGameSeams::get().FlurryMsg_isMiniGame, on); }

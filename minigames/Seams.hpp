@@ -1,18 +1,13 @@
 #pragma once
 // What the mini-games ask of parts of the game that come later: the strip curtain, the picture
-// family's ad facade and its rewarded listener, the popup framework's close animation and the
-// mini-game reporters. Each owner installs its seam when it is
-// built; tests install fakes. Until then every call gives its safe fallback through the seam::
+// family's ad facade and its rewarded listener, and the mini-game reporters. Each owner installs
+// its seam when it is built; tests install fakes. Until then every call gives its safe fallback through the seam::
 // calls below, and a player-visible action that is dropped is logged once.
 
 #include "platform/ui/Sprite.hpp"
 
 #include <functional>
 #include <string>
-
-namespace platform {
-class Component;
-} // namespace platform
 
 namespace minigames {
 
@@ -30,8 +25,6 @@ struct MiniGameSeams {
     std::function<void(const void* owner, std::function<void()> handler)> rewardListener_addOnFinishWithReward;
     /// Removes an owner's handlers from `OnFinishWithReward`, returning once none runs; the ad services install it when built.
     std::function<void(const void* owner)> rewardListener_removeOnFinishWithReward;
-    /// Closes a popup with the 0.3 s scale-out after a delay, then calls its "callback" (`backAction` of `tanchuang`); the popup framework installs it when built.
-    std::function<void(platform::Component& popup, float delay)> tanchuang_backAction;
     /// Sets whether the player came from the launch home's mini-game panel (`isMiniGame` of `FlurryMsg`); the reporters install it when built.
     std::function<void(bool on)> FlurryMsg_isMiniGame;
     /// Counts and reports an entry into mini-game i (`ReportEnterTimes` of `FlurryMsg`); the reporters install it when built.
@@ -44,6 +37,8 @@ struct MiniGameSeams {
     std::function<void(const std::string& button)> TestFlurry_Report_MiniGame_Click;
     /// The emoji image of a name (`GetEmoji` of `WebPResources`); the picture family installs it.
     std::function<platform::SpriteRef(const std::string& name)> WebPResources_GetEmoji;
+    /// The text of a zipped text resource, empty when it cannot be read (`readZipTxt` of `Generalfunction`); the letter-wheel game installs it.
+    std::function<std::string(const std::string& path)> Generalfunction_readZipTxt;
 
     /// The seams in use.
     static MiniGameSeams& get();
@@ -64,9 +59,6 @@ void AdManager_ShowInterAd();
 void rewardListener_addOnFinishWithReward(const void* owner, std::function<void()> handler);
 /// Removes an owner's rewarded-listener handlers.
 void rewardListener_removeOnFinishWithReward(const void* owner);
-/// Closes a popup after a delay; without the popup framework its "callback" still runs after the
-/// delay, without the scale-out (logged once), so the game goes on.
-void tanchuang_backAction(platform::Component& popup, float delay);
 /// Sets the mini-game entry flag of the reporters; nothing without them.
 void FlurryMsg_isMiniGame(bool on);
 /// Reports an entry into a mini-game; nothing without the reporters.
@@ -79,6 +71,8 @@ void FlurryMsg_ReportMiniJili(const std::string& source);
 void TestFlurry_Report_MiniGame_Click(const std::string& button);
 /// The emoji image of a name; null without the picture family's loader (logged once).
 platform::SpriteRef WebPResources_GetEmoji(const std::string& name);
+/// The text of a zipped text resource; empty without the letter-wheel game's reader (logged once).
+std::string Generalfunction_readZipTxt(const std::string& path);
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 /// Writes a line of the test-mode event log through the shared state's hook.

@@ -4,6 +4,7 @@
 #include "core/CounterSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "core/ShellSeams.hpp"
+#include "minigames/Seams.hpp"
 #include "picturegame/Seams.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/ui/Screen.hpp"
@@ -156,6 +157,9 @@ void installWordWheelHooks() {
     seams().GameScene_xText = []() -> xsTextP* { return GameScene::single ? GameScene::single->xText.get() : nullptr; };
     seams().GameScene_sucflag = [] { return GameScene::single && GameScene::single->sucflag; };
     picturegame::PictureGameSeams::get().GameScene_sucflag = [] { return GameScene::single && GameScene::single->sucflag; };
+    minigames::MiniGameSeams::get().Generalfunction_readZipTxt = [](const std::string& path) {
+        return Generalfunction::readZipTxt(path);
+    };
     front.GameScene_vstr = [](int n) -> std::optional<std::string> {
         const GameScene* board = GameScene::single.get();
         if (!board || n < 0 || std::size_t(n) >= board->vstr.size()) return std::nullopt;

@@ -1,5 +1,5 @@
-// The result popup: the result it shows, the video it offers, and the doubled coins a finished
-// video pays before the way home.
+// The result popup: the result it shows, the video it offers, the coins it pays once whichever
+// way the player takes (collect, back key, video, no coins), and the way home.
 
 #include "minigames/MiniFinish.hpp"
 
@@ -10,6 +10,7 @@
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "core/tanchuang.hpp"
 
 #include <gmock/gmock.h>
 
@@ -23,8 +24,7 @@ class MiniFinishTest : public MiniGamesTest {
 protected:
     /// A result popup for a game, shown and started.
     MiniFinish* showResult(MiniGameCtrl* game) {
-        platform::GameObject* object = world.makeObject("MiniFinish");
-        object->setActive(false);
+        platform::GameObject* object = popupObject("MiniFinish");
         auto* popup = object->addComponent<MiniFinish>();
         popup->ScoreText = text("Score", object);
         popup->BestText = text("Best", object);
@@ -38,7 +38,7 @@ protected:
             popup->BtnGo.push_back(g);
         }
         popup->RewardBtn = world.makeObject("RewardBtn", object)->addComponent<platform::Button>();
-        object->setActive(true);
+        openPopup(object);
         MiniFinish::SetMGC(game);
         world.step(); // starts one frame after opening, with the game set
         return popup;
@@ -145,6 +145,7 @@ TEST_F(MiniFinishTest, TheDoubleButtonAsksForAMiniGameVideo) {
 
 TEST_F(MiniFinishTest, TheCoinsArePaidOnceHoweverOftenTheRewardComes) {
     MiniFinish* popup = showResult(makeGame(MiniGameType::Swipe, 50));
+    popup->OnRewardBtnClick();
     finishVideoOnTheAdThread();
     finishVideoOnTheAdThread();
     world.stepSeconds(0.8);
@@ -153,15 +154,90 @@ TEST_F(MiniFinishTest, TheCoinsArePaidOnceHoweverOftenTheRewardComes) {
     EXPECT_EQ(coins(), 6);
 }
 
-TEST_F(MiniFinishTest, APopupGoneDuringThePulseStillPaysIntoTheWallet) {
+TEST_F(MiniFinishTest, ALateRewardOfAnEarlierVideoDoesNotDoubleTheResult) {
+    MiniFinish* popup = showResult(makeGame(MiniGameType::Swipe, 50));
+    finishVideoOnTheAdThread(); // this popup never asked
+    world.stepSeconds(0.8);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(popup->isCollected);
+    popup->OnCollectBtnClick();
+    EXPECT_EQ(coins(), 3);
+}
+
+TEST_F(MiniFinishTest, TheDoubledCoinsAreStoredWhenTheRewardComesAndFlyAfterThePulse) {
     platform::Prefs::setInt("Total Coin", 100);
     MiniFinish* popup = showResult(makeGame(MiniGameType::Swipe, 50));
+    const std::string before = counterShows();
     popup->OnReward();
-    world.step();
-    platform::destroyImmediate(&popup->gameObject());
-    world.stepSeconds(1);
     EXPECT_EQ(coins(), 106);
-    EXPECT_EQ(coinsFlown(), 0) << "nothing flew";
+    world.stepSeconds(0.6);
+    EXPECT_EQ(counterShows(), before) << "no coin flies during the pulse";
+    platform::destroyImmediate(&popup->gameObject()); // gone mid-pulse: nothing is lost
+    world.stepSeconds(3.5);
+    EXPECT_EQ(coins(), 106);
+    EXPECT_EQ(counterShows(), "106");
+}
+
+/// What the player does on the result popup.
+enum class Act { Collect, BackKey, Video, NoCoin };
+
+TEST_F(MiniFinishTest, EveryWayOutPaysOnceAndLeavesOnce) {
+    struct Case {
+        const char* name;
+        int score;
+        std::vector<Act> acts;
+        int coins;
+        bool leavesAtOnce;
+    };
+    const Case cases[] = {
+        {"collect", 50, {Act::Collect}, 3, false},
+        {"collect then back key", 50, {Act::Collect, Act::BackKey}, 3, false},
+        {"collect twice", 50, {Act::Collect, Act::Collect}, 3, false},
+        {"back key", 50, {Act::BackKey}, 3, true},
+        {"back key then collect", 50, {Act::BackKey, Act::Collect, Act::BackKey}, 3, true},
+        {"video", 50, {Act::Video}, 6, false},
+        {"video then back key", 50, {Act::Video, Act::BackKey, Act::Collect}, 6, false},
+        {"collect then video", 50, {Act::Collect, Act::Video}, 3, false},
+        {"back key then video", 50, {Act::BackKey, Act::Video}, 3, true},
+        {"no coin", 0, {Act::NoCoin, Act::BackKey}, 0, true},
+        {"back key on a score of 0", 0, {Act::BackKey}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Prefs::setInt("Total Coin", 0);
+        scenes.clear();
+        MiniFinish* popup = showResult(makeGame(MiniGameType::Swipe, c.score));
+        for (Act what : c.acts) {
+            switch (what) {
+            case Act::Collect: popup->OnCollectBtnClick(); break;
+            case Act::BackKey: EXPECT_TRUE(core::tanchuang::routeBackKey()); break;
+            case Act::NoCoin: popup->OnNoCoinBtnClick(); break;
+            case Act::Video:
+                popup->OnRewardBtnClick();
+                finishVideoOnTheAdThread();
+                world.step();
+                break;
+            }
+        }
+        EXPECT_TRUE(popup->isCollected);
+        EXPECT_EQ(coins(), c.coins);
+        EXPECT_EQ(scenes.size(), c.leavesAtOnce ? 1u : 0u);
+        world.stepSeconds(3.5);
+        EXPECT_EQ(coins(), c.coins);
+        EXPECT_THAT(scenes, ElementsAre("Start"));
+        core::ShareClass::zhepanlset(false);
+        world.step();
+    }
+}
+
+TEST_F(MiniFinishTest, TheBackKeyClosesThePopupAndHidesTheDimPanel) {
+    showResult(makeGame(MiniGameType::Swipe, 50));
+    ASSERT_TRUE(core::tanchuang::routeBackKey());
+    endTheClose();
+    EXPECT_THAT(sounds, ElementsAre(3, 0)) << "the result's sound, then one click";
+    EXPECT_FALSE(core::ShareClass::zhepanlShown());
+    EXPECT_EQ(core::tanchuang::nowPopup(), nullptr);
+    EXPECT_FALSE(core::tanchuang::routeBackKey()) << "with no popup the screen handles the key";
 }
 
 TEST_F(MiniFinishTest, WithoutAGameTheResultIsZeroAndOffersNoCoins) {

@@ -1,6 +1,7 @@
 #pragma once
 // The headless world with the mini-games' types registered, recording stand-ins for every seam,
-// the letter-wheel coin counter on the screen and a game whose continues are counted.
+// the scene's dim panel the popups open under, the letter-wheel coin counter on the screen and a
+// game whose continues are counted.
 
 #include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
@@ -41,21 +42,22 @@ protected:
         MiniGameSeams& s = MiniGameSeams::get();
         s.CutAnim_LoadScene = [this](const std::string& scene, float) { scenes.push_back(scene); };
         s.AdManager_rewardedAdIsLoaded = [this] { return videoLoaded; };
-        s.AdManager_UserChoseToWatchAd = [this](const void*) { ++videosShown; };
+        s.AdManager_UserChoseToWatchAd = [this](const void* owner) {
+            ++videosShown;
+            askers.push_back(owner);
+        };
         s.AdManager_ShowInterAd = [this] { ++interstitials; };
         s.rewardListener_addOnFinishWithReward = [this](const void* owner, std::function<void()> handler) {
             listeners[owner] = std::move(handler);
         };
         s.rewardListener_removeOnFinishWithReward = [this](const void* owner) { listeners.erase(owner); };
-        s.tanchuang_backAction = [this](platform::Component& popup, float delay) {
-            closes.push_back(delay);
-            closing = &popup;
-        };
         s.FlurryMsg_isMiniGame = [this](bool on) { reports.push_back(std::string("isMiniGame ") + (on ? "on" : "off")); };
         s.FlurryMsg_ReportEnterTimes = [this](int game) { reports.push_back("enter " + std::to_string(game)); };
         s.FlurryMsg_OnSelectMode = [this](const std::string& mode) { reports.push_back("mode " + mode); };
         s.FlurryMsg_ReportMiniJili = [this](const std::string& source) { reports.push_back("jili " + source); };
         s.TestFlurry_Report_MiniGame_Click = [this](const std::string& button) { reports.push_back("click " + button); };
+        dimPanel = world.makeObject("zhepanl", world.makeObject("Canvas"));
+        dimPanel->setActive(false);
         platform::GameObject* bar = world.makeObject("CoinBar");
         bar->setActive(false);
         counter = bar->addComponent<core::scjinbi>();
@@ -78,6 +80,25 @@ protected:
         game->Time = seconds;
         return game;
     }
+    /// An inactive popup object under the dim panel, for its component and fields to be added.
+    platform::GameObject* popupObject(const std::string& name) {
+        platform::GameObject* object = world.makeObject(name, dimPanel);
+        object->setActive(false);
+        return object;
+    }
+    /// Shows a popup object over the dim panel, as the popup framework opens it.
+    void openPopup(platform::GameObject* object) {
+        object->setActive(true);
+        core::ShareClass::zhepanlset(true);
+    }
+    /// The popups of a kind open under the dim panel.
+    template <class Popup>
+    std::vector<Popup*> popupsOpen() const {
+        std::vector<Popup*> open;
+        for (int i = 0; i < dimPanel->childCount(); ++i)
+            if (auto* popup = dimPanel->child(i)->getComponent<Popup>(); popup && dimPanel->activeSelf()) open.push_back(popup);
+        return open;
+    }
     /// Finishes the rewarded video as the ad client does: on its own thread.
     void finishVideoOnTheAdThread() {
         std::vector<std::function<void()>> handlers;
@@ -92,12 +113,8 @@ protected:
     static int coinsFlown() { return platform::Prefs::getInt(core::scjinbi::kCoinsGivenKey); }
     /// The counter's label.
     std::string counterShows() const { return counter->jinbitext->text(); }
-    /// Ends the close animation that the popup framework was asked for.
-    void endTheClose() {
-        ASSERT_NE(closing, nullptr);
-        closing->callMethod("callback");
-        closing = nullptr;
-    }
+    /// Runs a popup's scale-out after its delay to its end.
+    void endTheClose(float delay = 0) { world.stepSeconds(double(delay) + 0.35); }
 
     bool videoLoaded = false;
     int videosShown = 0;
@@ -105,9 +122,9 @@ protected:
     std::vector<int> sounds;
     std::vector<std::string> scenes;
     std::vector<std::string> reports;
+    std::vector<const void*> askers;
     core::scjinbi* counter = nullptr;
-    std::vector<float> closes;
-    platform::Component* closing = nullptr;
+    platform::GameObject* dimPanel = nullptr;
     std::map<const void*, std::function<void()>> listeners;
 };
 

@@ -1,5 +1,5 @@
-// The mini-games' fallbacks while the popup framework and the curtain are not installed: no coin
-// is lost, a closing popup still ends, a dropped action is logged once.
+// The mini-games' fallbacks while the ad services and the curtain are not installed: no coin is
+// lost, a closing popup still ends, a dropped action is logged once.
 
 #include "minigames/MiniContinue.hpp"
 #include "minigames/Seams.hpp"
@@ -24,12 +24,12 @@ protected:
     }
 };
 
-TEST_F(SeamsTest, WithoutThePopupFrameworkAContinueStillEndsAfterItsDelay) {
+TEST_F(SeamsTest, WithNoSeamInstalledAContinueStillEndsAfterItsDelayAndScaleOut) {
     CountingGame* game = makeGame(MiniGameType::LetterSwap, 30);
     auto* popup = world.makeObject("MiniContinue")->addComponent<MiniContinue>();
     MiniContinue::SetMGC(game);
     popup->OnReward();
-    world.stepSeconds(1.9);
+    world.stepSeconds(2.2);
     EXPECT_EQ(game->restarts, 0);
     world.stepSeconds(0.2);
     EXPECT_EQ(game->restarts, 1);
