@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace rewards {
 namespace {
@@ -36,6 +37,21 @@ int firstAbove(const std::array<int, N>& table, int n) {
 int count(int n) { return std::max(n, 0); }
 
 bool english() { return ShareClass::languenow == 0; }
+
+bool weekend(const platform::DateTime& day) { return day.dayOfWeek() == 0 || day.dayOfWeek() == 6; }
+
+/// The index of t in a target table, -1 when it is not there.
+template <std::size_t N>
+int indexOf(const std::array<int, N>& table, int t) {
+    const auto at = std::find(table.begin(), table.end(), t);
+    return at == table.end() ? -1 : int(at - table.begin());
+}
+
+/// The quest kind of a stored index; none outside 0-6.
+std::optional<Quest> kind(int q) {
+    if (q < 0 || q > 6) return std::nullopt;
+    return Quest(q);
+}
 
 } // namespace
 
@@ -95,6 +111,118 @@ int taskInformation::ReceiveForLevel() {
     return 0;
 }
 
+void taskInformation::InspectReceive() {
+    getWeekLevel();
+    ReceiveForLevel();
+    const auto reached = [](int total, int target) { return target > 0 && total >= target; };
+    if (reached(TotalCoinsCost(), getTaskSpent()) || reached(FrogTotal(), GetTaskFrog()) ||
+        reached(TotalLetter(), getTaskLetter()) || reached(TotalDaily(), GetTaskDaily()))
+        ReceiveEvent.raise();
+}
+
+void taskInformation::initWeek() {
+    weekflag_ = false;
+    const platform::DateTime now = platform::DateTime::now();
+    const bool stored = Prefs::hasKey(kWeekendQuestDaily);
+    // Unreadable text reads as the earliest date, which starts a new weekend quest.
+    const platform::DateTime start =
+        stored ? ShareClass::ConvertToShortDateTime(Prefs::getString(kWeekendQuestDaily)) : platform::DateTime::minValue();
+    if (now.date() < start.date()) {
+        // Claimed: the start was moved past this weekend.
+        NewQuestflag(0);
+        return;
+    }
+    if (!weekend(now)) {
+        if (stored) NewQuestflag(0);
+        return;
+    }
+    weekflag_ = true;
+    if (platform::DateTime::wholeDaysBetween(start, now) <= 2 && weekend(start)) return;
+    startWeekend(now.date());
+}
+
+int taskInformation::ReFresh(int q) {
+    const auto k = kind(q);
+    if (!k) return 0;
+    switch (*k) {
+    case Quest::Weeklevel: claimWeekend(); return -1;
+    case Quest::Level: return moveLevel();
+    case Quest::Tree: return moveTree();
+    case Quest::Coin: return moveStepped(kCoinsCostNow, &coinTasknum);
+    case Quest::Frog: return moveStepped(kCatchFrog, &Frogtasknum);
+    case Quest::Letter_Frequency: return moveStepped(kUseLetterFrequency, &letterTasknum);
+    case Quest::Daily_Challenge: return moveStepped(kClearDailyChallenge, &dailyTasknum);
+    }
+    return 0;
+}
+
+int taskInformation::NewQuestflag() const { return Prefs::getInt(kNewQuest); }
+void taskInformation::NewQuestflag(int flag) { Prefs::setInt(kNewQuest, flag); }
+
+void taskInformation::Receiveflag(int flag) {
+    if (flag != 0) ReceiveEvent.raise();
+}
+
+int taskInformation::GetTaskNum(int q) {
+    const auto k = kind(q);
+    if (!k) return 0;
+    switch (*k) {
+    case Quest::Weeklevel: return getTaskWeek();
+    case Quest::Level: return getTaskLevel();
+    case Quest::Tree: return getTaskTree();
+    case Quest::Coin: return getTaskSpent();
+    case Quest::Frog: return GetTaskFrog();
+    case Quest::Letter_Frequency: return getTaskLetter();
+    case Quest::Daily_Challenge: return GetTaskDaily();
+    }
+    return 0;
+}
+
+int taskInformation::getTotal(int q) {
+    const auto k = kind(q);
+    if (!k) return 0;
+    switch (*k) {
+    case Quest::Weeklevel: return getWeekLevel();
+    case Quest::Level: return levelTotal();
+    case Quest::Tree: return TotalCollectTree();
+    case Quest::Coin: return TotalCoinsCost();
+    case Quest::Frog: return FrogTotal();
+    case Quest::Letter_Frequency: return TotalLetter();
+    case Quest::Daily_Challenge: return TotalDaily();
+    }
+    return 0;
+}
+
+int taskInformation::Getcoin(int q) {
+    const auto k = kind(q);
+    if (!k) return 0;
+    switch (*k) {
+    case Quest::Weeklevel: return kWeekendCoin;
+    case Quest::Level: return GetlevelCoin();
+    case Quest::Tree: return GetTreeCoin();
+    case Quest::Coin: return getTaskSpentcoin();
+    case Quest::Frog: return getFrogCoin();
+    case Quest::Letter_Frequency: return getLetterCoin();
+    case Quest::Daily_Challenge: return GetDailyCoin();
+    }
+    return 0;
+}
+
+int taskInformation::Gride(int q) const {
+    const auto k = kind(q);
+    if (!k) return 0;
+    switch (*k) {
+    case Quest::Weeklevel: return Prefs::getInt(kWeekendQuestsClaimed);
+    case Quest::Level: return gradeLevel_;
+    case Quest::Tree: return gradeTree_;
+    case Quest::Coin: return gradeCoin_;
+    case Quest::Frog: return gradefrog_;
+    case Quest::Letter_Frequency: return gradeLetter_;
+    case Quest::Daily_Challenge: return gradeDaily_;
+    }
+    return 0;
+}
+
 int taskInformation::getTaskWeek() {
     if (!weekflag_) return -1;
     if (Prefs::hasKey(kWeekendQuestTotal)) return Prefs::getInt(kWeekendQuestTotal);
@@ -116,12 +244,18 @@ int taskInformation::getWeekLevel() {
 
 int taskInformation::FrogTotal() const { return Prefs::getInt(kCatchFrogTotal); }
 
-void taskInformation::FrogTotal(int caught) {
-    if (!english() || !askSeam(seams().NewCelue_questActive, false)) return;
-    const int target = GetTaskFrog();
-    if (target > 0 && caught >= target) ReceiveEvent.raise();
-    Prefs::setInt(kCatchFrogTotal, caught);
-    reportfrog_ = std::max(reportfrog_, Frogtasknum(caught));
+void taskInformation::FrogTotal(int caught) { record(kCatchFrogTotal, GetTaskFrog(), caught, true, reportfrog_, &Frogtasknum); }
+
+void taskInformation::TotalDaily(int cleared) {
+    record(kClearDailyChallengeTotal, GetTaskDaily(), cleared, false, reportdaily_, &dailyTasknum);
+}
+
+void taskInformation::TotalCoinsCost(int spent) {
+    record(kCoinsCostTotal, getTaskSpent(), spent, true, reportCoin_, &coinTasknum);
+}
+
+void taskInformation::TotalLetter(int used) {
+    record(kUseLetterFrequencyTotal, getTaskLetter(), used, true, reportLetter_, &letterTasknum);
 }
 
 int taskInformation::getTaskLevel() const { return Prefs::getInt(kReachlevel); }
@@ -165,16 +299,112 @@ int taskInformation::letterTasknum(int n) {
 
 int taskInformation::dailyTasknum(int n) { return count(n) / 5 * 5 + 5; }
 
-void taskInformation::moveLevel() {
-    int from = getTaskLevel();
-    if (from == 0) from = levelTotal();
-    Prefs::setInt(kReachlevel, from >= kLastLevelTarget ? -1 : levelTasknum(from));
+int taskInformation::GetlevelCoin() {
+    const int i = indexOf(levelarr, getTaskLevel());
+    if (i < 0) return -1;
+    gradeLevel_ = i;
+    return levelCoinarr[std::size_t(i)];
 }
 
-void taskInformation::moveTree() {
+int taskInformation::GetTreeCoin() {
+    const int i = indexOf(treeArr, getTaskTree());
+    if (i < 0) return -1;
+    gradeTree_ = i;
+    return i < 10 ? 10 * (i + 1) : 100;
+}
+
+int taskInformation::getTaskSpentcoin() {
+    const int t = getTaskSpent();
+    switch (t) {
+    case 1000: return 10; // its grade stays as it was: 0 in a new store
+    case 2000: gradeCoin_ = 1; return 20;
+    case 5000: gradeCoin_ = 2; return 20;
+    case 10000: gradeCoin_ = 3; return 50;
+    default: gradeCoin_ = t / 10000 + 2; return 100;
+    }
+}
+
+int taskInformation::getFrogCoin() {
+    const int t = GetTaskFrog();
+    if (t < 20) {
+        gradefrog_ = t / 5 - 1;
+        return 10;
+    }
+    if (t < 100) {
+        gradefrog_ = t / 20 + 1;
+        return t / 20 * 5 + 15;
+    }
+    gradefrog_ = t / 50 + 3;
+    return t < 250 ? t / 50 * 5 + 25 : 50;
+}
+
+int taskInformation::getLetterCoin() {
+    const int t = getTaskLetter();
+    if (t < 20) {
+        gradeLetter_ = t / 5 - 1;
+        return t / 5 * 5 + 15;
+    }
+    if (t == 20) {
+        gradeLetter_ = 2;
+        return 30;
+    }
+    if (t < 250) {
+        gradeLetter_ = t / 40 + 2;
+        return 50;
+    }
+    gradeLetter_ = t / 50 + 3;
+    return 100;
+}
+
+int taskInformation::GetDailyCoin() {
+    const int t = GetTaskDaily();
+    gradeDaily_ = t / 5 - 1;
+    return std::min(t / 5 * 5 + 15, 50);
+}
+
+int taskInformation::moveLevel() {
+    int from = getTaskLevel();
+    if (from == 0) from = levelTotal();
+    const int next = from >= kLastLevelTarget ? -1 : levelTasknum(from);
+    Prefs::setInt(kReachlevel, next);
+    return next;
+}
+
+int taskInformation::moveTree() {
     int from = getTaskTree();
     if (from == 0) from = TotalCollectTree();
-    Prefs::setInt(kCollectTree, from > kLastTreeCount ? -1 : treeTasknum(from));
+    const int next = from > kLastTreeCount ? -1 : treeTasknum(from);
+    Prefs::setInt(kCollectTree, next);
+    return next;
+}
+
+int taskInformation::moveStepped(const std::string& key, int (*rule)(int)) {
+    const int next = rule(Prefs::getInt(key));
+    Prefs::setInt(key, next);
+    return next;
+}
+
+void taskInformation::claimWeekend() {
+    const platform::DateTime start = ShareClass::ConvertToShortDateTime(Prefs::getString(kWeekendQuestDaily));
+    // The invariant form: a culture's day-first or month-first text is misread by the next read.
+    Prefs::setString(kWeekendQuestDaily, start.addDays(2).toShortDateString());
+    weekflag_ = false;
+    Prefs::setInt(kWeekendQuestsClaimed, Prefs::getInt(kWeekendQuestsClaimed) + 1);
+}
+
+void taskInformation::startWeekend(const platform::DateTime& today) {
+    NewQuestflag(1);
+    Prefs::setString(kWeekendQuestDaily, today.toShortDateString());
+    Prefs::deleteKey(kWeekendQuestTotal);
+    getTaskWeek();
+}
+
+void taskInformation::record(const std::string& totalKey, int target, int value, bool englishOnly, int& report,
+                             int (*rule)(int)) {
+    if ((englishOnly && !english()) || !askSeam(seams().NewCelue_questActive, false)) return;
+    if (target > 0 && value >= target) ReceiveEvent.raise();
+    Prefs::setInt(totalKey, value);
+    report = std::max(report, rule(value));
 }
 
 void taskInformation::moveIfMissing(const std::string& key, int (*rule)(int)) {
