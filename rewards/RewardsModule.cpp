@@ -85,6 +85,10 @@ void installRewardHooks() {
     };
     seams().PreLoading_GlobalandTimeAdd = [](const std::string& name) { core::PreLoading::instance()->GlobalandTimeAdd(name); };
     core::ShareClass::hooks.refreshQuestsAfterRestore = [] { taskInformation::instance().ReFreshForFB(); };
+    core::ShareClass::hooks.countCoinsSpent = [](int spent) {
+        taskInformation& quests = taskInformation::instance();
+        quests.TotalCoinsCost(quests.TotalCoinsCost() + spent);
+    };
     core::celueSeams().shangcParent_SpecialOfferTotalTime = [](int seconds) { shangcParent::SpecialOfferTotalTime() = seconds; };
     seams().NewCelue_questActive = [] { return core::NewCelue::single && core::NewCelue::single->questActive(); };
     seams().chelue_dayanz = [] { return core::chelue::dayanz(); };

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace rewards {
 namespace {
@@ -45,12 +44,6 @@ template <std::size_t N>
 int indexOf(const std::array<int, N>& table, int t) {
     const auto at = std::find(table.begin(), table.end(), t);
     return at == table.end() ? -1 : int(at - table.begin());
-}
-
-/// The quest kind of a stored index; none outside 0-6.
-std::optional<Quest> kind(int q) {
-    if (q < 0 || q > 6) return std::nullopt;
-    return Quest(q);
 }
 
 } // namespace
@@ -142,9 +135,8 @@ void taskInformation::initWeek() {
 }
 
 int taskInformation::ReFresh(int q) {
-    const auto k = kind(q);
-    if (!k) return 0;
-    switch (*k) {
+    if (q < 0 || q > 6) return 0;
+    switch (Quest(q)) {
     case Quest::Weeklevel: claimWeekend(); return -1;
     case Quest::Level: return moveLevel();
     case Quest::Tree: return moveTree();
@@ -163,64 +155,53 @@ void taskInformation::Receiveflag(int flag) {
     if (flag != 0) ReceiveEvent.raise();
 }
 
+/// What the display reads of one kind: its target, progress, reward and grade.
+struct taskInformation::KindReads {
+    int (*target)(taskInformation&);
+    int (*total)(taskInformation&);
+    int (*reward)(taskInformation&);
+    int (*grade)(const taskInformation&);
+};
+
+const taskInformation::KindReads* taskInformation::reads(int q) {
+    using S = taskInformation;
+    static const std::array<KindReads, 7> table{{
+        {[](S& s) { return s.getTaskWeek(); }, [](S& s) { return s.getWeekLevel(); }, [](S&) { return kWeekendCoin; },
+         [](const S&) { return Prefs::getInt(kWeekendQuestsClaimed); }},
+        {[](S& s) { return s.getTaskLevel(); }, [](S& s) { return s.levelTotal(); }, [](S& s) { return s.GetlevelCoin(); },
+         [](const S& s) { return s.gradeLevel_; }},
+        {[](S& s) { return s.getTaskTree(); }, [](S& s) { return s.TotalCollectTree(); }, [](S& s) { return s.GetTreeCoin(); },
+         [](const S& s) { return s.gradeTree_; }},
+        {[](S& s) { return s.getTaskSpent(); }, [](S& s) { return s.TotalCoinsCost(); },
+         [](S& s) { return s.getTaskSpentcoin(); }, [](const S& s) { return s.gradeCoin_; }},
+        {[](S& s) { return s.GetTaskFrog(); }, [](S& s) { return s.FrogTotal(); }, [](S& s) { return s.getFrogCoin(); },
+         [](const S& s) { return s.gradefrog_; }},
+        {[](S& s) { return s.getTaskLetter(); }, [](S& s) { return s.TotalLetter(); }, [](S& s) { return s.getLetterCoin(); },
+         [](const S& s) { return s.gradeLetter_; }},
+        {[](S& s) { return s.GetTaskDaily(); }, [](S& s) { return s.TotalDaily(); }, [](S& s) { return s.GetDailyCoin(); },
+         [](const S& s) { return s.gradeDaily_; }},
+    }};
+    return q >= 0 && q < int(table.size()) ? &table[std::size_t(q)] : nullptr;
+}
+
 int taskInformation::GetTaskNum(int q) {
-    const auto k = kind(q);
-    if (!k) return 0;
-    switch (*k) {
-    case Quest::Weeklevel: return getTaskWeek();
-    case Quest::Level: return getTaskLevel();
-    case Quest::Tree: return getTaskTree();
-    case Quest::Coin: return getTaskSpent();
-    case Quest::Frog: return GetTaskFrog();
-    case Quest::Letter_Frequency: return getTaskLetter();
-    case Quest::Daily_Challenge: return GetTaskDaily();
-    }
-    return 0;
+    const KindReads* k = reads(q);
+    return k ? k->target(*this) : 0;
 }
 
 int taskInformation::getTotal(int q) {
-    const auto k = kind(q);
-    if (!k) return 0;
-    switch (*k) {
-    case Quest::Weeklevel: return getWeekLevel();
-    case Quest::Level: return levelTotal();
-    case Quest::Tree: return TotalCollectTree();
-    case Quest::Coin: return TotalCoinsCost();
-    case Quest::Frog: return FrogTotal();
-    case Quest::Letter_Frequency: return TotalLetter();
-    case Quest::Daily_Challenge: return TotalDaily();
-    }
-    return 0;
+    const KindReads* k = reads(q);
+    return k ? k->total(*this) : 0;
 }
 
 int taskInformation::Getcoin(int q) {
-    const auto k = kind(q);
-    if (!k) return 0;
-    switch (*k) {
-    case Quest::Weeklevel: return kWeekendCoin;
-    case Quest::Level: return GetlevelCoin();
-    case Quest::Tree: return GetTreeCoin();
-    case Quest::Coin: return getTaskSpentcoin();
-    case Quest::Frog: return getFrogCoin();
-    case Quest::Letter_Frequency: return getLetterCoin();
-    case Quest::Daily_Challenge: return GetDailyCoin();
-    }
-    return 0;
+    const KindReads* k = reads(q);
+    return k ? k->reward(*this) : 0;
 }
 
 int taskInformation::Gride(int q) const {
-    const auto k = kind(q);
-    if (!k) return 0;
-    switch (*k) {
-    case Quest::Weeklevel: return Prefs::getInt(kWeekendQuestsClaimed);
-    case Quest::Level: return gradeLevel_;
-    case Quest::Tree: return gradeTree_;
-    case Quest::Coin: return gradeCoin_;
-    case Quest::Frog: return gradefrog_;
-    case Quest::Letter_Frequency: return gradeLetter_;
-    case Quest::Daily_Challenge: return gradeDaily_;
-    }
-    return 0;
+    const KindReads* k = reads(q);
+    return k ? k->grade(*this) : 0;
 }
 
 int taskInformation::getTaskWeek() {

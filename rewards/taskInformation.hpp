@@ -198,6 +198,8 @@ public:
     int reportdaily() const { return reportdaily_; }
 
 private:
+    struct KindReads;
+    static const KindReads* reads(int q);
     int moveLevel();
     int moveTree();
     int moveStepped(const std::string& key, int (*rule)(int));
