@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.hpp"
 
 #include "platform/Runtime.hpp"
+#include "platform/engine/FrameClock.hpp"
 
 #include <charconv>
 
@@ -31,7 +32,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         else if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--data-dir" || flag == "--settings" || flag == "--log" || flag == "--run-seconds" ||
                  flag == "--config-server" || flag == "--script" || flag == "--screenshot" || flag == "--scene" ||
-                 flag == "--resources") {
+                 flag == "--resources" || flag == "--clock") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (flag == "--data-dir") o.dataDir = *v;
@@ -42,6 +43,13 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             else if (flag == "--screenshot") o.screenshotFile = *v;
             else if (flag == "--scene") o.firstScene = *v;
             else if (flag == "--resources") o.resourceDir = *v;
+            else if (flag == "--clock") {
+                o.clock = platform::FrameClock::parse(*v);
+                if (!o.clock) {
+                    error = "--clock needs a date and time \"yyyy-MM-dd HH:mm:ss\", not \"" + *v + "\"";
+                    return std::nullopt;
+                }
+            }
             else if (!parseSeconds(*v, o.runSeconds)) {
                 error = "--run-seconds needs a number of seconds, not \"" + *v + "\"";
                 return std::nullopt;
@@ -67,6 +75,9 @@ std::string LaunchOptions::usage() {
            "  --script FILE       play a script through the input path; exit 1 at a failing line\n"
            "  --screenshot FILE   write the last frame to FILE as PNG at exit\n"
            "  --scene NAME        open this scene first instead of the splash (e.g. Gallery)\n"
+           "  --clock \"yyyy-MM-dd HH:mm:ss\"\n"
+           "                      start the wall clock at this moment; it then runs with the game's\n"
+           "                      frame clock, so a --fixed-step run reads the same dates every time\n"
            "  --help              show this text\n";
 }
 

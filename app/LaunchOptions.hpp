@@ -1,6 +1,8 @@
 #pragma once
 // The command-line flags of the game binary.
 
+#include "platform/formats/DateTime.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@ struct LaunchOptions {
     std::filesystem::path scriptFile;   ///< a script to play through the input path
     std::filesystem::path screenshotFile; ///< write the last frame here as PNG at exit
     std::string firstScene = "Splash";  ///< the scene opened first
+    std::optional<platform::DateTime> clock; ///< the wall clock's start, then running with the frame clock
     bool help = false;                  ///< print the usage and exit
 
     /// Parses argv; an error message on a bad flag.

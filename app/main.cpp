@@ -6,6 +6,7 @@
 #include "platform/Runtime.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/FrameClock.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     const auto backend = options->headless ? platform::BackendKind::Headless : platform::BackendKind::Window;
     if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend, options->resourceDir})) return 1;
     if (!options->configServer.empty()) platform::Settings::set("server.host", options->configServer);
+    // Before the first frame, so the first screen already reads the chosen date.
+    if (options->clock) platform::FrameClock::start(*options->clock);
     app::registerGameTypes();
     platform::SceneManager::load(options->firstScene);
     if (!options->scriptFile.empty() && !platform::ScriptRunner::start(options->scriptFile)) return 2;

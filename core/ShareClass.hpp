@@ -45,6 +45,8 @@ struct ShareHooks {
     std::function<void(const std::string&)> testLog;
     /// Recomputes the quests after a cloud restore.
     std::function<void()> refreshQuestsAfterRestore;
+    /// Adds coins paid through the letter-wheel coin counter to the quests' coins spent.
+    std::function<void(int)> countCoinsSpent;
 };
 
 /// The shared state's values, in one resettable block: process-start values below.

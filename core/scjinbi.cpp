@@ -95,6 +95,7 @@ int scjinbi::coin() { return Wallet::balance(); }
 
 bool scjinbi::addcoin(int n) {
     const bool done = n == 0 || Wallet::change(n, "a letter-wheel payment");
+    if (done && n < 0 && ShareClass::hooks.countCoinsSpent) ShareClass::hooks.countCoinsSpent(-n);
     jb = coin();
     show_(jb);
     if (n > 0)

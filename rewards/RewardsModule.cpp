@@ -90,6 +90,10 @@ void installRewardHooks() {
         core::PreLoading::instance()->GlobalandTimeRemove(name);
     };
     core::ShareClass::hooks.refreshQuestsAfterRestore = [] { taskInformation::instance().ReFreshForFB(); };
+    core::ShareClass::hooks.countCoinsSpent = [](int spent) {
+        taskInformation& quests = taskInformation::instance();
+        quests.TotalCoinsCost(quests.TotalCoinsCost() + spent);
+    };
     core::celueSeams().shangcParent_SpecialOfferTotalTime = [](int seconds) { shangcParent::SpecialOfferTotalTime() = seconds; };
     seams().NewCelue_questActive = [] { return core::NewCelue::single && core::NewCelue::single->questActive(); };
     seams().chelue_dayanz = [] { return core::chelue::dayanz(); };

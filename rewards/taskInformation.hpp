@@ -1,10 +1,12 @@
 #pragma once
 // The quest store of the letter-wheel family: targets and progress of the seven quest kinds in
-// stored keys, the step rules that move a target on, and the event that tells the quest button a
-// reward can be claimed. One store per process, reached through instance(). Quests are English
+// stored keys, the step rules that move a target on, the rewards and grades that follow from a
+// target, the weekend calendar, and the events that tell the quest button a reward can be claimed
+// or the display is stale. One store per process, reached through instance(). Quests are English
 // only; the level quest always counts the English finished levels.
 
 #include "core/ShareClass.hpp"
+#include "platform/formats/DateTime.hpp"
 
 #include <array>
 #include <string>
@@ -37,6 +39,8 @@ public:
     static inline const std::string kClearDailyChallenge = "ClearDailyChallenge_4_9";
     /// Daily challenges cleared.
     static inline const std::string kClearDailyChallengeTotal = "clearDailyChallengeTotal_4_9";
+    /// First day of the running (or last) weekend quest, written "yyyy/MM/dd".
+    static inline const std::string kWeekendQuestDaily = "weekendquestdaily_4_9";
     /// English levels finished when the weekend quest started (its progress base).
     static inline const std::string kWeekendQuestLevel = "weekendquestlevel_4_9";
     /// The weekend quest's target.
@@ -51,12 +55,18 @@ public:
     /// Leaf quest targets.
     static constexpr std::array<int, 15> treeArr{150,  350,   650,   1400,  3000,  4000,  6000, 8000,
                                                  10000, 12000, 14000, 16000, 18000, 20000, 22000};
+    /// Level quest rewards, one per entry of levelarr.
+    static constexpr std::array<int, 12> levelCoinarr{10, 20, 30, 50, 80, 100, 100, 100, 200, 200, 200, 200};
+    /// The weekend quest's reward.
+    static constexpr int kWeekendCoin = 100;
 
     /// The one store, made on first use: then created (quests on) or cleared (quests off).
     static taskInformation& instance();
 
     /// A quest reward has become claimable.
     core::DelSendMsg ReceiveEvent;
+    /// The quest display should be rebuilt.
+    core::DelSendMsg RefreshEvent;
 
     /// Creates the quests when none exist, then recomputes the report thresholds.
     void init();
@@ -66,6 +76,29 @@ public:
     void ReFreshForFB();
     /// At a level start (English only): raises ReceiveEvent when the level or leaf quest is claimable; always 0.
     int ReceiveForLevel();
+    /// Raises ReceiveEvent for the weekend, level or leaf quest, and once more for any other claimable kind.
+    void InspectReceive();
+    /// The weekend calendar: starts, keeps or ends the weekend quest for today and sets weekflag.
+    void initWeek();
+    /// Claims kind q: its next target (stored), -1 when finished and always for the weekend quest; 0 for no kind.
+    int ReFresh(int q);
+    /// Raises RefreshEvent.
+    void btnRefresh() { RefreshEvent.raise(); }
+    /// 1 while new quests wait to be announced.
+    int NewQuestflag() const;
+    /// Marks new quests to announce (1) or seen (0).
+    void NewQuestflag(int flag);
+    /// A non-zero value raises ReceiveEvent.
+    void Receiveflag(int flag);
+
+    /// The target of kind q (0 for no kind).
+    int GetTaskNum(int q);
+    /// The progress of kind q (0 for no kind).
+    int getTotal(int q);
+    /// The reward of kind q's current target; sets its grade (0 for no kind).
+    int Getcoin(int q);
+    /// The grade of kind q, as the last reward asked for set it (0 for no kind).
+    int Gride(int q) const;
 
     /// A weekend quest runs today.
     bool weekflag() const { return weekflag_; }
@@ -82,6 +115,12 @@ public:
     int FrogTotal() const;
     /// Records frogs caught (English with quests on only); raises ReceiveEvent at the target.
     void FrogTotal(int caught);
+    /// Records daily challenges cleared (quests on only); raises ReceiveEvent at the target.
+    void TotalDaily(int cleared);
+    /// Records coins spent (English with quests on only); raises ReceiveEvent at the target.
+    void TotalCoinsCost(int spent);
+    /// Records letter-count hints used (English with quests on only); raises ReceiveEvent at the target.
+    void TotalLetter(int used);
 
     /// The level target.
     int getTaskLevel() const;
@@ -119,6 +158,32 @@ public:
     /// Next daily-challenge target after n.
     static int dailyTasknum(int n);
 
+    /// Reward of the level target; sets GradeLevel (-1 for a target not in the table).
+    int GetlevelCoin();
+    /// Reward of the leaf target; sets GradeTree (-1 for a target not in the table).
+    int GetTreeCoin();
+    /// Reward of the coins-spent target; sets GradeCoin.
+    int getTaskSpentcoin();
+    /// Reward of the frog target; sets Gradefrog.
+    int getFrogCoin();
+    /// Reward of the letter-count target; sets GradeLetter.
+    int getLetterCoin();
+    /// Reward of the daily-challenge target; sets GradeDaily.
+    int GetDailyCoin();
+
+    /// Grade of the level quest.
+    int GradeLevel() const { return gradeLevel_; }
+    /// Grade of the leaf quest.
+    int GradeTree() const { return gradeTree_; }
+    /// Grade of the coin quest.
+    int GradeCoin() const { return gradeCoin_; }
+    /// Grade of the frog quest.
+    int Gradefrog() const { return gradefrog_; }
+    /// Grade of the letter-count quest.
+    int GradeLetter() const { return gradeLetter_; }
+    /// Grade of the daily quest.
+    int GradeDaily() const { return gradeDaily_; }
+
     /// Report threshold of the level quest.
     int reportLevel() const { return reportLevel_; }
     /// Report threshold of the leaf quest.
@@ -133,8 +198,14 @@ public:
     int reportdaily() const { return reportdaily_; }
 
 private:
-    void moveLevel();
-    void moveTree();
+    struct KindReads;
+    static const KindReads* reads(int q);
+    int moveLevel();
+    int moveTree();
+    int moveStepped(const std::string& key, int (*rule)(int));
+    void claimWeekend();
+    void startWeekend(const platform::DateTime& today);
+    void record(const std::string& totalKey, int target, int value, bool englishOnly, int& report, int (*rule)(int));
     void moveIfMissing(const std::string& key, int (*rule)(int));
     void recomputeReports();
     void recomputeLevelAndTreeReports();
@@ -148,6 +219,12 @@ private:
     int reportfrog_ = 0;
     int reportLetter_ = 0;
     int reportdaily_ = 0;
+    int gradeLevel_ = 0;
+    int gradeTree_ = 0;
+    int gradeCoin_ = 0;
+    int gradefrog_ = 0;
+    int gradeLetter_ = 0;
+    int gradeDaily_ = 0;
 };
 
 } // namespace rewards

@@ -13,6 +13,7 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
+#include "rewards/taskInformation.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/KeyParent.hpp"
@@ -142,6 +143,8 @@ void GameScene::buykeybtn() {
         if (platform::Button* button = buykeyobj.get()) button->setInteractable(true);
         return;
     }
+    rewards::taskInformation& quests = rewards::taskInformation::instance();
+    quests.TotalLetter(quests.TotalLetter() + 1);
     buykeyAction();
     buykeySuccess();
 }

@@ -5,6 +5,7 @@
 #include "platform/device/DesktopAnalytics.hpp"
 #include "platform/device/JsonLines.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/FrameClock.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -137,6 +138,32 @@ Routine setPrefCommand(ScriptRunner& r, const ScriptLine& line) {
     else if (type == "int" && numeric && isInt(number)) Prefs::setInt(key, int(number));
     else if (type == "float" && numeric) Prefs::setFloat(key, float(number));
     else r.fail("usage: set-pref int|float|string KEY VALUE");
+}
+
+Routine expectPrefDeltaCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 2, 2, "expect-pref-delta KEY N")) co_return;
+    const std::string& key = line.words[1];
+    double wanted = 0;
+    if (!parseNumber(line.words[2], wanted) || !isInt(wanted)) {
+        r.fail("usage: expect-pref-delta KEY N");
+        co_return;
+    }
+    const int now = Prefs::getInt(key);
+    const long long delta = (long long)now - r.prefMark(key);
+    r.setPrefMark(key, now);
+    if (delta != (long long)wanted)
+        r.fail(key + " changed by " + std::to_string(delta) + ", expected " + line.words[2] + " (now " + std::to_string(now) + ")");
+}
+
+Routine setClockCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 1, 2, "set-clock \"yyyy-MM-dd HH:mm:ss\"")) co_return;
+    const std::string text = rest(line, 1);
+    const auto at = FrameClock::parse(text);
+    if (!at) {
+        r.fail("bad clock \"" + text + "\": expected yyyy-MM-dd HH:mm:ss");
+        co_return;
+    }
+    FrameClock::start(*at);
 }
 
 Routine expectActiveCommand(ScriptRunner& r, const ScriptLine& line) {
@@ -456,6 +483,8 @@ void addBuiltInScriptCommands() {
         {"resize", resizeCommand},
         {"expect-pref", expectPrefCommand},
         {"set-pref", setPrefCommand},
+        {"expect-pref-delta", expectPrefDeltaCommand},
+        {"set-clock", setClockCommand},
         {"expect-active", expectActiveCommand},
         {"expect-inactive", expectInactiveCommand},
         {"expect-text", expectTextCommand},

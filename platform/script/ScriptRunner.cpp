@@ -6,6 +6,7 @@
 #include "platform/engine/Statics.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/files/RegularFile.hpp"
+#include "platform/store/Prefs.hpp"
 
 #include <map>
 #include <sstream>
@@ -81,6 +82,7 @@ ScriptRunner* ScriptRunner::startText(std::string_view text, std::string source)
     runner->lines_ = parseScript(text);
     runner->eventMark_ = journalled(DesktopAnalytics::journalEvents);
     runner->tokenMark_ = journalled(DesktopAnalytics::journalTokens);
+    for (const std::string& key : Prefs::keys()) runner->prefMarks_[key] = Prefs::getInt(key);
     return runner;
 }
 
@@ -116,6 +118,11 @@ void ScriptRunner::fail(const std::string& reason) {
     const std::string where = current_ ? source_ + ":" + std::to_string(current_->number) + ": " + current_->text : source_;
     state().failure = where + ": " + reason;
     Log::error("script failed at " + state().failure);
+}
+
+int ScriptRunner::prefMark(const std::string& key) const {
+    const auto it = prefMarks_.find(key);
+    return it == prefMarks_.end() ? 0 : it->second;
 }
 
 void ScriptRunner::start() { startRoutine(run()); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ public:
     void setEventMark(std::size_t mark) { eventMark_ = mark; }
     /// Attribution records of the journal before this index are those of earlier runs, which the attribution check passes over.
     std::size_t tokenMark() const { return tokenMark_; }
+    /// The int a key held when the script started or at its last delta check (0 when it had none).
+    int prefMark(const std::string& key) const;
+    /// The delta checks of the key count from this value on.
+    void setPrefMark(const std::string& key, int value) { prefMarks_[key] = value; }
 
     /// Where an object is on the screen, in pixels with y up (null when it is not on screen).
     using ScreenLocator = std::function<std::optional<Vec2>(GameObject&)>;
@@ -102,6 +107,7 @@ private:
     bool stopped_ = false;
     std::size_t eventMark_ = 0;
     std::size_t tokenMark_ = 0;
+    std::map<std::string, int> prefMarks_;
 };
 
 /// Parses script text into lines; blank lines and lines starting with '#' are skipped.

@@ -161,6 +161,12 @@ void Prefs::deleteKey(std::string_view key) {
     state().dirty = true;
 }
 
+std::vector<std::string> Prefs::keys() {
+    std::vector<std::string> out;
+    for (const auto& entry : state().entries) out.push_back(entry.first);
+    return out;
+}
+
 void Prefs::deleteAll() {
     auto& s = state();
     if (s.entries.empty()) return;

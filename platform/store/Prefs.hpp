@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +44,8 @@ public:
     static void deleteKey(std::string_view key);
     /// Removes every value.
     static void deleteAll();
+    /// Every stored key, in key order.
+    static std::vector<std::string> keys();
 
     /// Writes the file now if anything changed since the last good write.
     static void save();

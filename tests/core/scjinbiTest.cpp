@@ -198,18 +198,21 @@ TEST_F(scjinbiTest, PaymentsReadTheStoredWalletAndAShortOneIsRefused) {
         const char* what;
         int stored, shownBefore, change;
         bool done;
-        int after;
+        int after, spent; // spent: what the quests' coins-spent count heard
     };
     const Case cases[] = {
-        {"another screen earned meanwhile", 100, 40, -30, true, 70},
-        {"another screen spent meanwhile", 20, 100, -30, false, 20},
-        {"fourteen coins for a fifteen-coin hint", 14, 14, -15, false, 14},
-        {"a refresh after another writer", 250, 100, 0, true, 250},
-        {"a gain", 100, 100, 9, true, 109},
+        {"another screen earned meanwhile", 100, 40, -30, true, 70, 30},
+        {"another screen spent meanwhile", 20, 100, -30, false, 20, 0},
+        {"fourteen coins for a fifteen-coin hint", 14, 14, -15, false, 14, 0},
+        {"a refresh after another writer", 250, 100, 0, true, 250, 0},
+        {"a gain", 100, 100, 9, true, 109, 0},
     };
+    int spent = 0;
+    ShareClass::hooks.countCoinsSpent = [&spent](int n) { spent += n; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world.clearLog();
+        spent = 0;
         Prefs::setInt("Total Coin", c.stored);
         counter->SetJinbinum(c.shownBefore);
         counter->jinbitext->setText(std::to_string(c.shownBefore));
@@ -218,7 +221,9 @@ TEST_F(scjinbiTest, PaymentsReadTheStoredWalletAndAShortOneIsRefused) {
         EXPECT_EQ(shown(), std::to_string(c.after));
         EXPECT_EQ(counter->jinbinum(), c.after);
         EXPECT_EQ(world.logged("refused, nothing paid"), !c.done);
+        EXPECT_EQ(spent, c.spent);
     }
+    ShareClass::hooks.countCoinsSpent = nullptr;
 }
 
 TEST_F(scjinbiTest, ACounterWakingWithoutAWalletShowsZero) {

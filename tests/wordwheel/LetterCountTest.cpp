@@ -7,6 +7,8 @@
 
 #include "core/ArcMove.hpp"
 #include "core/PreLoading.hpp"
+#include "rewards/Seams.hpp"
+#include "rewards/taskInformation.hpp"
 #include "wordwheel/buyKeyYd.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/KeyParent.hpp"
@@ -38,6 +40,7 @@ protected:
         Prefs::setInt("Total Coin", 100);
         // The purchase guide is done unless a case schedules it.
         Prefs::setInt(gameCtroP::kCountsUnlockKey, -1);
+        rewards::seams().NewCelue_questActive = [] { return true; };
     }
 
     void play(int guan) {
@@ -46,6 +49,8 @@ protected:
         world.stepSeconds(2);
     }
     bool buttonUnlocked() const { return board->buykeyobj->interactable(); }
+    /// Letter-count purchases the quests counted.
+    static int questCount() { return rewards::taskInformation::instance().TotalLetter(); }
     std::vector<int> counts() const {
         std::vector<int> out;
         for (const auto& key : board->keylist) out.push_back(key->NuminG());
@@ -92,6 +97,7 @@ TEST_F(LetterCountTest, BuyingPaysTheOnePriceAndTheCountsFlyToEveryKey) {
     EXPECT_EQ(GameScene::keyNumPrice(), 45);
     EXPECT_EQ(flying(), int(board->keylist.size())) << "one count for every key";
     EXPECT_EQ(Prefs::getInt(gameCtroP::kCountsBoughtKey), 16);
+    EXPECT_EQ(questCount(), 1);
     EXPECT_FALSE(KeyParent::buykey) << "shown once they have landed";
     world.stepSeconds(0.55);
     EXPECT_TRUE(KeyParent::buykey);
@@ -112,6 +118,7 @@ TEST_F(LetterCountTest, AShortWalletOpensTheShopAndLeavesTheButtonUsable) {
     EXPECT_EQ(flying(), 0);
     EXPECT_TRUE(buttonUnlocked());
     EXPECT_FALSE(Prefs::hasKey(gameCtroP::kCountsBoughtKey));
+    EXPECT_EQ(questCount(), 0);
 }
 
 TEST_F(LetterCountTest, CountsBoughtOnALevelComeBackOnThatLevelOnly) {

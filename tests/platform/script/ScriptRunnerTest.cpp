@@ -5,6 +5,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/formats/DateTime.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/store/Prefs.hpp"
@@ -56,6 +57,24 @@ TEST_F(ScriptRunnerTest, PassingScriptQuitsWithZero) {
                     "expect-text Canvas two words\nquit\nexpect-active Nowhere\n"));
     EXPECT_EQ(ScriptRunner::exitCode(), 0);
     EXPECT_TRUE(Engine::quitRequested());
+}
+
+TEST_F(ScriptRunnerTest, PrefDeltasCountFromTheStartThenFromEachCheck) {
+    Prefs::setInt("coins", 100);
+    ASSERT_TRUE(run("set-pref int coins 130\nexpect-pref-delta coins 30\nset-pref int coins 125\n"
+                    "expect-pref-delta coins -5\nexpect-pref-delta coins 0\nexpect-pref-delta fresh 0\n"
+                    "set-pref int fresh 2\nexpect-pref-delta fresh 2\n"));
+    EXPECT_EQ(ScriptRunner::exitCode(), 0) << ScriptRunner::failure();
+}
+
+TEST_F(ScriptRunnerTest, SetClockStartsTheWallClockThereInEitherSpelling) {
+    for (const char* line : {"set-clock \"2026-12-26 10:00:00\"\n", "set-clock 2026-12-26 10:00:00\n"}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(run(line));
+        EXPECT_EQ(ScriptRunner::exitCode(), 0) << ScriptRunner::failure();
+        EXPECT_EQ(DateTime::now().date(), *DateTime::fromParts(2026, 12, 26));
+        DateTime::setClock(nullptr);
+    }
 }
 
 TEST_F(ScriptRunnerTest, ExpectSpriteComparesTheFrameNameOfTheImage) {
@@ -114,6 +133,9 @@ TEST_P(ScriptFailure, NamesTheLineAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptFailure, ::testing::Values(
     FailCase{"UnknownCommand", "wait 0\nfly away\n", "unknown command"},
+    FailCase{"WrongPrefDelta", "wait 0\nexpect-pref-delta level 1\n", "level changed by 0, expected 1 (now 4)"},
+    FailCase{"BadPrefDelta", "wait 0\nexpect-pref-delta level one\n", "usage: expect-pref-delta"},
+    FailCase{"BadClock", "wait 0\nset-clock 2026-12-26\n", "bad clock \"2026-12-26\""},
     FailCase{"WrongPref", "wait 0\nexpect-pref int level 5\n", "expected \"5\""},
     FailCase{"MissingPref", "wait 0\nexpect-pref int missing 5\n", "no stored key"},
     FailCase{"SceneTimeout", "wait 0\nwait-scene Start 0.2\n", "timed out waiting for scene Start"},
