@@ -166,10 +166,11 @@ int ShareClass::CrossGuannum() {
     return languenow >= 1 && languenow <= kLastCrossLanguage ? kLevels[std::size_t(languenow)] : kOtherCrossLevels;
 }
 
-int ShareClass::Guannum() {
-    if (isCrossGame) return CrossGuannum();
-    if (languenow == 0 || !validLanguage(languenow)) return storedEnglishLevels();
-    return kLevels[std::size_t(languenow)];
+int ShareClass::Guannum() { return isCrossGame ? CrossGuannum() : levelCount(languenow); }
+
+int ShareClass::levelCount(int language) {
+    if (language == 0 || !validLanguage(language)) return storedEnglishLevels();
+    return kLevels[std::size_t(language)];
 }
 
 int ShareClass::Packnum() {

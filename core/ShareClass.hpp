@@ -303,6 +303,8 @@ public:
     static const std::string& HASOPENCROSS();
     /// Number of levels of the current language and mode.
     static int Guannum();
+    /// Number of normal levels of a language (English: the stored limit; an index outside the tables reads English).
+    static int levelCount(int language);
     /// Number of crossword levels of the current language, whatever the mode.
     static int CrossGuannum();
     /// Number of chapters of the current language and mode.

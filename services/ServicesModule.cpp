@@ -10,9 +10,11 @@
 #include "services/AdScriptCommands.hpp"
 #include "services/cheluetest.hpp"
 #include "services/cheshiEvent.hpp"
+#include "services/DateSavePanl.hpp"
 #include "services/DebugOverlays.hpp"
 #include "services/DoNotDestroy.hpp"
 #include "services/ErrorDisplay.hpp"
+#include "services/FbSavepanl.hpp"
 #include "services/FiebaseInit.hpp"
 #include "services/FlurryMsg.hpp"
 #include "services/FPSLimiter.hpp"
@@ -57,6 +59,8 @@ void registerServiceTypes() {
     platform::registerType<ADController>("ADController");
     platform::registerType<AdManager>("AdManager");
     platform::registerType<AD>("AD");
+    platform::registerType<FbSavepanl, core::tanchuang>("FbSavepanl");
+    platform::registerType<DateSavePanl, core::tanchuang>("DateSavePanl");
 }
 
 void installServiceHooks() {

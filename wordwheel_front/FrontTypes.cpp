@@ -4,6 +4,7 @@
 #include "core/tanchuang.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "services/AD.hpp"
+#include "services/FbSavepanl.hpp"
 #include "wordwheel_front/CrossPause.hpp"
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
@@ -62,6 +63,7 @@ void installFrontHooks() {
         const services::AD* controller = services::AD::ad();
         return controller ? controller->pauseType : 0;
     };
+    seams.FbSavepanl_open = &services::FbSavepanl::open;
 }
 
 } // namespace wordwheel_front

@@ -4,7 +4,10 @@
 #include "wordwheel_front/Fbbtn.hpp"
 
 #include "FrontTest.hpp"
+#include "core/CoreTypes.hpp"
 #include "platform/engine/Engine.hpp"
+#include "services/FbSavepanl.hpp"
+#include "services/ServicesModule.hpp"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +42,19 @@ TEST_F(FbbtnTest, ATapClicksAndOpensTheSignInView) {
     button->fbbtn();
     EXPECT_THAT(sounds, ElementsAre(0));
     EXPECT_THAT(views, ElementsAre(0));
+}
+
+TEST_F(FbbtnTest, WithTheFrontEndInstalledATapOpensTheCloudSavePromptInItsSignInView) {
+    core::registerCoreTypes();
+    core::installCoreHooks();
+    services::registerServiceTypes();
+    installFrontHooks();
+    world.makeObject("zhepanl", world.makeObject("Canvas"))->setActive(false);
+    services::FbSavepanl::type = 1;
+    world.makeObject("fb")->addComponent<Fbbtn>()->fbbtn();
+    world.stepSeconds(0.7);
+    EXPECT_NE(platform::GameObject::find("Canvas/zhepanl/Theme_FbSavepanl"), nullptr);
+    EXPECT_EQ(services::FbSavepanl::type, 0);
 }
 
 } // namespace
