@@ -10,6 +10,7 @@
 #include "services/AdScriptCommands.hpp"
 #include "services/cheluetest.hpp"
 #include "services/cheshiEvent.hpp"
+#include "services/CloudScriptCommands.hpp"
 #include "services/DateSavePanl.hpp"
 #include "services/DebugOverlays.hpp"
 #include "services/DoNotDestroy.hpp"
@@ -74,6 +75,7 @@ void installServiceHooks() {
     AbTestReports::install();
     ReporterBookkeeping::install();
     addAdScriptCommands();
+    addCloudScriptCommands();
 }
 
 } // namespace services
