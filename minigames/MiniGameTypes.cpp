@@ -11,6 +11,7 @@
 #include "minigames/MiniGameCtrl.hpp"
 #include "minigames/MiniGameEnter.hpp"
 #include "minigames/MiniGamePause.hpp"
+#include "minigames/MiniGameScriptCommands.hpp"
 #include "minigames/MiniGameSelectItem.hpp"
 #include "minigames/Seams.hpp"
 #include "minigames/ShowField.hpp"
@@ -31,6 +32,10 @@ void installReporterSeams(MiniGameSeams& seams) {
     seams.FlurryMsg_OnSelectMode = &services::FlurryMsg::OnSelectMode;
     seams.FlurryMsg_ReportMiniJili = &services::FlurryMsg::ReportMiniJili;
     seams.TestFlurry_Report_MiniGame_Click = &services::TestFlurry::Report_MiniGame_Click;
+    seams.FlurryMsg_SetMode = &services::FlurryMsg::SetMode;
+    seams.FlurryMsg_OnMiniFinish = &services::FlurryMsg::OnMiniFinish;
+    seams.TestFlurry_Report_MiniGame_Point = &services::TestFlurry::Report_MiniGame_Point;
+    seams.TestFlurry_Report_MiniGame_Continue = &services::TestFlurry::Report_MiniGame_Continue;
 }
 
 } // namespace
@@ -45,6 +50,7 @@ void registerMiniGameTypes() {
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
     platform::registerType<ShowField>("ShowField");
     platform::registerType<emojiPrefs>("emojiPrefs");
+    addMiniGameScriptCommands();
 }
 
 void installMiniGameHooks() {
