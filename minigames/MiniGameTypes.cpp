@@ -13,6 +13,9 @@
 #include "minigames/MiniGamePause.hpp"
 #include "minigames/MiniGameScriptCommands.hpp"
 #include "minigames/MiniGameSelectItem.hpp"
+#include "minigames/MoleAttackControl.hpp"
+#include "minigames/MoleCtrl.hpp"
+#include "minigames/MoleGuide.hpp"
 #include "minigames/Seams.hpp"
 #include "minigames/ShowField.hpp"
 #include "minigames/emojiPrefs.hpp"
@@ -50,6 +53,9 @@ void registerMiniGameTypes() {
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
     platform::registerType<ShowField>("ShowField");
     platform::registerType<emojiPrefs>("emojiPrefs");
+    platform::registerType<MoleAttackControl, MiniGameCtrl>("MoleAttackControl");
+    platform::registerType<MoleCtrl>("MoleCtrl");
+    platform::registerType<MoleGuide>("MoleGuide");
     addMiniGameScriptCommands();
 }
 

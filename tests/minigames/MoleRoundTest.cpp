@@ -5,6 +5,7 @@
 #include "minigames/DataManager.hpp"
 #include "minigames/MoleRound.hpp"
 #include "minigames/Seams.hpp"
+#include "RisingWords.hpp"
 
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Statics.hpp"
@@ -18,23 +19,6 @@
 
 namespace minigames::test {
 namespace {
-
-/// n different words of a length whose letters rise strictly ("ABCD", "ABCE", ...): any swap of
-/// two different letters gives a word that is not in the list.
-std::string risingWords(int length, int n) {
-    std::string text;
-    std::string word;
-    for (int i = 0; i < length; ++i) word += char('A' + i);
-    for (int made = 0; made < n; ++made) {
-        text += word + "\n";
-        int at = length - 1; // the next rising word: raise the last letter that can still rise
-        while (at >= 0 && word[std::size_t(at)] == char('Z' - (length - 1 - at))) --at;
-        if (at < 0) break;
-        ++word[std::size_t(at)];
-        for (int k = at + 1; k < length; ++k) word[std::size_t(k)] = char(word[std::size_t(k - 1)] + 1);
-    }
-    return text;
-}
 
 class MoleRoundTest : public platform::test::WorldTest {
 protected:
