@@ -70,6 +70,8 @@ void MoleCtrl::awake() {
     platform::Image* image = MoleImg.get();
     MoleRt = image ? &image->gameObject() : nullptr;
     MoleMaskRt = image ? image->gameObject().parent() : nullptr;
+    if (GameObject* mask = MoleMaskRt.get()) floatRest_ = mask->transform().anchoredPosition().y;
+    if (GameObject* rect = AddScoreRt.get()) scoreRest_ = rect->transform().anchoredPosition().y;
     PlayFloat();
 }
 
@@ -77,6 +79,9 @@ void MoleCtrl::PlayFloat() {
     GameObject* mask = MoleMaskRt.get();
     if (!mask) return;
     if (float_) float_->kill();
+    platform::Vec2 rest = mask->transform().anchoredPosition();
+    rest.y = floatRest_;
+    mask->transform().setAnchoredPosition(rest);
     float_ = Tweens::anchorMoveY(*mask, kBobY, kBobSeconds);
     float_->setEase(Ease::Linear).setLoops(-1, platform::LoopType::Yoyo);
 }
@@ -158,15 +163,10 @@ void MoleCtrl::floatScore() {
     Tweens::kill(rect);
     text->setColor(addColor);
     Tweens::fade(*text, 0, kScoreFloatSeconds);
-    const float rest = rect->transform().anchoredPosition().y;
     platform::Vec2 start = rect->transform().anchoredPosition();
     start.y = kScoreStartY;
     rect->transform().setAnchoredPosition(start);
-    Tweens::anchorMoveY(*rect, rest, kScoreFloatSeconds)->onComplete([rect, rest] {
-        platform::Vec2 at = rect->transform().anchoredPosition();
-        at.y = rest; // a hit that comes before the float ends starts again from the resting place
-        rect->transform().setAnchoredPosition(at);
-    });
+    Tweens::anchorMoveY(*rect, scoreRest_, kScoreFloatSeconds);
 }
 
 void MoleCtrl::swing(GameObject* hammer) {

@@ -103,6 +103,8 @@ private:
     void showResult(int result, int mole);
 
     platform::TweenRef float_;
+    float floatRest_ = 0; // where the bob starts from, so that restarts never narrow it
+    float scoreRest_ = 0; // where the floating score comes to rest
     bool up_ = false;
 };
 

@@ -144,6 +144,26 @@ TEST_F(MoleAttackTest, TheFifthRightHitBringsTheFifthMoleOnceAndLongerWords) {
     EXPECT_THAT(sounds, ::testing::Not(::testing::Contains(6)));
 }
 
+TEST_F(MoleAttackTest, EveryRoundsBobSpansTheWholeWayHoweverOftenItRestarts) {
+    open();
+    platform::GameObject* bob = game->MoleList[0]->MoleMaskRt.get();
+    const float rest = bob->transform().anchoredPosition().y;
+    for (int i = 0; i < 4; ++i) {
+        hit(true);
+        world.stepSeconds(0.37); // restarts fall anywhere in a bob
+    }
+    waitForRound();
+    float low = rest, high = MoleCtrl::kBobY;
+    for (int i = 0; i < 80; ++i) {
+        world.step();
+        const float y = bob->transform().anchoredPosition().y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_NEAR(low, MoleCtrl::kBobY, 1);
+    EXPECT_NEAR(high, rest, 1);
+}
+
 TEST_F(MoleAttackTest, OnlyTheFirstHitOfARoundCounts) {
     open();
     waitForRound();
