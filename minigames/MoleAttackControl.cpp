@@ -8,6 +8,7 @@
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace minigames {
@@ -59,10 +60,8 @@ void MoleAttackControl::start() {
     if (platform::Prefs::hasKey(GuideKey(Type))) return;
     Pause();
     isGuide = true;
-    for (const auto& mole : MoleList) {
-        MoleCtrl* m = mole.get();
-        if (m && m->isWrong && Guide) Guide->Guide(*m);
-    }
+    const auto wrong = std::find_if(MoleList.begin(), MoleList.end(), [](const auto& m) { return m && m->isWrong; });
+    if (wrong != MoleList.end() && Guide) Guide->Guide(**wrong);
 }
 
 bool MoleAttackControl::WordInit() {
