@@ -11,7 +11,11 @@
 #include "minigames/MiniGameCtrl.hpp"
 #include "minigames/MiniGameEnter.hpp"
 #include "minigames/MiniGamePause.hpp"
+#include "minigames/MiniGameScriptCommands.hpp"
 #include "minigames/MiniGameSelectItem.hpp"
+#include "minigames/MoleAttackControl.hpp"
+#include "minigames/MoleCtrl.hpp"
+#include "minigames/MoleGuide.hpp"
 #include "minigames/Seams.hpp"
 #include "minigames/ShowField.hpp"
 #include "minigames/emojiPrefs.hpp"
@@ -31,6 +35,10 @@ void installReporterSeams(MiniGameSeams& seams) {
     seams.FlurryMsg_OnSelectMode = &services::FlurryMsg::OnSelectMode;
     seams.FlurryMsg_ReportMiniJili = &services::FlurryMsg::ReportMiniJili;
     seams.TestFlurry_Report_MiniGame_Click = &services::TestFlurry::Report_MiniGame_Click;
+    seams.FlurryMsg_SetMode = &services::FlurryMsg::SetMode;
+    seams.FlurryMsg_OnMiniFinish = &services::FlurryMsg::OnMiniFinish;
+    seams.TestFlurry_Report_MiniGame_Point = &services::TestFlurry::Report_MiniGame_Point;
+    seams.TestFlurry_Report_MiniGame_Continue = &services::TestFlurry::Report_MiniGame_Continue;
 }
 
 } // namespace
@@ -45,6 +53,10 @@ void registerMiniGameTypes() {
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
     platform::registerType<ShowField>("ShowField");
     platform::registerType<emojiPrefs>("emojiPrefs");
+    platform::registerType<MoleAttackControl, MiniGameCtrl>("MoleAttackControl");
+    platform::registerType<MoleCtrl>("MoleCtrl");
+    platform::registerType<MoleGuide>("MoleGuide");
+    addMiniGameScriptCommands();
 }
 
 void installMiniGameHooks() {

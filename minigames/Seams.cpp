@@ -74,6 +74,15 @@ void TestFlurry_Report_MiniGame_Click(const std::string& button) {
     report(MiniGameSeams::get().TestFlurry_Report_MiniGame_Click, button);
 }
 
+void FlurryMsg_SetMode(int game) { report(MiniGameSeams::get().FlurryMsg_SetMode, game); }
+void FlurryMsg_OnMiniFinish(int game, int continues, int score) {
+    report(MiniGameSeams::get().FlurryMsg_OnMiniFinish, game, continues, score);
+}
+void TestFlurry_Report_MiniGame_Point(int score) { report(MiniGameSeams::get().TestFlurry_Report_MiniGame_Point, score); }
+void TestFlurry_Report_MiniGame_Continue(int count) {
+    report(MiniGameSeams::get().TestFlurry_Report_MiniGame_Continue, count);
+}
+
 void PlaySound_playsound(int index) {
     if (auto& play = core::ShareClass::hooks.playSound) play(index);
 }

@@ -39,6 +39,14 @@ struct MiniGameSeams {
     std::function<platform::SpriteRef(const std::string& name)> WebPResources_GetEmoji;
     /// The text of a zipped text resource, empty when it cannot be read (`readZipTxt` of `Generalfunction`); the letter-wheel game installs it.
     std::function<std::string(const std::string& path)> Generalfunction_readZipTxt;
+    /// Reports the mini-game being played (`SetMode` of `FlurryMsg`); the reporters install it when built.
+    std::function<void(int game)> FlurryMsg_SetMode;
+    /// Reports a finished mini-game (`OnMiniFinish` of `FlurryMsg`); the reporters install it when built.
+    std::function<void(int game, int continues, int score)> FlurryMsg_OnMiniFinish;
+    /// Reports a finished mini-game's score to the game-mode test (`Report_MiniGame_Point` of `TestFlurry`); the reporters install it when built.
+    std::function<void(int score)> TestFlurry_Report_MiniGame_Point;
+    /// Reports a finished mini-game's continues to the game-mode test (`Report_MiniGame_Continue` of `TestFlurry`); the reporters install it when built.
+    std::function<void(int count)> TestFlurry_Report_MiniGame_Continue;
 
     /// The seams in use.
     static MiniGameSeams& get();
@@ -73,6 +81,14 @@ void TestFlurry_Report_MiniGame_Click(const std::string& button);
 platform::SpriteRef WebPResources_GetEmoji(const std::string& name);
 /// The text of a zipped text resource; empty without the letter-wheel game's reader (logged once).
 std::string Generalfunction_readZipTxt(const std::string& path);
+/// Reports the mini-game being played; nothing without the reporters.
+void FlurryMsg_SetMode(int game);
+/// Reports a finished mini-game; nothing without the reporters.
+void FlurryMsg_OnMiniFinish(int game, int continues, int score);
+/// Reports a finished mini-game's score to the game-mode test; nothing without the reporters.
+void TestFlurry_Report_MiniGame_Point(int score);
+/// Reports a finished mini-game's continues to the game-mode test; nothing without the reporters.
+void TestFlurry_Report_MiniGame_Continue(int count);
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 /// Writes a line of the test-mode event log through the shared state's hook.

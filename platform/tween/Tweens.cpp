@@ -122,11 +122,25 @@ TweenRef Tweens::punchScale(GameObject& object, Vec3 punch, float seconds, int v
         std::make_shared<detail::PunchTween>(TweenKey{}, &object, get, set, punch, seconds, vibrato, elasticity));
 }
 
+TweenRef Tweens::shake(GameObject& object, std::function<Vec3()> get, std::function<void(Vec3)> set, float seconds,
+                       Vec3 strength, int vibrato, float randomness) {
+    return schedule(std::make_shared<detail::ShakeTween>(TweenKey{}, &object, std::move(get), std::move(set), strength,
+                                                         seconds, vibrato, randomness));
+}
+
 TweenRef Tweens::shakeRotation(GameObject& object, float seconds, Vec3 strength, int vibrato, float randomness) {
-    auto get = reader(object, &RectTransform::localEulerAngles);
-    auto set = writer(object, &RectTransform::setLocalEulerAngles);
-    return schedule(
-        std::make_shared<detail::ShakeTween>(TweenKey{}, &object, get, set, strength, seconds, vibrato, randomness));
+    return shake(object, reader(object, &RectTransform::localEulerAngles),
+                 writer(object, &RectTransform::setLocalEulerAngles), seconds, strength, vibrato, randomness);
+}
+
+TweenRef Tweens::shakeScale(GameObject& object, float seconds, Vec3 strength, int vibrato, float randomness) {
+    return shake(object, reader(object, &RectTransform::localScale), writer(object, &RectTransform::setLocalScale),
+                 seconds, strength, vibrato, randomness);
+}
+
+TweenRef Tweens::shakePosition(GameObject& object, float seconds, Vec3 strength, int vibrato, float randomness) {
+    return shake(object, reader(object, &RectTransform::localPosition),
+                 writer(object, &RectTransform::setLocalPosition), seconds, strength, vibrato, randomness);
 }
 
 SequenceRef Tweens::sequence() {

@@ -84,6 +84,12 @@ public:
     /// Shakes the local rotation at random within strength and ends exactly where it was.
     static TweenRef shakeRotation(GameObject& object, float duration, Vec3 strength, int vibrato = 10,
                                   float randomness = 90);
+    /// Shakes the local scale at random within strength and ends exactly where it was.
+    static TweenRef shakeScale(GameObject& object, float duration, Vec3 strength, int vibrato = 10,
+                               float randomness = 90);
+    /// Shakes the local position at random within strength and ends exactly where it was.
+    static TweenRef shakePosition(GameObject& object, float duration, Vec3 strength, int vibrato = 10,
+                                  float randomness = 90);
 
     /// Tweens an object's colour.
     template <ColorTarget T>
@@ -121,6 +127,8 @@ public:
 
 private:
     static TweenRef schedule(TweenRef tween, bool usable = true);
+    static TweenRef shake(GameObject& object, std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
+                          Vec3 strength, int vibrato, float randomness);
     static std::vector<Tween*> live(const std::vector<TweenRef>& keep, bool nestedToo);
     static int killWhere(const std::function<bool(const Tween&)>& match, bool complete, bool nestedToo);
 };

@@ -6,6 +6,7 @@
 // Usage: artgen <resources folder> <texts.tsv>
 
 #include "tools/art/ArtLetters.hpp"
+#include "tools/art/MoleSheet.hpp"
 #include "tools/art/Painter.hpp"
 #include "tools/art/SheetWriter.hpp"
 #include "tools/art/TextShaper.hpp"
@@ -1537,6 +1538,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
               homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
               finishSheet().write(sprites, "finish") && guideSheet().write(sprites, "guides") &&
               pictureBoardSheet().write(sprites, "picture") && wheelHomeSheet(fonts).write(sprites, "wheelhome");
+    ok = ok && moleSheet().write(sprites, "mole");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);
         const SheetWriter writer = languageSheet(n, texts, fonts);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace platform::test {
 namespace {
@@ -145,6 +146,78 @@ TEST_F(TweensTest, PunchAndShakeEndExactlyWhereTheyStarted) {
     EXPECT_EQ(Tweens::activeCount(), 0);
     EXPECT_EQ(box->transform().localScale(), Vec3(1, 1, 1));
     EXPECT_EQ(box->transform().localEulerAngles(), Vec3(0, 0, 30));
+}
+
+/// A transform property that a shake moves.
+struct ShakeCase {
+    const char* name;
+    TweenRef (*shake)(GameObject&, float, Vec3, int, float);
+    Vec3 (RectTransform::*read)() const;
+    void (RectTransform::*write)(Vec3);
+    Vec3 start;
+    friend void PrintTo(const ShakeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Shake : public TweensTest, public ::testing::WithParamInterface<ShakeCase> {};
+
+TEST_P(Shake, StaysWithinItsStrengthOnItsOwnPropertyAndEndsWhereItStarted) {
+    const ShakeCase& c = GetParam();
+    Random::setSeed(11);
+    const Vec3 strength{3, 0.5f, 0};
+    (box->transform().*c.write)(c.start);
+    const Vec3 position = box->transform().localPosition();
+    const Vec3 scale = box->transform().localScale();
+    const Vec3 turn = box->transform().localEulerAngles();
+    c.shake(*box, 1.5f, strength, 10, 90);
+    Vec3 widest{};
+    for (int i = 0; i < 30; ++i) {
+        world.step(1, 0.05f);
+        const Vec3 now = (box->transform().*c.read)();
+        widest = {std::max(widest.x, std::abs(now.x - c.start.x)), std::max(widest.y, std::abs(now.y - c.start.y)),
+                  std::max(widest.z, std::abs(now.z - c.start.z))};
+    }
+    EXPECT_GT(widest.x, 0.5f);
+    EXPECT_LE(widest.x, strength.x + 1e-4f);
+    EXPECT_GT(widest.y, 0.05f);
+    EXPECT_LE(widest.y, strength.y + 1e-4f);
+    EXPECT_EQ(widest.z, 0);
+    EXPECT_EQ(Tweens::activeCount(), 0);
+    EXPECT_EQ((box->transform().*c.read)(), c.start);
+    // The other properties never moved.
+    const std::pair<Vec3 (RectTransform::*)() const, Vec3> before[] = {
+        {&RectTransform::localPosition, position}, {&RectTransform::localScale, scale},
+        {&RectTransform::localEulerAngles, turn}};
+    for (const auto& [read, value] : before) {
+        if (read != c.read) {
+            EXPECT_EQ((box->transform().*read)(), value);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, Shake,
+    ::testing::Values(ShakeCase{"Rotation", &Tweens::shakeRotation, &RectTransform::localEulerAngles,
+                                &RectTransform::setLocalEulerAngles, {0, 0, 30}},
+                      ShakeCase{"Scale", &Tweens::shakeScale, &RectTransform::localScale, &RectTransform::setLocalScale,
+                                {0.2f, 0.2f, 1}},
+                      ShakeCase{"Position", &Tweens::shakePosition, &RectTransform::localPosition,
+                                &RectTransform::setLocalPosition, {-250, 450, 0}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(TweensTest, ScaleAndPositionShakesRunTogetherWithoutFighting) {
+    Random::setSeed(5);
+    box->transform().setLocalScale({0.2f, 0.2f, 0.2f});
+    box->transform().setLocalPosition({10, 20, 0});
+    Tweens::shakeScale(*box, 1.5f, {0.03f, 0.03f, 0.03f}, 10, 90);
+    Tweens::shakePosition(*box, 1.5f, {3, 3, 3}, 10, 90);
+    bool bothMoved = false;
+    for (int i = 0; i < 30; ++i) {
+        world.step(1, 0.05f);
+        bothMoved = bothMoved || (box->transform().localScale().x != 0.2f && box->transform().localPosition().x != 10);
+    }
+    EXPECT_TRUE(bothMoved);
+    EXPECT_EQ(box->transform().localScale(), Vec3(0.2f, 0.2f, 0.2f));
+    EXPECT_EQ(box->transform().localPosition(), Vec3(10, 20, 0));
 }
 
 struct RotateCase {
