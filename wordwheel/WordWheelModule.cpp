@@ -16,6 +16,11 @@
 #include "services/jiluActivetime.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
+#include "wordwheel/Changelange.hpp"
+#include "wordwheel/PauseParent.hpp"
+#include "wordwheel/helpParent.hpp"
+#include "wordwheel/theme_Pause.hpp"
+#include "wordwheel/theme_help.hpp"
 #include "wordwheel/Buttonclick.hpp"
 #include "wordwheel/CrossGame.hpp"
 #include "wordwheel/Discount.hpp"
@@ -233,6 +238,11 @@ void registerWordWheelTypes() {
     platform::registerType<buyKeyYd, core::tanchuang>("buyKeyYd");
     platform::registerType<Discount, core::tanchuang>("Discount");
     platform::registerType<lucktime>("lucktime");
+    platform::registerType<Changelange, core::tanchuang>("Changelange");
+    platform::registerType<helpParent, core::tanchuang>("helpParent");
+    platform::registerType<theme_help, helpParent>("theme_help");
+    platform::registerType<PauseParent, wordwheel_front::SettingP>("PauseParent");
+    platform::registerType<theme_Pause, PauseParent>("theme_Pause");
 }
 
 } // namespace wordwheel

@@ -1,0 +1,35 @@
+#include "wordwheel/PauseParent.hpp"
+
+#include "core/MissingService.hpp"
+#include "core/ShareClass.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/RectTransform.hpp"
+#include "platform/store/Prefs.hpp"
+
+namespace wordwheel {
+
+void PauseParent::bind(platform::TypeBuilder<PauseParent>& t) {
+    t.field("y", &PauseParent::y)
+        .field("dailyobj", &PauseParent::dailyobj)
+        .field("sharetype", &PauseParent::sharetype)
+        .field("sharebtn", &PauseParent::sharebtn)
+        .field("coin", &PauseParent::coin)
+        .field("grid", &PauseParent::grid)
+        .method("Share", &PauseParent::Share);
+}
+
+void PauseParent::init() {
+    if (!core::ShareClass::DailyGame()) return;
+    platform::RectTransform& frame = transform();
+    frame.setSizeDelta({frame.sizeDelta().x, float(y)});
+    if (dailyobj) dailyobj->setActive(true);
+}
+
+void PauseParent::Share() {
+    platform::Prefs::setInt(kShareUsedKey, 1);
+    core::ShareClass::zhepanlset(false);
+    gameObject().setActive(false);
+    core::reportMissingService("AskFrends_askAction", "no picture of the puzzle is shared");
+}
+
+} // namespace wordwheel
