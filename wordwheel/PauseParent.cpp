@@ -1,10 +1,11 @@
 #include "wordwheel/PauseParent.hpp"
 
-#include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/RectTransform.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/AskFrends.hpp"
 
 namespace wordwheel {
 
@@ -29,7 +30,8 @@ void PauseParent::Share() {
     platform::Prefs::setInt(kShareUsedKey, 1);
     core::ShareClass::zhepanlset(false);
     gameObject().setActive(false);
-    core::reportMissingService("AskFrends_askAction", "no picture of the puzzle is shared");
+    if (AskFrends* share = AskFrends::Single.get()) share->askAction(sharetype);
+    else platform::Log::warning("pause popup: the board has no ask-friends share; nothing is shared");
 }
 
 } // namespace wordwheel

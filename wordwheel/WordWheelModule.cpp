@@ -14,6 +14,7 @@
 #include "services/StasticsReporter.hpp"
 #include "services/TestFlurry.hpp"
 #include "services/jiluActivetime.hpp"
+#include "wordwheel/AskFrends.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Changelange.hpp"
@@ -243,6 +244,7 @@ void registerWordWheelTypes() {
     platform::registerType<theme_help, helpParent>("theme_help");
     platform::registerType<PauseParent, wordwheel_front::SettingP>("PauseParent");
     platform::registerType<theme_Pause, PauseParent>("theme_Pause");
+    platform::registerType<AskFrends>("AskFrends");
 }
 
 } // namespace wordwheel
