@@ -3,8 +3,8 @@
 // finger), one frame while the bonus-word panel pays a reward (the ten coins in flight and the
 // panel counting the next stage up), the set-up of a level (the board cleared into its pools and
 // built again), the English lists with three hostile levels loaded and the board set up past
-// them, and the level-complete popup at a chapter's end: opening it, and a frame of its appear
-// sequence.
+// them, the level-complete popup at a chapter's end: opening it, and a frame of its appear
+// sequence, and the ask-friends picture of a twelve-word puzzle drawn and saved as a JPEG.
 
 #include "core/CoreTypes.hpp"
 #include "core/ShareClass.hpp"
@@ -22,6 +22,8 @@
 #include "platform/ui/UiModule.hpp"
 #include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
+#include "platform/device/DesktopShareImages.hpp"
+#include "wordwheel/AskFrends.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/Generalfunction.hpp"
@@ -298,5 +300,29 @@ void FrameOfLevelCompleteAppear(benchmark::State& state) {
     state.counters["storing_ms"] = storing * 1000;
 }
 BENCHMARK(FrameOfLevelCompleteAppear)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+/// The desktop share picture of the board's puzzle: seven wheel letters and twelve answers in
+/// three columns, a third of the letters shown and two stars, drawn with the fonts and saved.
+void SharePictureDrawnAndSaved(benchmark::State& state) {
+    BoardWorld game;
+    const std::vector<std::string> letters = {"S", "T", "R", "A", "N", "G", "E"};
+    std::vector<wordwheel::AskFrends::Word> words;
+    for (const std::string word : {"ART", "EAR", "ERA", "NET", "RAT", "SAT", "TAN", "TAR", "TEN", "GATE", "RANG", "STRANGE"}) {
+        wordwheel::AskFrends::Word cells;
+        for (std::size_t i = 0; i < word.size(); ++i) cells.push_back({std::string(1, word[i]), i % 3 == 0, i == 2});
+        words.push_back(std::move(cells));
+    }
+    platform::DesktopShareImages images;
+    for (auto _ : state) {
+        auto builder = images.create(0, 3, int(letters.size()));
+        const std::string path = wordwheel::AskFrends::build(*builder, letters, words, 3, "Can you help me find this word?",
+                                                             "Can you help me find the missing words?");
+        if (path.empty()) {
+            state.SkipWithError("no picture saved");
+            return;
+        }
+    }
+}
+BENCHMARK(SharePictureDrawnAndSaved)->Unit(benchmark::kMillisecond);
 
 } // namespace

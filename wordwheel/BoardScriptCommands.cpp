@@ -589,6 +589,20 @@ platform::Routine expectPopupCommand(platform::ScriptRunner& r, const platform::
     if (!held) r.fail("the current popup is " + (currentPopup().empty() ? std::string("none") : "\"" + currentPopup() + "\""));
 }
 
+// Opens a popup by template name, as a button that opens it would, and waits until it is current.
+platform::Routine openPopupCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    if (line.words.size() != 2) {
+        r.fail("usage: open-popup NAME");
+        co_return;
+    }
+    const std::string name = line.words[1];
+    core::tanchuang::CreatPopupForName(name, 0, true);
+    bool held = false;
+    std::function<bool()> shown = [name] { return currentPopup() == name; };
+    co_await platform::ScriptRunner::waitFor(std::move(shown), kPopupTimeout, held);
+    if (!held) r.fail("the popup \"" + name + "\" did not open");
+}
+
 platform::Routine passGuideCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
     if (line.words.size() != 1) {
         r.fail("usage: pass-guide");
@@ -714,6 +728,7 @@ void addBoardScriptCommands() {
     platform::ScriptRunner::addCommand("use-letter-hint", useLetterHintCommand);
     platform::ScriptRunner::addCommand("swipe-creature", swipeCreatureCommand);
     platform::ScriptRunner::addCommand("swipe-wrong", swipeWrongCommand);
+    platform::ScriptRunner::addCommand("open-popup", openPopupCommand);
 }
 
 } // namespace wordwheel

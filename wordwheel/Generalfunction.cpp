@@ -1,12 +1,12 @@
 #include "wordwheel/Generalfunction.hpp"
 
-#include "core/MissingService.hpp"
 #include "core/ShareClass.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/formats/TextFormat.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/AskFrends.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/ValueParent.hpp"
@@ -161,8 +161,7 @@ void Generalfunction::Vpailie(const std::vector<ValueParent*>& valuearr, float x
 float Generalfunction::initValue(const WordCells& vstr) {
     float s = 0;
     const int c = GetSizeAndClumn(vstr, s);
-    if (auto& column = seams().AskFrends_Column) column(c);
-    else core::reportMissingService("AskFrends", "the share image's column count");
+    AskFrends::setColumn(c);
     platform::Log::info("Clumn : " + std::to_string(c));
     if (c == 0) return 0;
     const int r = ceilDiv(int(vstr.size()), c);

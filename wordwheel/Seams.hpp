@@ -15,8 +15,6 @@ class xsTextP;
 
 /// The outside operations the boards call, one member per missing class and operation.
 struct WordWheelSeams {
-    /// AskFrends.Single.Column := columns: the answer layout's column count for the ask-friends share image; the share image installs it.
-    std::function<void(int columns)> AskFrends_Column;
     /// The running board's word preview (`xText` of `GameScene.single`), null when none; the board base installs it.
     std::function<xsTextP*()> GameScene_xText;
     /// Whether the running board's level is solved (`sucflag` of `GameScene.single`); the board base installs it.

@@ -10,8 +10,15 @@
 #include "platform/ui/Text.hpp"
 
 #include <string>
+#include <vector>
 
 namespace wordwheel {
+
+/// Entry `index` of a list of widgets; null past either end and for an empty entry.
+template <class T>
+T* entryOf(const std::vector<platform::Ref<T>>& list, int index) {
+    return index >= 0 && index < int(list.size()) ? list[std::size_t(index)].get() : nullptr;
+}
 
 /// Shows or hides an object.
 void show(const platform::Ref<platform::GameObject>& object, bool on);

@@ -14,8 +14,14 @@
 #include "services/StasticsReporter.hpp"
 #include "services/TestFlurry.hpp"
 #include "services/jiluActivetime.hpp"
+#include "wordwheel/AskFrends.hpp"
 #include "wordwheel/BoardPieces.hpp"
 #include "wordwheel/BoardScriptCommands.hpp"
+#include "wordwheel/Changelange.hpp"
+#include "wordwheel/PauseParent.hpp"
+#include "wordwheel/helpParent.hpp"
+#include "wordwheel/theme_Pause.hpp"
+#include "wordwheel/theme_help.hpp"
 #include "wordwheel/Buttonclick.hpp"
 #include "wordwheel/CrossGame.hpp"
 #include "wordwheel/Discount.hpp"
@@ -233,6 +239,12 @@ void registerWordWheelTypes() {
     platform::registerType<buyKeyYd, core::tanchuang>("buyKeyYd");
     platform::registerType<Discount, core::tanchuang>("Discount");
     platform::registerType<lucktime>("lucktime");
+    platform::registerType<Changelange, core::tanchuang>("Changelange");
+    platform::registerType<helpParent, core::tanchuang>("helpParent");
+    platform::registerType<theme_help, helpParent>("theme_help");
+    platform::registerType<PauseParent, wordwheel_front::SettingP>("PauseParent");
+    platform::registerType<theme_Pause, PauseParent>("theme_Pause");
+    platform::registerType<AskFrends>("AskFrends");
 }
 
 } // namespace wordwheel

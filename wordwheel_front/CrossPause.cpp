@@ -1,12 +1,11 @@
 #include "wordwheel_front/CrossPause.hpp"
 
 #include "core/CutAnim.hpp"
-#include "core/PlaySound.hpp"
 #include "core/ShareClass.hpp"
 #include "core/TransitionCtrl.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/engine/Log.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel_front/PauseSwitch.hpp"
 #include "wordwheel_front/Seams.hpp"
 
 #include <utility>
@@ -16,12 +15,6 @@ namespace wordwheel_front {
 using core::ShareClass;
 
 namespace {
-
-void showSwitch(platform::Image* image, const std::vector<platform::SpriteRef>& sprites, int on) {
-    if (!image) return;
-    const std::size_t index = on == 1 ? 1 : 0;
-    if (index < sprites.size()) image->setSprite(sprites[index]);
-}
 
 /// Hides the popup, which takes it off the open list, and the shared dim panel.
 void closeOver(core::tanchuang& popup) {
@@ -49,8 +42,8 @@ void CrossPause::openbtn() { seam::tanchuang_CreatPopupForName(kTemplate, 0, tru
 void CrossPause::start() {
     type = platform::Prefs::getInt(kSoundKey);
     musicType = platform::Prefs::getInt(kMusicKey);
-    showSwitch(soundIm.get(), soundspr, type);
-    showSwitch(musicIm.get(), soundspr, musicType);
+    PauseSwitch::show(soundIm.get(), soundspr, type);
+    PauseSwitch::show(musicIm.get(), soundspr, musicType);
 }
 
 void CrossPause::onEnable() {
@@ -59,23 +52,13 @@ void CrossPause::onEnable() {
 }
 
 void CrossPause::sound() {
-    type = type == 1 ? 0 : 1;
-    showSwitch(soundIm.get(), soundspr, type);
-    platform::Prefs::setInt(kSoundKey, type);
-    seam::PlaySound_playsound(0);
+    type = PauseSwitch::flipSound(type);
+    PauseSwitch::show(soundIm.get(), soundspr, type);
 }
 
 void CrossPause::music() {
-    musicType = musicType == 1 ? 0 : 1;
-    platform::Prefs::setInt(kMusicKey, musicType);
-    if (core::PlaySound* player = core::PlaySound::Psound.get()) {
-        if (musicType == 1) player->PlayBgm();
-        else player->StopBgmImmediate();
-    } else {
-        platform::Log::warning("pause popup: no sound player; the music switch is only stored");
-    }
-    showSwitch(musicIm.get(), soundspr, musicType);
-    seam::PlaySound_playsound(0);
+    musicType = PauseSwitch::flipMusic(musicType);
+    PauseSwitch::show(musicIm.get(), soundspr, musicType);
 }
 
 void CrossPause::rate() {

@@ -9,6 +9,7 @@
 #include "wordwheel_front/DailyGame.hpp"
 #include "wordwheel_front/Fbbtn.hpp"
 #include "wordwheel_front/Seams.hpp"
+#include "wordwheel_front/SettingP.hpp"
 #include "wordwheel_front/Theme_heziAnim.hpp"
 #include "wordwheel_front/Theme_logoAnim.hpp"
 #include "wordwheel_front/Theme_start.hpp"
@@ -30,7 +31,8 @@ void registerFrontTypes() {
     platform::registerType<Theme_logoAnim>("Theme_logoAnim");
     platform::registerType<Theme_start>("Theme_start");
     platform::registerType<Theme_startAniControl>("Theme_startAniControl");
-    platform::registerType<theme_Setting>("theme_Setting");
+    platform::registerType<SettingP, core::tanchuang>("SettingP");
+    platform::registerType<theme_Setting, SettingP>("theme_Setting");
     platform::registerType<Fbbtn>("Fbbtn");
     platform::registerType<DailyGame>("DailyGame");
     platform::registerType<CrossPause, core::tanchuang>("CrossPause");

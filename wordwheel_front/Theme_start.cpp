@@ -20,6 +20,7 @@
 #include "services/StasticsReporter.hpp"
 #include "wordwheel_front/BackKeyGate.hpp"
 #include "wordwheel_front/Seams.hpp"
+#include "wordwheel_front/SettingP.hpp"
 
 namespace wordwheel_front {
 
@@ -91,6 +92,7 @@ void Theme_start::bind(platform::TypeBuilder<Theme_start>& b) {
         .method("SunumRefresh", &Theme_start::SunumRefresh)
         .method("OnVocabularyBtnClick", &Theme_start::OnVocabularyBtnClick)
         .method("OnMiniGameBtnClick", &Theme_start::OnMiniGameBtnClick)
+        .method("settingbtn", &Theme_start::settingbtn)
         .method("OnMiniGameTestBtnClick", &Theme_start::OnMiniGameTestBtnClick)
         .method("dailyCanvasTest", &Theme_start::dailyCanvasTest)
         .method("closedailyCanvasTest", &Theme_start::closedailyCanvasTest)
@@ -336,6 +338,8 @@ void Theme_start::OnVocabularyBtnClick() {
     seam::PlaySound_playsound(0);
     core::TransitionCtrl::changeScene(kVocabularyScene);
 }
+
+void Theme_start::settingbtn() { SettingP::Opentn(kSettingTemplate); }
 
 void Theme_start::OnMiniGameBtnClick() {
     seam::PlaySound_playsound(0);

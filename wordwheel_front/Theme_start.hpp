@@ -50,6 +50,8 @@ public:
     static inline const std::string kHomeScene = "Start2";
     /// The stored switch of the mini-game icon (1 = shown, English only).
     static inline const std::string kMiniGameUserKey = "MiniGameUser";
+    /// The settings popup's template name.
+    static inline const std::string kSettingTemplate = "Setting";
     /// Seconds of a side button's slide.
     static constexpr float kSlideSeconds = 0.3f;
     /// The side buttons' slides: index into `btnRt` and the anchored x it slides to.
@@ -107,6 +109,8 @@ public:
     void OnVocabularyBtnClick();
     /// The mini-game button: opens the chooser.
     void OnMiniGameBtnClick();
+    /// The settings button: opens the settings popup.
+    void settingbtn();
     /// The hidden test button: shows the mini-game icon and remembers it.
     void OnMiniGameTestBtnClick();
     /// Opens the in-home daily canvas over the home.

@@ -38,8 +38,7 @@ void theme_Setting::bind(platform::TypeBuilder<theme_Setting>& b) {
     b.field("soundIm", &theme_Setting::soundIm)
         .field("MusicIm", &theme_Setting::MusicIm)
         .field("soundspr", &theme_Setting::soundspr)
-        .field("langueIm", &theme_Setting::langueIm)
-        .field("Contryspr", &theme_Setting::Contryspr);
+        .field("langueIm", &theme_Setting::langueIm);
 }
 
 } // namespace wordwheel_front

@@ -3,6 +3,7 @@
 #include "platform/device/DesktopAdSdk.hpp"
 #include "platform/device/DesktopAnalytics.hpp"
 #include "platform/device/DesktopAndroidServices.hpp"
+#include "platform/device/DesktopShareImages.hpp"
 #include "platform/device/DesktopAppInfo.hpp"
 #include "platform/device/DesktopLocalNotifications.hpp"
 #include "platform/device/DesktopPurchases.hpp"
@@ -38,6 +39,7 @@ struct DeviceState {
     std::shared_ptr<AppInfo> app;
     std::shared_ptr<AdSdk> ads;
     UiThreadSlot uiThread;
+    std::shared_ptr<ShareImages> shareImages;
 };
 
 DeviceState& state() { return staticState<DeviceState>(); }
@@ -56,6 +58,7 @@ Purchases& Device::purchases() { return current<DesktopPurchases>(state().purcha
 Analytics& Device::analytics() { return current<DesktopAnalytics>(state().analytics); }
 AppInfo& Device::app() { return current<DesktopAppInfo>(state().app); }
 AdSdk& Device::ads() { return current<DesktopAdSdk>(state().ads); }
+ShareImages& Device::shareImages() { return current<DesktopShareImages>(state().shareImages); }
 
 std::shared_ptr<Activity> Device::activity() {
     UiThreadSlot& slot = state().uiThread;
@@ -74,6 +77,7 @@ void Device::installPurchases(std::shared_ptr<Purchases> service) { state().purc
 void Device::installAnalytics(std::shared_ptr<Analytics> service) { state().analytics = std::move(service); }
 void Device::installApp(std::shared_ptr<AppInfo> service) { state().app = std::move(service); }
 void Device::installAds(std::shared_ptr<AdSdk> service) { state().ads = std::move(service); }
+void Device::installShareImages(std::shared_ptr<ShareImages> service) { state().shareImages = std::move(service); }
 void Device::installDesktop() {
     DeviceState& s = state();
     s.android.reset();
@@ -82,6 +86,7 @@ void Device::installDesktop() {
     s.analytics.reset();
     s.app.reset();
     s.ads.reset();
+    s.shareImages.reset();
 }
 
 } // namespace platform

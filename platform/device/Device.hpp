@@ -7,6 +7,7 @@
 #include "platform/device/AppInfo.hpp"
 #include "platform/device/LocalNotifications.hpp"
 #include "platform/device/Purchases.hpp"
+#include "platform/device/ShareImageBuilder.hpp"
 
 #include <memory>
 
@@ -35,6 +36,8 @@ public:
     /// statics are reset (after every scene, and so every ad client's clean-up, is gone), and
     /// posts after that are refused.
     static std::shared_ptr<Activity> activity();
+    /// The share-image builders.
+    static ShareImages& shareImages();
 
     /// Installs an implementation of the phone's services (null: the desktop stand-in again).
     static void installAndroid(std::shared_ptr<AndroidServices> service);
@@ -48,6 +51,8 @@ public:
     static void installApp(std::shared_ptr<AppInfo> service);
     /// Installs an implementation of the ad SDK (null: the desktop stand-in again).
     static void installAds(std::shared_ptr<AdSdk> service);
+    /// Installs the share-image builders (null: the desktop stand-in again).
+    static void installShareImages(std::shared_ptr<ShareImages> service);
     /// Puts every desktop stand-in back.
     static void installDesktop();
 };

@@ -3,10 +3,12 @@
 #include "platform/script/ScriptRunner.hpp"
 
 #include "platform/device/DesktopAnalytics.hpp"
+#include "platform/device/DesktopAndroidServices.hpp"
 #include "platform/device/JsonLines.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/FrameClock.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/Statics.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
@@ -318,6 +320,30 @@ Routine expectLineCommand(ScriptRunner& r, const ScriptLine& line) {
         r.fail(path + " has no line " + JsonLines::quote(wanted) + "; it shows " + JsonLines::quote(label->text()));
 }
 
+// The image shares the desktop phone's journal counted at the last expect-shared (0 at the start).
+struct SharesSeen {
+    std::size_t images = 0;
+};
+
+// Whether an image went to the share sheet since the last check ("image") or not ("none").
+Routine expectSharedCommand(ScriptRunner& r, const ScriptLine& line) {
+    if (!needArgs(r, line, 1, 1, "expect-shared image|none")) co_return;
+    const std::string& wanted = line.words[1];
+    if (wanted != "image" && wanted != "none") {
+        r.fail("usage: expect-shared image|none");
+        co_return;
+    }
+    std::string problem;
+    const auto records = JsonLines::read(DesktopAndroidServices::kJournal, problem);
+    const std::size_t images = records ? std::size_t(std::count_if(records->begin(), records->end(), [](const nlohmann::json& record) {
+        return record.value("kind", "") == "image";
+    })) : 0;
+    std::size_t& seen = staticState<SharesSeen>().images;
+    const bool shared = images > seen;
+    seen = images;
+    if (shared != (wanted == "image")) r.fail(shared ? "an image was shared" : "no image was shared");
+}
+
 // The player leaving the app (pause) and coming back (resume), as the phone reports them.
 Routine appPauseCommand(ScriptRunner& r, const ScriptLine& line) {
     if (!needArgs(r, line, 0, 0, line.words[0].c_str())) co_return;
@@ -496,6 +522,7 @@ void addBuiltInScriptCommands() {
         {"app-pause", appPauseCommand},
         {"app-resume", appPauseCommand},
         {"quit", quitCommand},
+        {"expect-shared", expectSharedCommand},
     };
     for (const auto& [name, command] : builtIns)
         if (!ScriptRunner::hasCommand(name)) ScriptRunner::addCommand(name, command);

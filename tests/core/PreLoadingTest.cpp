@@ -167,13 +167,13 @@ TEST_F(PreLoadingTest, LoaderPlacedInASceneTakesOverWithItsPresets) {
 
 // The popup templates the game ships carry the popup class their name stands for.
 
-/// Every popup opened by name and its class (the level-complete popup ships in its themed variant).
+/// Every popup opened by name and its class (the level-complete and help popups ship in their themed variants).
 const std::map<std::string, std::string> kPopupClasses = {
     {"AfterVideoWatchGetJieShi", "AfterVideoWatchGetJieShi"}, {"CrossHp", "CrossHp"}, {"CrossPause", "CrossPause"},
     {"DailyHp", "dailyHp"}, {"DailyPause", "DailyPause"}, {"DateSavePanl", "DateSavePanl"},
     {"DictionaryBuy", "DictionaryBuy"}, {"DictionaryPanl", "DictionaryPanl"}, {"DoYouLike", "DoYouLike"},
     {"FbSavepanl", "FbSavepanl"}, {"FreePanl", "Freepanl"}, {"Frogyd", "Frogyd"}, {"GiftPanl", "giftPanl"},
-    {"Help", "helpParent"}, {"LevelDictionaryPanel", "LevelDictionaryPanel"}, {"LevelSpecial", "LevelSpecial"},
+    {"Help", "theme_help"}, {"LevelDictionaryPanel", "LevelDictionaryPanel"}, {"LevelSpecial", "LevelSpecial"},
     {"MiniContinue", "MiniContinue"}, {"MiniFinish", "MiniFinish"}, {"MiniGamePause", "MiniGamePause"},
     {"MiniGameSelect", "MiniGameSelect"}, {"NewSkiplevel", "NewSkipLevel"}, {"NormalTwenty", "NormalTwenty"},
     {"OnlyDoubleRewardYd", "OnlyDoubleRewardYd"}, {"PurchaseFailTanChuang", "PurchaseFailedTanChuang"},
@@ -183,10 +183,11 @@ const std::map<std::string, std::string> kPopupClasses = {
     {"WeekendYd", "WeekendYd"}, {"buyKeyYd", "buyKeyYd"}, {"changelangue", "Changelange"},
     {"dailyOpen", "DailyOpen"}, {"dailyfinish", "dailyfinish"}, {"finishpanl", "theme_finishpanl"},
     {"finishtishi", "finishtishi"}, {"gengxPanl", "gengxpanl"}, {"hintyd", "hintyd"}, {"huaciYd", "huaciYd"},
-    {"jianglipanl", "jilijiangli"}, {"jilitishi", "jilitishi"}, {"quit", "quitPanl"}};
+    {"jianglipanl", "jilijiangli"}, {"jilitishi", "jilitishi"}, {"quit", "quitPanl"},
+    {"Pause", "theme_Pause"}, {"Setting", "theme_Setting"}};
 
 TEST(ShippedPopupTemplates, EachCarriesTheClassOfItsName) {
-    EXPECT_EQ(kPopupClasses.size(), 47u);
+    EXPECT_EQ(kPopupClasses.size(), 49u);
     const std::filesystem::path folder = platform::Resources::root() / "Prefabs" / "theme";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string stem = entry.path().stem().string();

@@ -7,6 +7,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
+#include "wordwheel/AskFrends.hpp"
 #include "wordwheel/Generalfunction.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
@@ -45,7 +46,7 @@ class BoardGeometryTest : public BoardTest {
 protected:
     BoardGeometryTest() {
         pool = makePool();
-        seams().AskFrends_Column = [this](int columns) { shareColumns = columns; };
+        share = world.makeObject("AskFrends")->addComponent<AskFrends>();
     }
 
     /// Fresh cells for words of these lengths, in board order.
@@ -61,7 +62,7 @@ protected:
 
     Generalfunction& geometry = Generalfunction::instance();
     valueKeyarry* pool = nullptr;
-    std::optional<int> shareColumns;
+    AskFrends* share = nullptr;
 };
 
 TEST_F(BoardGeometryTest, ThePanelKeepsAMarginOnEverySide) {
@@ -110,7 +111,7 @@ TEST_F(BoardGeometryTest, AnswerWordsAreLaidOutInColumnsAndRows) {
         float size = 0;
         EXPECT_EQ(geometry.GetSizeAndClumn(words, size), c.columns) << what;
         EXPECT_NEAR(geometry.initValue(words), c.size, 0.01f) << what;
-        EXPECT_EQ(shareColumns, c.columns) << what;
+        EXPECT_EQ(share->Column, c.columns) << what;
         expectAt(placeOf(words.front().front()), c.first, what + ", first word");
         expectAt(placeOf(words.back().front()), c.last, what + ", last word");
         // Every letter of a word follows the first one across, 1.1 cells apart, at the cell size.
@@ -181,7 +182,7 @@ TEST_F(BoardGeometryTest, FewWordsStayInOneColumnAndNoWordsLayOutNothing) {
 }
 
 TEST_F(BoardGeometryTest, WithoutTheShareImageTheColumnCountIsDroppedOnce) {
-    seams().AskFrends_Column = nullptr;
+    platform::destroyImmediate(&share->gameObject());
     Generalfunction::setPanV({1610, 810});
     EXPECT_NEAR(geometry.initValue(wordsOf({3, 3, 4})), 184.211f, 0.01f);
     geometry.initValue(wordsOf({3, 4}));

@@ -5,6 +5,7 @@
 #include "core/ShareClass.hpp"
 #include "platform/assets/Settings.hpp"
 #include "platform/formats/ZipWriter.hpp"
+#include "platform/ui/Image.hpp"
 #include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
 #include "wordwheel/LevelBean.hpp"
@@ -44,6 +45,18 @@ inline LevelBean soundGridLevel() {
     level.bonus = "BET";
     level.special = "bERT";
     return level;
+}
+
+/// A sprite that goes by a name.
+inline platform::SpriteRef namedSprite(const std::string& name) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->name = name;
+    return sprite;
+}
+
+/// The name of the sprite an image shows, "none" without one.
+inline std::string shownSprite(const platform::Ref<platform::Image>& image) {
+    return image->sprite() ? image->sprite()->name : "none";
 }
 
 class WordWheelTest : public platform::test::WorldTest {
