@@ -15,9 +15,11 @@
 #include "minigames/MiniGameSelectItem.hpp"
 #include "minigames/Seams.hpp"
 #include "minigames/ShowField.hpp"
+#include "minigames/SwipeControl.hpp"
 #include "minigames/emojiPrefs.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/AD.hpp"
 #include "services/AdManager.hpp"
 #include "services/FlurryMsg.hpp"
 #include "services/TestFlurry.hpp"
@@ -50,6 +52,10 @@ void registerMiniGameTypes() {
     platform::registerType<EmojigameCtrl>("EmojigameCtrl");
     platform::registerType<ShowField>("ShowField");
     platform::registerType<emojiPrefs>("emojiPrefs");
+    platform::registerType<SwipeControl, MiniGameCtrl>("SwipeControl");
+    platform::registerType<WordLine>("WordLine");
+    platform::registerType<SwipeKeyBtn>("SwipeKeyBtn");
+    platform::registerType<SwipeGuide>("SwipeGuide");
     addMiniGameScriptCommands();
 }
 
@@ -61,6 +67,7 @@ void installMiniGameHooks() {
     seams.AdManager_ShowInterAd = &services::AdManager::liveShowInterAd;
     seams.rewardListener_addOnFinishWithReward = &services::AdManager::addOnFinishWithReward;
     seams.rewardListener_removeOnFinishWithReward = &services::AdManager::removeOnFinishWithReward;
+    seams.AD_isADcovering = &services::AD::isADcovering;
     seams.CutAnim_LoadScene = [](const std::string& scene, float delay) {
         if (core::CutAnim* curtain = core::CutAnim::instance()) curtain->LoadScene(scene, delay);
         else core::reportMissingService("CutAnim", "scene \"" + scene + "\" is not loaded: the scene has no strip curtain");
