@@ -18,9 +18,11 @@
 #include "minigames/MoleGuide.hpp"
 #include "minigames/Seams.hpp"
 #include "minigames/ShowField.hpp"
+#include "minigames/SwipeControl.hpp"
 #include "minigames/emojiPrefs.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/TypeRegistry.hpp"
+#include "services/AD.hpp"
 #include "services/AdManager.hpp"
 #include "services/FlurryMsg.hpp"
 #include "services/TestFlurry.hpp"
@@ -56,6 +58,10 @@ void registerMiniGameTypes() {
     platform::registerType<MoleAttackControl, MiniGameCtrl>("MoleAttackControl");
     platform::registerType<MoleCtrl>("MoleCtrl");
     platform::registerType<MoleGuide>("MoleGuide");
+    platform::registerType<SwipeControl, MiniGameCtrl>("SwipeControl");
+    platform::registerType<WordLine>("WordLine");
+    platform::registerType<SwipeKeyBtn>("SwipeKeyBtn");
+    platform::registerType<SwipeGuide>("SwipeGuide");
     addMiniGameScriptCommands();
 }
 
@@ -67,6 +73,7 @@ void installMiniGameHooks() {
     seams.AdManager_ShowInterAd = &services::AdManager::liveShowInterAd;
     seams.rewardListener_addOnFinishWithReward = &services::AdManager::addOnFinishWithReward;
     seams.rewardListener_removeOnFinishWithReward = &services::AdManager::removeOnFinishWithReward;
+    seams.AD_isADcovering = &services::AD::isADcovering;
     seams.CutAnim_LoadScene = [](const std::string& scene, float delay) {
         if (core::CutAnim* curtain = core::CutAnim::instance()) curtain->LoadScene(scene, delay);
         else core::reportMissingService("CutAnim", "scene \"" + scene + "\" is not loaded: the scene has no strip curtain");

@@ -83,6 +83,16 @@ void TestFlurry_Report_MiniGame_Continue(int count) {
     report(MiniGameSeams::get().TestFlurry_Report_MiniGame_Continue, count);
 }
 
+bool AD_isADcovering() {
+    auto& covering = MiniGameSeams::get().AD_isADcovering;
+    return covering && covering();
+}
+
+void Theme_LeafAnim_play(platform::GameObject* leaf, bool grow) {
+    auto& play = MiniGameSeams::get().Theme_LeafAnim_play;
+    if (leaf && play) play(*leaf, grow);
+}
+
 void PlaySound_playsound(int index) {
     if (auto& play = core::ShareClass::hooks.playSound) play(index);
 }

@@ -4,6 +4,7 @@
 // its seam when it is built; tests install fakes. Until then every call gives its safe fallback through the seam::
 // calls below, and a player-visible action that is dropped is logged once.
 
+#include "platform/engine/GameObject.hpp"
 #include "platform/ui/Sprite.hpp"
 
 #include <functional>
@@ -47,6 +48,10 @@ struct MiniGameSeams {
     std::function<void(int score)> TestFlurry_Report_MiniGame_Point;
     /// Reports a finished mini-game's continues to the game-mode test (`Report_MiniGame_Continue` of `TestFlurry`); the reporters install it when built.
     std::function<void(int count)> TestFlurry_Report_MiniGame_Continue;
+    /// Whether the resume ad's cover is up (`isADcovering` of `AD`); the ad services install it when built.
+    std::function<bool()> AD_isADcovering;
+    /// Grows (true) or shrinks (false) the key leaf on an object (`Grow`/`Degenerate` of `Theme_LeafAnim`); the letter-wheel game installs it.
+    std::function<void(platform::GameObject& leaf, bool grow)> Theme_LeafAnim_play;
 
     /// The seams in use.
     static MiniGameSeams& get();
@@ -89,6 +94,10 @@ void FlurryMsg_OnMiniFinish(int game, int continues, int score);
 void TestFlurry_Report_MiniGame_Point(int score);
 /// Reports a finished mini-game's continues to the game-mode test; nothing without the reporters.
 void TestFlurry_Report_MiniGame_Continue(int count);
+/// Whether the resume ad's cover is up; false without the ad services.
+bool AD_isADcovering();
+/// Grows or shrinks a key leaf; nothing without the letter-wheel game's leaves.
+void Theme_LeafAnim_play(platform::GameObject* leaf, bool grow);
 /// Plays a letter-wheel sound effect through the shared state's sound hook (0 is the click).
 void PlaySound_playsound(int index);
 /// Writes a line of the test-mode event log through the shared state's hook.

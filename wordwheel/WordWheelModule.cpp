@@ -166,6 +166,9 @@ void installWordWheelHooks() {
     minigames::MiniGameSeams::get().Generalfunction_readZipTxt = [](const std::string& path) {
         return Generalfunction::readZipTxt(path);
     };
+    minigames::MiniGameSeams::get().Theme_LeafAnim_play = [](platform::GameObject& object, bool grow) {
+        if (auto* leaf = object.getComponent<Theme_LeafAnim>()) grow ? leaf->Grow() : leaf->Degenerate();
+    };
     front.GameScene_vstr = [](int n) -> std::optional<std::string> {
         const GameScene* board = GameScene::single.get();
         if (!board || n < 0 || std::size_t(n) >= board->vstr.size()) return std::nullopt;

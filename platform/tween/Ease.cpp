@@ -46,6 +46,7 @@ double evaluate(Ease ease, double t, double s) {
     case Ease::InBounce: return 1 - outBounce(1 - t);
     case Ease::OutBounce: return outBounce(t);
     case Ease::InOutBounce: return inOut(t, [](double u) { return 1 - outBounce(1 - u); });
+    case Ease::InQuart: return t * t * t * t;
     }
     return t;
 }

@@ -21,6 +21,7 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
+    InQuart,
 };
 
 /// The eased progress for t in 0..1 (clamped); 0 and 1 map exactly onto themselves. Back eases

@@ -7,6 +7,7 @@
 #include "platform/tween/RotateTween.hpp"
 #include "platform/tween/ShakeTween.hpp"
 
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,7 @@ namespace {
 
 struct TweenRegistry {
     std::vector<TweenRef> tweens; // in the order made, which is the order they advance in
+    float timeScale = 1;          // of every tween, apart from the game's own time scale
 };
 
 std::vector<TweenRef>& scheduled() { return staticState<TweenRegistry>().tweens; }
@@ -214,8 +216,9 @@ int Tweens::activeCount() {
 void Tweens::update() {
     std::vector<TweenRef>& tweens = scheduled();
     const long frame = Time::frameCount();
-    const float delta = Time::deltaTime();
-    const float unscaledDelta = Time::unscaledDeltaTime();
+    const float scale = timeScale();
+    const float delta = Time::deltaTime() * scale;
+    const float unscaledDelta = Time::unscaledDeltaTime() * scale;
     // By index: callbacks may schedule tweens, which land at the end and wait for the next
     // frame. Nothing is removed before the loop ends, so each tween outlives its advance.
     for (std::size_t i = 0; i < tweens.size(); ++i) {
@@ -225,5 +228,9 @@ void Tweens::update() {
     }
     std::erase_if(tweens, [](const TweenRef& t) { return t->nested_ || !t->isActive(); });
 }
+
+float Tweens::timeScale() { return staticState<TweenRegistry>().timeScale; }
+
+void Tweens::setTimeScale(float scale) { staticState<TweenRegistry>().timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
 
 } // namespace platform

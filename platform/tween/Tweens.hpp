@@ -124,6 +124,10 @@ public:
 
     /// Advances every playing tween by the frame's delta and drops the dead (once per frame).
     static void update();
+    /// How fast every tween runs, scaled and unscaled alike (1 normal; a guide speeds them up).
+    static float timeScale();
+    /// Sets how fast every tween runs; negative or non-finite values count as 0.
+    static void setTimeScale(float scale);
 
 private:
     static TweenRef schedule(TweenRef tween, bool usable = true);

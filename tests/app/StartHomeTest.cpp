@@ -351,16 +351,16 @@ TEST_F(StartHomeTest, TheShopPopsInOnceAndIsKeptWhenItCloses) {
 }
 
 TEST_F(StartHomeTest, TheMiniGameChooserPopsInAndAGameNotBuiltReopensTheCurtain) {
-    Prefs::setInt("EnglishPackage-1", 12);
+    Prefs::setInt("EnglishPackage-1", 26);
     Prefs::setInt(StartGame::kFirstTimeKey, 1); // a returning player: the back key is the home's
     openHomeAfterTheIntro();
     tap("OpenMiniGameEnter");
     world.stepSeconds(0.5);
     ASSERT_TRUE(shown("Canvas/MiniGameEnter"));
-    EXPECT_TRUE(shown("Canvas/MiniGameEnter/LetterSwap/Lock")) << "letter swap opens at 26";
-    tap("Canvas/MiniGameEnter/Swipe");
+    EXPECT_TRUE(shown("Canvas/MiniGameEnter/MoleAttack/Lock")) << "mole attack opens at 41";
+    tap("Canvas/MiniGameEnter/LetterSwap");
     world.stepSeconds(1.5);
-    EXPECT_TRUE(world.logged("scene \"Swipe\" cannot be loaded; the curtain opens again"));
+    EXPECT_TRUE(world.logged("scene \"LetterSwap\" cannot be loaded; the curtain opens again"));
     EXPECT_EQ(SceneManager::activeScene().name(), "Start");
     EXPECT_FALSE(shown("CutAnim/Blocker")) << "the player is not left behind the curtain";
     pressBack();

@@ -76,6 +76,12 @@ protected:
         platform::Input::injectKey(platform::KeyCode::Escape, false);
         world.step();
     }
+    /// Takes every popup away, as if each had closed.
+    void closeEveryPopup() {
+        for (int i = dimPanel->childCount() - 1; i >= 0; --i) platform::destroyImmediate(dimPanel->child(i));
+        core::tanchuang::nowList.clear();
+        core::tanchuang::tcNamelist.clear();
+    }
     int heartsShown() const {
         int shown = 0;
         for (const auto& heart : game->HeartArr) shown += heart->activeSelf() ? 1 : 0;
@@ -134,8 +140,7 @@ TEST_F(MiniGameRulesTest, TheGameOverStepOffersAContinueOnlyWithAVideoAndContinu
         const std::string used = std::to_string(c.continuesUsed);
         if (c.continueOffered) EXPECT_THAT(reports, IsEmpty());
         else EXPECT_THAT(reports, ElementsAre("finish 0 " + used + " 40", "point 40", "continue " + used));
-        for (int i = dimPanel->childCount() - 1; i >= 0; --i) platform::destroyImmediate(dimPanel->child(i));
-        core::tanchuang::nowList.clear();
+        closeEveryPopup();
         game->ReStart();
     }
 }
@@ -209,9 +214,7 @@ TEST_F(MiniGameRulesTest, TheBackKeyGoesToTheCurtainTheGuideThePopupOrThePausePo
         const auto continues = popupsOpen<MiniContinue>();
         EXPECT_EQ(!continues.empty() && continues[0]->BackType == MiniContinue::kBackGiveUp, c.continueClosing);
         platform::Input::injectPointerUp(0, {5, 5});
-        for (int i = dimPanel->childCount() - 1; i >= 0; --i) platform::destroyImmediate(dimPanel->child(i));
-        core::tanchuang::nowList.clear();
-        core::tanchuang::tcNamelist.clear();
+        closeEveryPopup();
         core::CutAnim::isLoading = false;
         game->isGuide = false;
         world.step();

@@ -1246,6 +1246,28 @@ SheetWriter guideSheet() {
     return s;
 }
 
+/// A heart of the timed mini-games, filling the frame.
+void heart(cairo_t* cr, double w, double h) {
+    cairo_move_to(cr, w / 2, h * 0.9);
+    cairo_curve_to(cr, w * 0.05, h * 0.55, w * 0.05, h * 0.1, w / 2, h * 0.3);
+    cairo_curve_to(cr, w * 0.95, h * 0.1, w * 0.95, h * 0.55, w / 2, h * 0.9);
+    cairo_close_path(cr);
+    setColour(cr, kRed);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, kRed.shade(-0.3));
+    cairo_stroke(cr);
+}
+
+/// The swipe game's key tiles (normal and the red flash of a refused word) and its hearts.
+SheetWriter swipeSheet() {
+    SheetWriter s;
+    s.add("swipe-key", 130, 130, [](cairo_t* cr, double w, double h) { raisedBox(cr, 5, 5, w - 10, h - 10, 22, kPaper); });
+    s.add("swipe-key-red", 130, 130, [](cairo_t* cr, double w, double h) { raisedBox(cr, 5, 5, w - 10, h - 10, 22, kRed); });
+    s.add("heart", 80, 80, heart);
+    return s;
+}
+
 /// The picture family's languages and their columns of the texts, for the play button.
 constexpr std::array<std::pair<const char*, int>, 2> kPictureLanguages{{{"English", 0}, {"Spanish", 4}}};
 
@@ -1537,7 +1559,8 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
               curtainSheet().write(sprites, "curtain") &&
               homePanelSheet().write(sprites, "homepanels") && treeSheet().write(sprites, "tree") &&
               finishSheet().write(sprites, "finish") && guideSheet().write(sprites, "guides") &&
-              pictureBoardSheet().write(sprites, "picture") && wheelHomeSheet(fonts).write(sprites, "wheelhome");
+              pictureBoardSheet().write(sprites, "picture") && wheelHomeSheet(fonts).write(sprites, "wheelhome") &&
+              swipeSheet().write(sprites, "swipe");
     ok = ok && moleSheet().write(sprites, "mole");
     for (int n = 0; n < kLanguages; ++n) {
         const std::string sheet = "lang" + std::to_string(n);

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Curves, EaseTable, ::testing::Values(
     EaseCase{"InOutBack", Ease::InOutBack, {0, -0.0996818f, 0.5f, 1.0996818f, 1}},
     EaseCase{"InBounce", Ease::InBounce, {0, 0.02734375f, 0.234375f, 0.52734375f, 1}},
     EaseCase{"OutBounce", Ease::OutBounce, {0, 0.47265625f, 0.765625f, 0.97265625f, 1}},
-    EaseCase{"InOutBounce", Ease::InOutBounce, {0, 0.1171875f, 0.5f, 0.8828125f, 1}}),
+    EaseCase{"InOutBounce", Ease::InOutBounce, {0, 0.1171875f, 0.5f, 0.8828125f, 1}},
+    EaseCase{"InQuart", Ease::InQuart, {0, 0.00390625f, 0.0625f, 0.31640625f, 1}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Ease, OutBackOvershootsAboveOneAndFollowsTheOvershoot) {

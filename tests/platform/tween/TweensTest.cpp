@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Statics.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -293,12 +294,42 @@ TEST_F(TweensTest, AxisTweensLeaveTheOtherAxesFree) {
     EXPECT_EQ(box->transform().localScale(), Vec3(2, 1, 1));
 }
 
+TEST_F(TweensTest, TheTweenTimeScaleSpeedsUpEveryTweenButNotTheGamesClock) {
+    Tweens::moveX(*box, 10, 4)->setEase(Ease::Linear);
+    float unscaled = 0;
+    Tweens::to<float>(nullptr, [&] { return unscaled; }, [&](float n) { unscaled = n; }, 4, 4)
+        ->setEase(Ease::Linear)
+        .setUnscaled(true);
+    bool called = false;
+    Tweens::delayedCall(2, [&] { called = true; });
+    Tweens::setTimeScale(5);
+    const float before = Time::time();
+    play(0.5);
+    EXPECT_FLOAT_EQ(Time::time() - before, 0.5f) << "the game's own time runs as before";
+    EXPECT_FLOAT_EQ(xOf(box), 6.25f);
+    EXPECT_FLOAT_EQ(unscaled, 2.5f);
+    EXPECT_TRUE(called);
+    Tweens::setTimeScale(1);
+    play(0.5);
+    EXPECT_FLOAT_EQ(xOf(box), 7.5f);
+}
+
+TEST_F(TweensTest, ANegativeTweenTimeScaleStopsTweensInsteadOfRunningThemBack) {
+    Tweens::moveX(*box, 10, 1)->setEase(Ease::Linear);
+    Tweens::setTimeScale(-2);
+    EXPECT_EQ(Tweens::timeScale(), 0);
+    play(0.5);
+    EXPECT_EQ(xOf(box), 0);
+}
+
 TEST_F(TweensTest, ResetStaticsDropsEveryTween) {
     float v = 0;
     Tweens::to<float>(nullptr, [&] { return v; }, [&](float n) { v = n; }, 5, 1);
     EXPECT_EQ(Tweens::activeCount(), 1);
+    Tweens::setTimeScale(3);
     resetStatics();
     EXPECT_EQ(Tweens::activeCount(), 0);
+    EXPECT_EQ(Tweens::timeScale(), 1);
 }
 
 } // namespace
