@@ -12,6 +12,7 @@
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/AfterVideoWatchGetJieShi.hpp"
 #include "rewards/Daily.hpp"
+#include "rewards/Diamondbtn.hpp"
 #include "rewards/Seams.hpp"
 #include "rewards/Special.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
@@ -76,6 +77,7 @@ void registerRewardTypes() {
     platform::registerType<brimletIcon>("brimletIcon");
     platform::registerType<Special>("Special");
     platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
+    platform::registerType<Diamondbtn, core::buttonevent>("Diamondbtn");
 }
 
 void installRewardHooks() {
