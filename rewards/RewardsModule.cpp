@@ -11,11 +11,16 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/AfterVideoWatchGetJieShi.hpp"
+#include "rewards/Adbtn.hpp"
 #include "rewards/Daily.hpp"
 #include "rewards/Diamondbtn.hpp"
+#include "rewards/Freepanl.hpp"
 #include "rewards/Seams.hpp"
 #include "rewards/Special.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
+#include "rewards/VideoPopup.hpp"
+#include "rewards/VideoWatch.hpp"
+#include "rewards/VideoWatchGetJieShi.hpp"
 #include "rewards/WeekendQuest.hpp"
 #include "rewards/box7day.hpp"
 #include "rewards/brimletIcon.hpp"
@@ -59,6 +64,10 @@ void installVideoSeams() {
         if (AD* controller = AD::ad()) controller->jili();
         else platform::Log::warning("AD: there is no letter-wheel ad controller; the video does not start");
     };
+    seams().AD_isRewardLoaded = [] {
+        AD* controller = AD::ad();
+        return controller && controller->isRewardLoaded();
+    };
     seams().AD_OnPurchase = []() -> core::DelSendMsg* {
         AD* controller = AD::ad();
         return controller ? &controller->OnPurchase : nullptr;
@@ -78,6 +87,13 @@ void registerRewardTypes() {
     platform::registerType<Special>("Special");
     platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
     platform::registerType<Diamondbtn, core::buttonevent>("Diamondbtn");
+    platform::registerType<Adbtn>("Adbtn");
+    platform::registerType<VideoPopup, core::tanchuang>("VideoPopup");
+    platform::registerType<VideoWatch, VideoPopup>("VideoWatch");
+    platform::registerType<jilijiangli, VideoPopup>("jilijiangli");
+    platform::registerType<VideoWatchGetJieShi, VideoPopup>("VideoWatchGetJieShi");
+    platform::registerType<AfterVideoWatchGetJieShi, VideoPopup>("AfterVideoWatchGetJieShi");
+    platform::registerType<Freepanl, VideoPopup>("Freepanl");
 }
 
 void installRewardHooks() {
@@ -113,6 +129,7 @@ void installRewardHooks() {
     seams().StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
     seams().AdManager_rewardedAdIsLoaded = &services::AdManager::liveRewardedAdIsLoaded;
     seams().StasticsReporter_reportDailyContinuousLogin = &services::StasticsReporter::reportDailyContinuousLogin;
+    seams().StasticsReporter_IncentiveRewardClaimOrWatchReport = &services::StasticsReporter::IncentiveRewardClaimOrWatchReport;
     installVideoSeams();
 }
 
