@@ -5,6 +5,7 @@
 #include "core/NewCelue.hpp"
 #include "core/PreLoading.hpp"
 #include "core/ShareClass.hpp"
+#include "core/SpriteListAsset.hpp"
 #include "core/chelue.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/Engine.hpp"
@@ -33,6 +34,11 @@
 #include "services/AdManager.hpp"
 #include "services/Seams.hpp"
 #include "services/StasticsReporter.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace rewards {
 namespace {
@@ -74,6 +80,16 @@ void installVideoSeams() {
     };
     services::seams().jilijiangli_Open = &jilijiangli::Open;
     services::seams().AfterVideoWatchGetJieShi_Open = &AfterVideoWatchGetJieShi::Open;
+}
+
+/// The sprites of a list asset by its path "Sprite/<name>" (none, logged, when it cannot be read).
+std::vector<platform::SpriteRef> spriteList(const std::string& path) {
+    constexpr std::string_view kFolder = "Sprite/";
+    const std::string_view name = std::string_view(path).starts_with(kFolder) ? std::string_view(path).substr(kFolder.size()) : path;
+    std::optional<core::SpriteListAsset> asset = core::SpriteListAsset::load(name);
+    if (!asset) return {};
+    asset->Init();
+    return asset->list;
 }
 
 } // namespace
@@ -124,6 +140,7 @@ void installRewardHooks() {
     seams().chelue_freetime = [] { return core::chelue::freetime; };
     core::NewCelue::installPolicySeams();
     core::counterSeams().Theme_CoinAnim_Scatter = &scatterCoin;
+    seams().SpriteListAsset_load = &spriteList;
     core::celueSeams().Daily_isdadly = [] { Daily::isdadly(); };
     // The video offers and the seven-day box report to the letter-wheel reporter.
     seams().StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
