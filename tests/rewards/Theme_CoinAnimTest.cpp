@@ -5,6 +5,7 @@
 #include "core/ShareClass.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/ui/SpriteSource.hpp"
+#include "tests/support/NamingSource.hpp"
 #include "tests/rewards/RewardsTest.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace rewards::test {
@@ -123,18 +123,8 @@ TEST_F(CoinAnimTest, FramesAreLoadedOncePerRunAndSpinTheCoin) {
     seams().SpriteListAsset_load = nullptr;
 }
 
-/// Gives every path a sprite named after it, as a backend that decodes the sheets would.
-class NamingSource : public platform::SpriteSource {
-public:
-    platform::SpriteRef load(std::string_view path) override {
-        auto sprite = std::make_shared<platform::Sprite>();
-        sprite->name = std::string(path);
-        return sprite;
-    }
-};
-
 TEST_F(CoinAnimTest, TheShippedFramesAreTheCoinsSpinFaceOnFirst) {
-    platform::SpriteSource::install(std::make_shared<NamingSource>());
+    platform::SpriteSource::install(std::make_shared<platform::test::NamingSource>());
     makeCoin({0, 0, 0});
     platform::SpriteSource::install(nullptr);
     const std::vector<platform::SpriteRef>& frames = Theme_CoinAnim::coinImgs();
