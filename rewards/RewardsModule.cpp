@@ -5,16 +5,23 @@
 #include "core/NewCelue.hpp"
 #include "core/PreLoading.hpp"
 #include "core/ShareClass.hpp"
+#include "core/SpriteListAsset.hpp"
 #include "core/chelue.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/AfterVideoWatchGetJieShi.hpp"
+#include "rewards/Adbtn.hpp"
 #include "rewards/Daily.hpp"
+#include "rewards/Diamondbtn.hpp"
+#include "rewards/Freepanl.hpp"
 #include "rewards/Seams.hpp"
 #include "rewards/Special.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
+#include "rewards/VideoPopup.hpp"
+#include "rewards/VideoWatch.hpp"
+#include "rewards/VideoWatchGetJieShi.hpp"
 #include "rewards/WeekendQuest.hpp"
 #include "rewards/box7day.hpp"
 #include "rewards/brimletIcon.hpp"
@@ -27,6 +34,11 @@
 #include "services/AdManager.hpp"
 #include "services/Seams.hpp"
 #include "services/StasticsReporter.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace rewards {
 namespace {
@@ -58,12 +70,26 @@ void installVideoSeams() {
         if (AD* controller = AD::ad()) controller->jili();
         else platform::Log::warning("AD: there is no letter-wheel ad controller; the video does not start");
     };
+    seams().AD_isRewardLoaded = [] {
+        AD* controller = AD::ad();
+        return controller && controller->isRewardLoaded();
+    };
     seams().AD_OnPurchase = []() -> core::DelSendMsg* {
         AD* controller = AD::ad();
         return controller ? &controller->OnPurchase : nullptr;
     };
     services::seams().jilijiangli_Open = &jilijiangli::Open;
     services::seams().AfterVideoWatchGetJieShi_Open = &AfterVideoWatchGetJieShi::Open;
+}
+
+/// The sprites of a list asset by its path "Sprite/<name>" (none, logged, when it cannot be read).
+std::vector<platform::SpriteRef> spriteList(const std::string& path) {
+    constexpr std::string_view kFolder = "Sprite/";
+    const std::string_view name = std::string_view(path).starts_with(kFolder) ? std::string_view(path).substr(kFolder.size()) : path;
+    std::optional<core::SpriteListAsset> asset = core::SpriteListAsset::load(name);
+    if (!asset) return {};
+    asset->Init();
+    return asset->list;
 }
 
 } // namespace
@@ -76,6 +102,14 @@ void registerRewardTypes() {
     platform::registerType<brimletIcon>("brimletIcon");
     platform::registerType<Special>("Special");
     platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
+    platform::registerType<Diamondbtn, core::buttonevent>("Diamondbtn");
+    platform::registerType<Adbtn>("Adbtn");
+    platform::registerType<VideoPopup, core::tanchuang>("VideoPopup");
+    platform::registerType<VideoWatch, VideoPopup>("VideoWatch");
+    platform::registerType<jilijiangli, VideoPopup>("jilijiangli");
+    platform::registerType<VideoWatchGetJieShi, VideoPopup>("VideoWatchGetJieShi");
+    platform::registerType<AfterVideoWatchGetJieShi, VideoPopup>("AfterVideoWatchGetJieShi");
+    platform::registerType<Freepanl, VideoPopup>("Freepanl");
 }
 
 void installRewardHooks() {
@@ -106,11 +140,13 @@ void installRewardHooks() {
     seams().chelue_freetime = [] { return core::chelue::freetime; };
     core::NewCelue::installPolicySeams();
     core::counterSeams().Theme_CoinAnim_Scatter = &scatterCoin;
+    seams().SpriteListAsset_load = &spriteList;
     core::celueSeams().Daily_isdadly = [] { Daily::isdadly(); };
     // The video offers and the seven-day box report to the letter-wheel reporter.
     seams().StasticsReporter_reportVideo = &services::StasticsReporter::reportVideo;
     seams().AdManager_rewardedAdIsLoaded = &services::AdManager::liveRewardedAdIsLoaded;
     seams().StasticsReporter_reportDailyContinuousLogin = &services::StasticsReporter::reportDailyContinuousLogin;
+    seams().StasticsReporter_IncentiveRewardClaimOrWatchReport = &services::StasticsReporter::IncentiveRewardClaimOrWatchReport;
     installVideoSeams();
 }
 

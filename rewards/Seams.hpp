@@ -59,6 +59,12 @@ struct RewardsSeams {
     std::function<int()> suye_getTreeNum;
     /// SpriteListAsset (path, Init): the sprites of a sprite list in list order; the sprite-list loader installs it.
     std::function<std::vector<platform::SpriteRef>(const std::string& path)> SpriteListAsset_load;
+    /// AD.isRewardLoaded(): the letter-wheel controller's client has a video loaded; the letter-wheel ad controller installs it.
+    std::function<bool()> AD_isRewardLoaded;
+    /// StasticsReporter.IncentiveRewardClaimOrWatchReport(choice): the claim popup's choice (0 claim, 1 watch); the analytics reporter installs it.
+    std::function<void(int choice)> StasticsReporter_IncentiveRewardClaimOrWatchReport;
+    /// DictionaryBuy.OpenDicPanel(): opens the definition panel of the pending word; the definition purchase installs it.
+    std::function<void()> DictionaryBuy_OpenDicPanel;
 };
 
 /// The installed seams (reset with the other statics).

@@ -3,6 +3,7 @@
 // starts the next free-coins video once the countdown has run out.
 
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Routine.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -31,6 +32,13 @@ public:
 
     /// Declares the fields and methods files use.
     static void bind(platform::TypeBuilder<jilitishi>& b);
+
+protected:
+    void start() override;
+
+private:
+    platform::Routine countdown();
+    void watchable(bool on);
 };
 
 } // namespace rewards

@@ -1,7 +1,11 @@
-// The free-coins button's readiness: a loaded video and the cool-down stored in "Freetime".
+// The free-coins button: its readiness (a loaded video and the cool-down stored in "Freetime"),
+// its countdown on real time, its press, and its showing and hiding with the videos.
 
 #include "rewards/Adbtn.hpp"
 
+#include "core/CounterSeams.hpp"
+#include "core/ShareClass.hpp"
+#include "platform/engine/Lifecycle.hpp"
 #include "platform/formats/DateFormat.hpp"
 #include "platform/store/Prefs.hpp"
 #include "tests/rewards/RewardsTest.hpp"
@@ -9,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace rewards::test {
 namespace {
@@ -84,6 +90,105 @@ TEST_F(AdbtnTest, ARepairedCooldownCountsDownFromItsFullLength) {
     EXPECT_FALSE(Adbtn::AboutJili());
     EXPECT_TRUE(Adbtn::AboutJili());
     EXPECT_EQ(Adbtn::jilitime(), 3600);
+}
+
+/// The button on a screen, with the calls it makes recorded.
+class AdbtnButtonTest : public AdbtnTest {
+protected:
+    AdbtnButtonTest() {
+        using core::ShareClass;
+        ShareClass::hooks.playSound = [this](int index) { calls.push_back("sound " + std::to_string(index)); };
+        seams().StasticsReporter_reportVideo = [this](int action) {
+            calls.push_back("reportVideo " + std::to_string(action) + " from " + std::to_string(ShareClass::jiliADStartType));
+        };
+        seams().AD_jili = [this] { calls.push_back("jili at " + std::to_string(ShareClass::videoposion)); };
+        seams().AD_Hascash = [](bool) { return true; };
+        seams().tanchuang_CreatPopupForName = [this](const std::string& name, float, bool) { calls.push_back("open " + name); };
+    }
+
+    /// Places the button as the layout does, its object active.
+    Adbtn& place() {
+        platform::GameObject* object = world.makeObject("Adbtn");
+        object->setActive(false);
+        button = object->addComponent<Adbtn>();
+        button->timetext = world.makeObject("Time", object)->addComponent<platform::Text>();
+        object->setActive(true);
+        world.step();
+        return *button;
+    }
+    std::string text() const { return button->timetext->text(); }
+    bool shown() const { return button->gameObject().activeSelf(); }
+
+    Adbtn* button = nullptr;
+    std::vector<std::string> calls;
+};
+
+TEST_F(AdbtnButtonTest, AfterAPayoutTheButtonCountsTheHourDownOnRealTimeThenOffersTheVideo) {
+    Prefs::setString(Adbtn::kFreetimeKey, inSeconds(3600));
+    place();
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(button->adzt());
+    EXPECT_EQ(text(), "60:00");
+    world.stepSeconds(1);
+    EXPECT_EQ(text(), "59:59");
+    world.stepSeconds(3600 - 2, 1.0f);
+    EXPECT_EQ(text(), "00:01");
+    EXPECT_FALSE(button->adzt());
+    world.stepSeconds(1.1);
+    EXPECT_EQ(text(), "Free Coins");
+    EXPECT_TRUE(button->adzt());
+}
+
+TEST_F(AdbtnButtonTest, AReadyPressRecordsTheStartHidesTheButtonAndStartsTheVideo) {
+    place();
+    EXPECT_TRUE(button->adzt()) << "never watched: ready at once";
+    EXPECT_EQ(text(), "Free Coins");
+    button->jili();
+    EXPECT_EQ(calls, (std::vector<std::string>{"sound 0", "reportVideo 0 from 5", "jili at 2"}));
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(button->adzt());
+}
+
+TEST_F(AdbtnButtonTest, APressWhileCountingOpensTheOfferAndAPressDuringASwipeNothing) {
+    Prefs::setString(Adbtn::kFreetimeKey, inSeconds(600));
+    place();
+    bool swiping = true;
+    core::counterSeams().KeyParent_swiping = [&swiping] { return swiping; };
+    button->jili();
+    EXPECT_TRUE(calls.empty());
+    swiping = false;
+    button->jili();
+    EXPECT_EQ(calls, std::vector<std::string>{"open VideoWatch"});
+    EXPECT_TRUE(shown());
+    core::counterSeams().KeyParent_swiping = nullptr;
+}
+
+TEST_F(AdbtnButtonTest, TheButtonHidesWhileAVideoPlaysAndShowsOnceOneHasLoaded) {
+    loaded = false;
+    place();
+    EXPECT_FALSE(shown()) << "no video loaded";
+    loaded = true;
+    core::ShareClass::RewardVideoOnSccess();
+    world.step();
+    EXPECT_TRUE(shown());
+    core::ShareClass::AdBtnClick();
+    EXPECT_FALSE(shown());
+    // Back from the video an hour of cool-down runs: the loaded video shows it counting.
+    Prefs::setString(Adbtn::kFreetimeKey, inSeconds(3600));
+    core::ShareClass::RewardVideoOnSccess();
+    world.step();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text(), "60:00");
+}
+
+TEST_F(AdbtnButtonTest, AReturnToTheAppRecountsFromTheStoredEnd) {
+    Prefs::setString(Adbtn::kFreetimeKey, inSeconds(3600));
+    place();
+    world.stepSeconds(5);
+    setNow(2024, 5, 6, 12, 40, 0);
+    platform::Lifecycle::broadcastPause(true);
+    platform::Lifecycle::broadcastPause(false);
+    EXPECT_EQ(text(), "20:00");
 }
 
 } // namespace

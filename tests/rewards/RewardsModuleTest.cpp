@@ -19,7 +19,8 @@ using platform::Prefs;
 class RewardsModuleTest : public RewardsTest {};
 
 TEST_F(RewardsModuleTest, EveryComponentTypeIsRegisteredUnderItsName) {
-    for (const char* name : {"WeekendQuest", "jilitishi", "box7day", "brimletIcon", "Theme_CoinAnim"}) {
+    for (const char* name : {"WeekendQuest", "jilitishi", "box7day", "brimletIcon", "Theme_CoinAnim", "Diamondbtn", "Adbtn",
+                             "VideoWatch", "jilijiangli", "VideoWatchGetJieShi", "AfterVideoWatchGetJieShi", "Freepanl"}) {
         const platform::TypeInfo* type = platform::TypeRegistry::instance().find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_NE(type->create(), nullptr) << name;

@@ -4,11 +4,16 @@
 
 #include "core/ShareClass.hpp"
 #include "platform/engine/Random.hpp"
+#include "platform/ui/SpriteSource.hpp"
+#include "tests/support/NamingSource.hpp"
 #include "tests/rewards/RewardsTest.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace rewards::test {
 namespace {
@@ -116,6 +121,18 @@ TEST_F(CoinAnimTest, FramesAreLoadedOncePerRunAndSpinTheCoin) {
     }
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]) << "a new frame every 0.05 s";
     seams().SpriteListAsset_load = nullptr;
+}
+
+TEST_F(CoinAnimTest, TheShippedFramesAreTheCoinsSpinFaceOnFirst) {
+    platform::SpriteSource::install(std::make_shared<platform::test::NamingSource>());
+    makeCoin({0, 0, 0});
+    platform::SpriteSource::install(nullptr);
+    const std::vector<platform::SpriteRef>& frames = Theme_CoinAnim::coinImgs();
+    ASSERT_EQ(frames.size(), 8u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_NE(frames[i], nullptr) << i;
+        EXPECT_TRUE(frames[i]->name.ends_with("coin-spin-" + std::to_string(i))) << frames[i]->name;
+    }
 }
 
 } // namespace

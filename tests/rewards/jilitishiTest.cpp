@@ -1,8 +1,10 @@
-// The cool-down popup's watch button: only closes while the countdown runs, else starts the video.
+// The cool-down popup: its countdown in the text and on the watch button, which only closes while
+// the countdown runs and starts the video after it.
 
 #include "rewards/jilitishi.hpp"
 
 #include "core/ShareClass.hpp"
+#include "platform/ui/Button.hpp"
 #include "tests/rewards/RewardsTest.hpp"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,31 @@ TEST_F(JilitishiTest, WithoutThePopupFrameworkClosingHidesTheDimPanelAtOnce) {
 }
 
 TEST_F(JilitishiTest, TheCountdownStartsAtZero) { EXPECT_EQ(jilitishi::time(), 0); }
+
+TEST_F(JilitishiTest, TheCountdownRunsInTheTextAndOnTheButtonWhichComesOnAfterIt) {
+    popup->gameObject().setActive(false); // one popup counts the shared seconds
+    platform::GameObject* object = world.makeObject("cooldown", dim);
+    object->setActive(false);
+    jilitishi* timed = object->addComponent<jilitishi>();
+    timed->content = world.makeObject("content", object)->addComponent<platform::Text>();
+    platform::GameObject* watch = world.makeObject("watch", object);
+    platform::Button* button = watch->addComponent<platform::Button>();
+    timed->btntext = world.makeObject("label", watch)->addComponent<platform::Text>();
+    jilitishi::time() = 2;
+    object->setActive(true);
+    world.step();
+    EXPECT_FALSE(button->interactable());
+    EXPECT_EQ(timed->btntext->text(), "00:02");
+    EXPECT_EQ(timed->content->text(), "Watch a video to get 20 free coins! Next video in 00:02.");
+    world.stepSeconds(2.05);
+    EXPECT_EQ(timed->btntext->text(), "00:00");
+    EXPECT_FALSE(button->interactable());
+    world.stepSeconds(1);
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(timed->btntext->text(), "Get It");
+    EXPECT_EQ(timed->content->text(), "Watch a video to get 20 free coins!");
+    EXPECT_EQ(jilitishi::time(), -1);
+}
 
 } // namespace
 } // namespace rewards::test

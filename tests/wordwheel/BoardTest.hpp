@@ -12,6 +12,7 @@
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/SpriteSource.hpp"
 #include "platform/ui/UiModule.hpp"
+#include "tests/support/NamingSource.hpp"
 #include "tests/support/TempResources.hpp"
 #include "tests/support/TestWorld.hpp"
 #include "wordwheel/ValueParent.hpp"
@@ -46,15 +47,7 @@ inline constexpr const char* kBoardKey = R"({"name": "Key", "active": false, "co
 /// One letter of the preview: its picture is the first child.
 inline constexpr const char* kPreviewLetter = R"({"name": "L", "children": [{"name": "Face", "components": [{"type": "Image"}]}]})";
 
-/// Gives every path a sprite named after the whole path.
-class NamingSource : public platform::SpriteSource {
-public:
-    platform::SpriteRef load(std::string_view path) override {
-        auto sprite = std::make_shared<platform::Sprite>();
-        sprite->name = std::string(path);
-        return sprite;
-    }
-};
+using platform::test::NamingSource;
 
 /// The pieces of a board canvas built in code, as scene "Game2" holds them.
 struct BoardCanvas {

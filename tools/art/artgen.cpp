@@ -188,20 +188,22 @@ SheetWriter panelSheet() {
     return s;
 }
 
+/// A gold coin with its rim and star, face on.
+void coin(cairo_t* cr, double cx, double cy, double r) {
+    raisedDisc(cr, cx, cy, r, kGold);
+    cairo_arc(cr, cx, cy, r * 0.68, 0, 2 * kPi);
+    cairo_set_line_width(cr, r * 0.12);
+    setColour(cr, kOrange.shade(-0.1));
+    cairo_stroke(cr);
+    starPath(cr, cx, cy, r * 0.4);
+    setColour(cr, Colour::hex(0xFFF0B0));
+    cairo_fill(cr);
+}
+
 SheetWriter coinSheet() {
     SheetWriter s;
-    auto coin = [](cairo_t* cr, double cx, double cy, double r) {
-        raisedDisc(cr, cx, cy, r, kGold);
-        cairo_arc(cr, cx, cy, r * 0.68, 0, 2 * kPi);
-        cairo_set_line_width(cr, r * 0.12);
-        setColour(cr, kOrange.shade(-0.1));
-        cairo_stroke(cr);
-        starPath(cr, cx, cy, r * 0.4);
-        setColour(cr, Colour::hex(0xFFF0B0));
-        cairo_fill(cr);
-    };
-    s.add("coin", 72, 72, [coin](cairo_t* cr, double w, double h) { coin(cr, w / 2, h / 2 - 2, w / 2 - 6); });
-    s.add("coin-stack", 110, 100, [coin](cairo_t* cr, double, double) {
+    s.add("coin", 72, 72, [](cairo_t* cr, double w, double h) { coin(cr, w / 2, h / 2 - 2, w / 2 - 6); });
+    s.add("coin-stack", 110, 100, [](cairo_t* cr, double, double) {
         coin(cr, 40, 64, 28);
         coin(cr, 70, 58, 28);
         coin(cr, 54, 36, 28);
@@ -225,10 +227,31 @@ SheetWriter coinSheet() {
         setColour(cr, Colour::hex(0xFFE07A, 0.85));
         cairo_stroke(cr);
     });
-    s.add("coin-bar", 200, 64, [coin](cairo_t* cr, double w, double h) {
+    s.add("coin-bar", 200, 64, [](cairo_t* cr, double w, double h) {
         raisedBox(cr, 20, 10, w - 24, h - 20, 18, Colour::hex(0x5A3418, 0.85));
         coin(cr, 30, h / 2 - 1, 24);
     }, {56, 20, 24, 20});
+    return s;
+}
+
+/// Frames of a flying coin's spin about its upright axis.
+constexpr int kCoinSpinFrames = 8;
+
+std::string coinSpinFrame(int i) { return "coin-spin-" + std::to_string(i); }
+
+/// A half turn in eight frames, face on first: the coin narrows to its gold edge and widens again.
+SheetWriter coinSpinSheet() {
+    SheetWriter s;
+    for (int i = 0; i < kCoinSpinFrames; ++i) {
+        s.add(coinSpinFrame(i), 72, 72, [i](cairo_t* cr, double w, double h) {
+            const double width = std::max(0.1, std::fabs(std::cos(i * kPi / kCoinSpinFrames)));
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2 - 2);
+            cairo_scale(cr, width, 1);
+            coin(cr, 0, 0, w / 2 - 6);
+            cairo_restore(cr);
+        });
+    }
     return s;
 }
 
@@ -1553,7 +1576,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     const Fonts fonts;
     const std::filesystem::path sprites = resources / "Sprites";
     bool ok = buttonSheet().write(sprites, "buttons") && panelSheet().write(sprites, "panels") &&
-              coinSheet().write(sprites, "coins") && keySheet().write(sprites, "keys") &&
+              coinSheet().write(sprites, "coins") && coinSpinSheet().write(sprites, "coinspin") && keySheet().write(sprites, "keys") &&
               leafSheet().write(sprites, "leaves") && iconSheet().write(sprites, "icons") &&
               boardSheet().write(sprites, "board") && homeSheet(texts, fonts).write(sprites, "home") &&
               curtainSheet().write(sprites, "curtain") &&
@@ -1579,6 +1602,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     ok &= writeList(resources, "shu", treeList());
     ok &= writeList(resources, "logoAnim", frameList("wheelhome", kLogoFrames, logoFrame));
     ok &= writeList(resources, "AnimationSprites", frameList("wheelhome", kBoxFrames, boxFrameName));
+    ok &= writeList(resources, "Coin", frameList("coinspin", kCoinSpinFrames, coinSpinFrame));
     ok &= writeKeys(resources, fonts);
     ok &= writeLanguagePictures(resources, texts, fonts);
     return ok ? 0 : 1;
