@@ -19,6 +19,8 @@
 #include "services/jiluActivetime.hpp"
 #include "services/LogView.hpp"
 #include "services/ModeTest.hpp"
+#include "services/PushManager.hpp"
+#include "services/PushPanelCtrl.hpp"
 #include "services/ReporterBookkeeping.hpp"
 #include "services/reportBuy.hpp"
 #include "services/Seams.hpp"
@@ -57,6 +59,8 @@ void registerServiceTypes() {
     platform::registerType<ADController>("ADController");
     platform::registerType<AdManager>("AdManager");
     platform::registerType<AD>("AD");
+    platform::registerType<PushManager>("PushManager");
+    platform::registerType<PushPanelCtrl>("PushPanelCtrl");
 }
 
 void installServiceHooks() {
@@ -70,6 +74,7 @@ void installServiceHooks() {
     AbTestReports::install();
     ReporterBookkeeping::install();
     addAdScriptCommands();
+    PushManager::installSeams();
 }
 
 } // namespace services
