@@ -126,6 +126,8 @@ void PushManager::Push() {
         for (const PushItem& item : pushConfig->PushList) PushOne(item.packageName);
     if (pushConfig->PushMode_random) shuffleShown();
     for (const auto& [name, icon] : showedDic) Report(kShown, name);
+    // Panels raised since the scene loaded (the level-complete panel) would cover the strip.
+    ppc->gameObject().setAsLastSibling();
     if (!ppc->gameObject().activeSelf()) ppc->gameObject().setActive(true);
     if (ShowedCount() > 0) {
         LogView::LogMsg("Set Banner false");
@@ -159,8 +161,9 @@ void PushManager::PushOne(const std::string& name) {
     platform::GameObject* object = platform::GameObject::create(name, ppc->contentGLG());
     object->transform().setSizeDelta(DesignCellSize);
     object->addComponent<platform::Image>()->setSprite(icon->second);
+    // Depth stays 1: a flat 0 would leave no inverse for the taps' hit test.
     const Vec2 scale = GetPushCellScale();
-    object->transform().setLocalScale({scale.x, scale.y, 0});
+    object->transform().setLocalScale({scale.x, scale.y, 1});
     platform::Button* button = object->getComponent<platform::Button>();
     if (!button) button = object->addComponent<platform::Button>();
     button->onClick().addListener(this, [name] {
