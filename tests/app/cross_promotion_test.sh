@@ -10,41 +10,21 @@ files=$2
 scripts=$3
 resources=$4
 work=$(mktemp -d)
-server=""
-stop_server() { if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; server=""; fi; }
+# shellcheck source=cross_promotion_site.sh
+. "$scripts/cross_promotion_site.sh"
 trap 'stop_server; rm -rf "$work"' EXIT
 data=$work/data
-folder=/WordServer/CrossPromote_Duoglyph
-
-# Serves a folder; the port lands in $port.
-serve() {
-    rm -f "$work/port"
-    "$files" "$1" "$work/port" 120 &
-    server=$!
-    for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
-    port=$(cat "$work/port")
-}
 run() { "$game" --headless --data-dir "$data" --config-server "$1" --script "$scripts/$2" "${@:3}"; }
 # The later runs start on a known morning, an hour after a stored sign-in.
 rerun() { run "$@" --clock "2026-12-30 10:00:00"; }
 
-# The game server: the document and the four icon packages, named by package.
-site=$work/site$folder
-mkdir -p "$site"
-entries=""
-for package in com.duoglyph.glyphora com.duoglyph.lexidune com.duoglyph.tarrock com.duoglyph.mossvale; do
-    cp "$resources/Push/$package.png" "$site/$package"
-    size=$(stat -c %s "$site/$package")
-    entries="$entries${entries:+,}{\"packageName\":\"$package\",\"assetSize\":$size}"
-done
-printf '{"minPushCount":1,"PushMode_random":false,"PushList":[%s]}' "$entries" > "$site/PushConfig"
-
+make_site "$resources"
 serve "$work/site"
 run "http://127.0.0.1:$port" cross_promotion.script
 stop_server
 grep -q '"kind":"store","package":"com.duoglyph.tarrock"' "$data/shares.jsonl" ||
     { echo "the tap opened no store page of com.duoglyph.tarrock:"; cat "$data/shares.jsonl" 2>/dev/null; exit 1; }
-cmp -s "$site/PushConfig" "$data/PushConfig" || { echo "the served document was not cached as sent"; exit 1; }
+cmp -s "$work/site$folder/PushConfig" "$data/PushConfig" || { echo "the served document was not cached as sent"; exit 1; }
 
 rerun http://127.0.0.1:9 cross_promotion_cached.script
 
