@@ -92,7 +92,7 @@ public:
     std::string serverURL = kAssetPath;      ///< the icon folder's path on the server host
     std::string resourceURL = kBuiltInConfig; ///< the built-in document
     bool eliminateSelf = false;              ///< drop this app's own entry
-    std::string appPackageName;              ///< this app's own package identifier
+    std::string appPackageName;              ///< this app's own package identifier (empty: the setting "app.identifier")
     platform::TemplateRef ppcTemplate;       ///< the panel template (carries PushPanelCtrl)
     bool multiCanvas = false;                ///< use the canvas of the object named canvasTag
     std::string canvasTag;                   ///< that object's name (the engine has no tags)

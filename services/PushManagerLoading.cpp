@@ -9,6 +9,7 @@
 #include "services/WebRequestUtil.hpp"
 
 #include "platform/assets/Resources.hpp"
+#include "platform/assets/Settings.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/files/RegularFile.hpp"
 #include "platform/net/WebRequest.hpp"
@@ -102,8 +103,11 @@ platform::Routine PushManager::LoadConfig() {
     pushConfig = readDocument(downloaded, downloaded ? request->text() : std::string());
     Log::info(std::string("『PushManager』Json pull State:") + (downloaded ? "True" : "False"));
     if (!pushConfig) co_return; // nothing to show, and no further pass
-    if (eliminateSelf)
-        std::erase_if(pushConfig->PushList, [this](const PushItem& item) { return item.packageName == appPackageName; });
+    if (eliminateSelf) {
+        // The build's own identifier unless the scene names another.
+        const std::string self = appPackageName.empty() ? platform::Settings::getString("app.identifier") : appPackageName;
+        std::erase_if(pushConfig->PushList, [&self](const PushItem& item) { return item.packageName == self; });
+    }
     AfterLoadConfig();
     if (downloaded) startRoutine(DownLoadAssetBundle());
     else startRoutine(LoadAsset());

@@ -100,6 +100,16 @@ TEST_F(PushLoadingTest, HostileNamesNeverBecomeFilesKeysOrRequests) {
     EXPECT_EQ(server.hits(), 2); // the document and the one real package
 }
 
+TEST_F(PushLoadingTest, ThisAppsOwnEntryIsDroppedWhenAsked) {
+    platform::Settings::set("app.identifier", "com.duoglyph.wordgame");
+    serve({"com.duoglyph.wordgame", kGlyphora});
+    makeManager().eliminateSelf = true;
+    loadFirstPass();
+    ASSERT_EQ(manager->pushConfig->PushList.size(), 1u);
+    EXPECT_EQ(manager->pushConfig->PushList[0].packageName, kGlyphora);
+    EXPECT_EQ(manager->pushCount, 1);
+}
+
 TEST_F(PushLoadingTest, ACachedPackageOfTheAnnouncedLengthIsNotFetchedAgainOneByteMoreIs) {
     serve({kGlyphora, kLexidune});
     writeText(PushManager::assetFolder() / kGlyphora, iconBytes);
