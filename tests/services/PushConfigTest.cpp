@@ -46,6 +46,8 @@ struct HostileCase {
     bool isDocument;                 // a configuration comes out at all
     std::vector<std::string> kept;   // the entries that survive, in order
     const char* logged;              // a line that names the refusal
+    /// Names the case in failures.
+    friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class HostileDocumentTest : public PushConfigTest, public ::testing::WithParamInterface<HostileCase> {};

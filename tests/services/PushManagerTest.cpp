@@ -50,6 +50,8 @@ TEST_F(PushLoadingTest, AServedDocumentIsCachedAndItsIconsDownloadedAndLoaded) {
 struct BadAnswer {
     const char* name;
     std::string body; // served as the document; "<404>" for no document at all
+    /// Names the case in failures.
+    friend void PrintTo(const BadAnswer& answer, std::ostream* out) { *out << answer.name; }
 };
 
 class BadAnswerTest : public PushTest, public ::testing::WithParamInterface<BadAnswer> {};

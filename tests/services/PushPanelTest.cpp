@@ -40,6 +40,8 @@ struct PlacementCase {
     float w, h;
     std::optional<float> panel;
     float y;
+    /// Names the case in failures.
+    friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PushPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
@@ -65,6 +67,8 @@ struct GridCase {
     float canvasWidth;
     Vec2 panel;
     Vec2 spacing;
+    /// Names the case in failures.
+    friend void PrintTo(const GridCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PushGridTest : public platform::test::WorldTest, public ::testing::WithParamInterface<GridCase> {};
