@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/formats/TextFormat.hpp"
 
 namespace core {
 namespace {
@@ -16,14 +17,19 @@ struct DisposeOnExit {
 
 } // namespace
 
-platform::Routine HttpRequestUtil::DoHttpRequest(platform::Component*, std::shared_ptr<platform::WebRequest> request,
+platform::Routine HttpRequestUtil::DoHttpRequest(platform::Component* owner, std::shared_ptr<platform::WebRequest> request,
                                                  std::function<void(bool)> callback) {
+    return DoHttpRequest(owner, std::move(request), std::move(callback), kTimeOut);
+}
+
+platform::Routine HttpRequestUtil::DoHttpRequest(platform::Component*, std::shared_ptr<platform::WebRequest> request,
+                                                 std::function<void(bool)> callback, float timeOut) {
     const DisposeOnExit guard{request};
     float waited = 0;
     bool failed = !request;
     while (request && !request->isDone()) {
-        if (waited > kTimeOut) {
-            platform::Log::warning("request timed out: no answer within " + std::to_string(int(kTimeOut)) +
+        if (waited > timeOut) {
+            platform::Log::warning("request timed out: no answer within " + platform::TextFormat::toText(timeOut) +
                                    " s of frame time");
             failed = true;
             break;

@@ -27,6 +27,9 @@ public:
     /// disposed on every path, also when the routine is stopped early. The owner is not used.
     static platform::Routine DoHttpRequest(platform::Component* owner, std::shared_ptr<platform::WebRequest> request,
                                            std::function<void(bool)> callback);
+    /// The same wait with its own time-out in seconds of frame time.
+    static platform::Routine DoHttpRequest(platform::Component* owner, std::shared_ptr<platform::WebRequest> request,
+                                           std::function<void(bool)> callback, float timeOut);
 };
 
 } // namespace core

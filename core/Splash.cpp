@@ -23,8 +23,6 @@
 #include <filesystem>
 #include <optional>
 
-#include <fcntl.h>
-
 namespace core {
 namespace {
 
@@ -58,15 +56,8 @@ std::string readCache() {
 
 /// Replaces the cache in one step: a crash mid-write leaves the previous copy, never half a file.
 void writeCache(const std::string& text) {
-    const std::filesystem::path target = cacheFile();
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    if (platform::FileProblem problem; !platform::RegularFile::write(temporary, text, O_CREAT | O_TRUNC, problem)) {
-        Log::error("splash: the configuration cache " + temporary.string() + " " + problem.text);
-        return;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) Log::error("splash: cannot replace the configuration cache: " + error.message());
+    if (platform::FileProblem problem; !platform::RegularFile::replace(cacheFile(), text, problem))
+        Log::error("splash: the configuration cache " + cacheFile().string() + " " + problem.text);
 }
 
 /// The downloaded body as text: only a real UTF-8 byte-order mark is dropped.

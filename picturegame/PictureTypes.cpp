@@ -41,8 +41,10 @@
 #include "core/CutAnim.hpp"
 #include "core/PictureSeams.hpp"
 #include "services/FlurryMsg.hpp"
+#include "services/Seams.hpp"
 #include "services/TestFlurry.hpp"
 
+#include <optional>
 #include <string>
 
 namespace picturegame {
@@ -83,6 +85,13 @@ void installControllerSeams() {
     };
     s.Tutorial_Check = [] {
         if (Tutorial* tutorial = Tutorial::instance()) tutorial->Check();
+    };
+    // The cross-promotion strip sits just below the level-complete panel while it is up.
+    services::seams().GameControl_successPanelHeight = []() -> std::optional<float> {
+        const GameControl* control = GameControl::instance();
+        const platform::GameObject* panel = control ? control->successpanel.get() : nullptr;
+        if (!panel || !panel->activeInHierarchy()) return std::nullopt;
+        return panel->transform().sizeDelta().y;
     };
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Statics.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -91,6 +92,8 @@ struct ServiceSeams {
     std::function<void()> AfterVideoWatchGetJieShi_Open;
     /// GameData.isModeMultiEmoji: the multi-emoji quiz is the picture mode running; the picture-family bootstrap installs it.
     std::function<bool()> GameData_isModeMultiEmoji;
+    /// GameControl.successpanel shown: the height of the picture level-complete panel's main rectangle, nullopt while none is up; the picture board installs it.
+    std::function<std::optional<float>()> GameControl_successPanelHeight;
 };
 
 /// The installed seams (reset with the other statics).

@@ -22,6 +22,8 @@
 #include "services/jiluActivetime.hpp"
 #include "services/LogView.hpp"
 #include "services/ModeTest.hpp"
+#include "services/PushManager.hpp"
+#include "services/PushPanelCtrl.hpp"
 #include "services/ReporterBookkeeping.hpp"
 #include "services/reportBuy.hpp"
 #include "services/Seams.hpp"
@@ -62,6 +64,8 @@ void registerServiceTypes() {
     platform::registerType<AD>("AD");
     platform::registerType<FbSavepanl, core::tanchuang>("FbSavepanl");
     platform::registerType<DateSavePanl, core::tanchuang>("DateSavePanl");
+    platform::registerType<PushManager>("PushManager");
+    platform::registerType<PushPanelCtrl>("PushPanelCtrl");
 }
 
 void installServiceHooks() {
@@ -76,6 +80,7 @@ void installServiceHooks() {
     ReporterBookkeeping::install();
     addAdScriptCommands();
     addCloudScriptCommands();
+    PushManager::installSeams();
 }
 
 } // namespace services

@@ -75,6 +75,7 @@ bool DesktopAndroidServices::isPackageInstalled(std::string_view packageId) cons
 
 void DesktopAndroidServices::openStorePage(std::string_view packageId) {
     if (!PackageId::check(packageId, "store page")) return;
+    journal("store page of " + std::string(packageId), {{"kind", "store"}, {"package", packageId}});
     UrlOpener::open(Settings::getString("device.storeUrl", kDefaultStoreUrl) + std::string(packageId));
 }
 

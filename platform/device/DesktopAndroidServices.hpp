@@ -1,6 +1,6 @@
 #pragma once
 // The phone's services on the desktop: readings from settings, links through the URL opener,
-// shares and mails written to the log and to "shares.jsonl" in the data folder.
+// shares, mails and store pages written to the log and to "shares.jsonl" in the data folder.
 
 #include "platform/device/AndroidServices.hpp"
 
@@ -26,7 +26,7 @@ public:
     /// Whether the identifier is in "device.installedPackages".
     bool isPackageInstalled(std::string_view packageId) const override;
 
-    /// Opens the store address for the identifier through the URL opener.
+    /// Journals the store page and opens its address for the identifier through the URL opener.
     void openStorePage(std::string_view packageId) override;
     /// Logs and journals the share; a missing file is refused with a warning.
     void shareImage(std::string_view imagePath, std::string_view title, std::string_view text,

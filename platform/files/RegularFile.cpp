@@ -169,6 +169,17 @@ bool RegularFile::write(const std::filesystem::path& file, std::string_view text
     return fd.valid() && writeAll(fd.get(), text, problem) && fd.close(problem.text);
 }
 
+bool RegularFile::replace(const std::filesystem::path& file, std::string_view text, FileProblem& problem) {
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    if (!write(temporary, text, O_CREAT | O_TRUNC, problem)) return false;
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (!error) return true;
+    problem.text = "cannot be replaced: " + error.message();
+    std::filesystem::remove(temporary, error);
+    return false;
+}
+
 template std::optional<std::string> RegularFile::read<std::string>(const std::filesystem::path&, std::uintmax_t,
                                                                    FileProblem&);
 template std::optional<std::vector<std::uint8_t>>

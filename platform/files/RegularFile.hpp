@@ -42,6 +42,9 @@ public:
     static bool writeAll(int fd, std::string_view text, FileProblem& problem);
     /// Opens as openForWriting does, writes all of text and closes; false with the reason in problem.
     static bool write(const std::filesystem::path& file, std::string_view text, int flags, FileProblem& problem);
+    /// Replaces the file with text in one rename of a temporary beside it, so that a failure or a
+    /// crash leaves the old content whole; false with the reason in problem (the old file kept).
+    static bool replace(const std::filesystem::path& file, std::string_view text, FileProblem& problem);
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -40,12 +41,15 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
 }
 
-bool sizeAllowed(std::uint64_t width, std::uint64_t height) {
-    return width > 0 && height > 0 && width <= std::uint64_t(ImageDecoder::kMaxSide) && height <= std::uint64_t(ImageDecoder::kMaxSide);
+/// The largest side asked for, never above the decoder's own limit.
+std::uint64_t sideLimit(int maxSide) { return std::uint64_t(std::clamp(maxSide, 1, ImageDecoder::kMaxSide)); }
+
+bool sizeAllowed(std::uint64_t width, std::uint64_t height, int maxSide) {
+    return width > 0 && height > 0 && width <= sideLimit(maxSide) && height <= sideLimit(maxSide);
 }
 
-std::string sizeText(std::uint64_t width, std::uint64_t height) {
-    return std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." + std::to_string(ImageDecoder::kMaxSide) +
+std::string sizeText(std::uint64_t width, std::uint64_t height, int maxSide) {
+    return std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." + std::to_string(sideLimit(maxSide)) +
            " on a side";
 }
 
@@ -62,17 +66,18 @@ Image copyPixels(const SDL_Surface& surface) {
 
 } // namespace
 
-std::optional<Image> ImageDecoder::decode(std::span<const std::uint8_t> bytes, std::string_view source) {
-    if (isWebp(bytes)) return decodeWebp(bytes, source);
-    if (isPng(bytes)) return decodePng(bytes, source);
+std::optional<Image> ImageDecoder::decode(std::span<const std::uint8_t> bytes, std::string_view source, int maxSide) {
+    if (isWebp(bytes)) return decodeWebp(bytes, source, maxSide);
+    if (isPng(bytes)) return decodePng(bytes, source, maxSide);
     return refuse(source, "neither WebP nor PNG");
 }
 
-std::optional<Image> ImageDecoder::decodeWebp(std::span<const std::uint8_t> bytes, std::string_view source) {
+std::optional<Image> ImageDecoder::decodeWebp(std::span<const std::uint8_t> bytes, std::string_view source, int maxSide) {
     int width = 0;
     int height = 0;
     if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height)) return refuse(source, "not a WebP image");
-    if (!sizeAllowed(std::uint64_t(width), std::uint64_t(height))) return refuse(source, sizeText(std::uint64_t(width), std::uint64_t(height)));
+    if (!sizeAllowed(std::uint64_t(width), std::uint64_t(height), maxSide))
+        return refuse(source, sizeText(std::uint64_t(width), std::uint64_t(height), maxSide));
     Image image{width, height, {}};
     const int stride = width * 4;
     image.rgba.resize(std::size_t(stride) * std::size_t(height));
@@ -81,13 +86,13 @@ std::optional<Image> ImageDecoder::decodeWebp(std::span<const std::uint8_t> byte
     return image;
 }
 
-std::optional<Image> ImageDecoder::decodePng(std::span<const std::uint8_t> bytes, std::string_view source) {
+std::optional<Image> ImageDecoder::decodePng(std::span<const std::uint8_t> bytes, std::string_view source, int maxSide) {
     // The header chunk comes first in every PNG: check the size before anything is allocated.
     constexpr std::size_t kHeaderEnd = 24;
     if (!isPng(bytes) || bytes.size() < kHeaderEnd || !startsWith(bytes, "IHDR", 12)) return refuse(source, "not a PNG image");
     const std::uint32_t width = bigEndian32(bytes.data() + 16);
     const std::uint32_t height = bigEndian32(bytes.data() + 20);
-    if (!sizeAllowed(width, height)) return refuse(source, sizeText(width, height));
+    if (!sizeAllowed(width, height, maxSide)) return refuse(source, sizeText(width, height, maxSide));
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return refuse(source, "too many bytes");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return refuse(source, SDL_GetError());

@@ -48,7 +48,7 @@ long timeoutMillis(float seconds) {
 
 } // namespace
 
-Transfer::Transfer(const std::string& url) : logName_(loggableUrl(url)) {}
+Transfer::Transfer(const std::string& url) : logName_(loggableUrl(url)), limit_(WebRequest::kMaxBodyBytes) {}
 
 Transfer::~Transfer() { cancel(); }
 
@@ -59,8 +59,9 @@ std::unique_ptr<Transfer> Transfer::toMemory(const std::string& url, float timeo
 }
 
 std::unique_ptr<Transfer> Transfer::toFile(const std::string& url, float timeoutSeconds,
-                                           const std::filesystem::path& destination) {
+                                           const std::filesystem::path& destination, std::size_t maxBytes) {
     std::unique_ptr<Transfer> transfer(new Transfer(url));
+    transfer->limit_ = std::min(maxBytes, WebRequest::kMaxBodyBytes);
     transfer->logName_ += " to " + destination.string();
     PartFile& file = transfer->file_.emplace(destination);
     if (file.open()) transfer->start(url, timeoutSeconds);
@@ -98,7 +99,7 @@ CURLcode Transfer::configure(const std::string& url, long timeoutMs) {
     set(CURLOPT_MAXREDIRS, WebRequest::kMaxRedirects);
     set(CURLOPT_TIMEOUT_MS, timeoutMs);
     set(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(WebRequest::kMaxBodyBytes));
+    set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit_));
     set(CURLOPT_NOSIGNAL, 1L); // time-outs must not raise signals in a game process
     set(CURLOPT_ERRORBUFFER, errorBuffer_.data());
     set(CURLOPT_WRITEFUNCTION, &Transfer::onData);
@@ -113,7 +114,7 @@ std::size_t Transfer::onData(char* data, std::size_t size, std::size_t count, vo
 }
 
 bool Transfer::accept(const char* data, std::size_t size) {
-    if (size > WebRequest::kMaxBodyBytes - received_) {
+    if (size > limit_ - received_) {
         overLimit_ = true;
         return false;
     }
@@ -134,7 +135,8 @@ void Transfer::finish(CURLcode code) {
 
 std::string Transfer::errorFor(CURLcode code) const {
     if (overLimit_ || code == CURLE_FILESIZE_EXCEEDED)
-        return "body larger than " + std::to_string(WebRequest::kMaxBodyBytes >> 20) + " MiB";
+        return "body larger than " + (limit_ % (std::size_t(1) << 20) == 0 ? std::to_string(limit_ >> 20) + " MiB"
+                                                                             : std::to_string(limit_) + " bytes");
     if (file_ && !file_->error().empty()) return file_->error();
     if (code != CURLE_OK) {
         const std::string message = errorBuffer_[0] ? errorBuffer_.data() : curl_easy_strerror(code);

@@ -32,9 +32,10 @@ class Transfer {
 public:
     /// A GET of the url into memory.
     static std::unique_ptr<Transfer> toMemory(const std::string& url, float timeoutSeconds);
-    /// A GET of the url into a temporary file renamed onto destination on success.
+    /// A GET of the url into a temporary file renamed onto destination on success; a body
+    /// larger than maxBytes (at most WebRequest::kMaxBodyBytes) fails.
     static std::unique_ptr<Transfer> toFile(const std::string& url, float timeoutSeconds,
-                                            const std::filesystem::path& destination);
+                                            const std::filesystem::path& destination, std::size_t maxBytes);
     /// A transfer that ended before anything was sent.
     static std::unique_ptr<Transfer> refused(const std::string& url, std::string error);
 
@@ -72,6 +73,7 @@ private:
     std::optional<PartFile> file_;
     std::array<char, CURL_ERROR_SIZE> errorBuffer_{};
     std::size_t received_ = 0;
+    std::size_t limit_; // the largest body accepted
     bool overLimit_ = false;
     TransferResult result_;
 };

@@ -50,10 +50,10 @@ std::shared_ptr<WebRequest> WebRequest::get(const std::string& url, float timeou
 }
 
 std::shared_ptr<WebRequest> WebRequest::download(const std::string& url, const fs::path& destination,
-                                                 const fs::path& root, float timeoutSeconds) {
+                                                 const fs::path& root, float timeoutSeconds, std::size_t maxBytes) {
     DownloadTarget target = confine(destination, root);
     if (!target.error.empty()) return wrap(detail::Transfer::refused(url, "refused: " + target.error));
-    return wrap(detail::Transfer::toFile(url, timeoutSeconds, target.path));
+    return wrap(detail::Transfer::toFile(url, timeoutSeconds, target.path, maxBytes));
 }
 
 bool WebRequest::isDone() const { return transfer_->result().done; }

@@ -31,9 +31,10 @@ public:
     /// Starts a GET of the url written to destination (relative paths are taken under root): a
     /// temporary file next to it is renamed onto it when the request succeeds, and removed
     /// otherwise, the old file kept. A destination outside root is refused: the request is done
-    /// at once with an error and nothing is sent.
+    /// at once with an error and nothing is sent. A body larger than maxBytes ends it with an error.
     static std::shared_ptr<WebRequest> download(const std::string& url, const std::filesystem::path& destination,
-                                                const std::filesystem::path& root, float timeoutSeconds);
+                                                const std::filesystem::path& root, float timeoutSeconds,
+                                                std::size_t maxBytes = kMaxBodyBytes);
 
     /// Cancels the request if it is still running.
     ~WebRequest();

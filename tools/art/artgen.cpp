@@ -1565,6 +1565,25 @@ bool writeKeys(const std::filesystem::path& resources, const Fonts& fonts) {
     return ok;
 }
 
+/// The maker's four other apps as the cross-promotion tests serve them: one icon package (a
+/// plain PNG) per sibling, a rounded tile in the app's colour with its initial.
+bool writeSiblingIcons(const std::filesystem::path& resources, const Fonts& fonts) {
+    const std::array<std::pair<const char*, Colour>, 4> siblings{{
+        {"Glyphora", kBlue}, {"Lexidune", kOrange}, {"Tarrock", kGreen}, {"Mossvale", kRed}}};
+    bool ok = true;
+    for (const auto& [name, colour] : siblings) {
+        const std::string package = platform::Settings::getString(std::string("siblings.") + name);
+        ok &= !package.empty() &&
+              writePicture(resources / "Push" / (package + ".png"), 200, 200,
+                           [&fonts, name, colour](cairo_t* cr, double w, double h) {
+                               raisedBox(cr, 8, 8, w - 16, h - 20, 40, colour);
+                               fonts.latin.draw(cr, std::string(1, name[0]), 30, 24, w - 60, h - 60,
+                                                styleOf(Colour::hex(0xFFFFFF), colour.shade(-0.45), 110));
+                           });
+    }
+    return ok;
+}
+
 int run(const std::filesystem::path& resources, const std::string& textsFile) {
     platform::Resources::setRoot(resources);
     platform::Settings::load();
@@ -1605,6 +1624,7 @@ int run(const std::filesystem::path& resources, const std::string& textsFile) {
     ok &= writeList(resources, "Coin", frameList("coinspin", kCoinSpinFrames, coinSpinFrame));
     ok &= writeKeys(resources, fonts);
     ok &= writeLanguagePictures(resources, texts, fonts);
+    ok &= writeSiblingIcons(resources, fonts);
     return ok ? 0 : 1;
 }
 

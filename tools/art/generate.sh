@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the art tool and redraws the game's pictures into resources/ (Sprites, Sprite, Keys).
+# Builds the art tool and redraws the game's pictures into resources/ (Sprites, Sprite, Keys, and the
+# sibling apps' icon packages in Push that the cross-promotion tests serve).
 #   tools/art/generate.sh [build folder]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

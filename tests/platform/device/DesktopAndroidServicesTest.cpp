@@ -1,5 +1,5 @@
 // The phone's services on the desktop: readings from settings, store pages through the URL
-// opener, and shares and mails journalled in the data folder.
+// opener, and shares, mails and store pages journalled in the data folder.
 
 #include "tests/platform/device/DeviceTest.hpp"
 
@@ -82,6 +82,10 @@ TEST_F(DesktopAndroidTest, StorePageOpensTheStoreAddressForWellFormedIdentifiers
                               "https://store.example/app?id=org.other.app",
                           }));
     EXPECT_EQ(world.logLines(LogLevel::Warning).size(), 5u);
+    // What a tap asked for stays on record, as on a phone's store history.
+    ASSERT_EQ(shares().size(), 2u);
+    EXPECT_EQ(shares()[0]["kind"], "store");
+    EXPECT_EQ(shares()[1]["package"], "org.other.app");
 }
 
 TEST_F(DesktopAndroidTest, OpenUrlRefusesUnsafeSchemes) {

@@ -97,6 +97,7 @@ struct FailureCase {
     Target target;
     std::string path;
     float timeout;
+    std::size_t maxBytes = WebRequest::kMaxBodyBytes;
 };
 
 class DownloadFailureTest : public DownloadTest,
@@ -106,7 +107,7 @@ TEST_P(DownloadFailureTest, LeavesNothingNewBehind) {
     const auto& [failure, hadOldFile] = GetParam();
     if (hadOldFile) writeFile(package(), kOld);
     const std::string url = failure.target == Target::Server ? server.url(failure.path) : closedPort.url(failure.path);
-    auto request = WebRequest::download(url, package(), root(), failure.timeout);
+    auto request = WebRequest::download(url, package(), root(), failure.timeout, failure.maxBytes);
     stepUntilDone(*request, std::chrono::seconds(20));
     ASSERT_TRUE(request->isDone());
     EXPECT_THAT(request->error(), Not(IsEmpty()));
@@ -121,11 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
                           FailureCase{"timedOut", Target::Server, "/slow?pieces=40&gap=50", 0.5f},
                           FailureCase{"overTheCap", Target::Server,
                                       "/chunked/" + std::to_string(WebRequest::kMaxBodyBytes + 1), 30.0f},
-                          FailureCase{"refusedConnection", Target::ClosedPort, "/bytes", kTimeout}),
+                          FailureCase{"refusedConnection", Target::ClosedPort, "/bytes", kTimeout},
+                          FailureCase{"overItsOwnCap", Target::Server, "/chunked/1025", kTimeout, 1024},
+                          FailureCase{"announcedOverItsOwnCap", Target::Server, "/sized/1025", kTimeout, 1024}),
         ::testing::Bool()),
     [](const auto& testCase) {
         return std::string(std::get<0>(testCase.param).name) + (std::get<1>(testCase.param) ? "OverAnOldFile" : "");
     });
+
+TEST_F(DownloadTest, ABodyOfExactlyItsCapArrives) {
+    auto request = WebRequest::download(server.url("/sized/1024"), package(), root(), kTimeout, 1024);
+    stepUntilDone(*request);
+    ASSERT_TRUE(request->succeeded()) << request->error();
+    EXPECT_EQ(fs::file_size(package()), 1024u);
+}
 
 // --- ending a download early ---
 
