@@ -12,17 +12,23 @@
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/AfterVideoWatchGetJieShi.hpp"
 #include "rewards/Daily.hpp"
+#include "rewards/QuestScriptCommands.hpp"
+#include "rewards/RewardYd.hpp"
 #include "rewards/Seams.hpp"
 #include "rewards/Special.hpp"
+#include "rewards/Taskcontrol.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
 #include "rewards/WeekendQuest.hpp"
+#include "rewards/WeekendYd.hpp"
 #include "rewards/box7day.hpp"
 #include "rewards/brimletIcon.hpp"
 #include "rewards/jilijiangli.hpp"
 #include "rewards/jilitishi.hpp"
+#include "rewards/questitem.hpp"
 #include "rewards/quitPanl.hpp"
 #include "rewards/shangcParent.hpp"
 #include "rewards/taskInformation.hpp"
+#include "rewards/taskbtnParent.hpp"
 #include "services/AD.hpp"
 #include "services/AdManager.hpp"
 #include "services/Seams.hpp"
@@ -76,6 +82,11 @@ void registerRewardTypes() {
     platform::registerType<brimletIcon>("brimletIcon");
     platform::registerType<Special>("Special");
     platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
+    platform::registerType<taskbtnParent>("taskbtnParent");
+    platform::registerType<Taskcontrol, core::tanchuang>("Taskcontrol");
+    platform::registerType<questitem>("questitem");
+    platform::registerType<RewardYd>("RewardYd");
+    platform::registerType<WeekendYd, core::tanchuang>("WeekendYd");
 }
 
 void installRewardHooks() {
@@ -112,6 +123,8 @@ void installRewardHooks() {
     seams().AdManager_rewardedAdIsLoaded = &services::AdManager::liveRewardedAdIsLoaded;
     seams().StasticsReporter_reportDailyContinuousLogin = &services::StasticsReporter::reportDailyContinuousLogin;
     installVideoSeams();
+    seams().NewCelue_frogQuest = [] { return core::NewCelue::single && core::NewCelue::single->frogQuest(); };
+    addQuestScriptCommands();
 }
 
 } // namespace rewards

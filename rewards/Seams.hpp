@@ -59,6 +59,12 @@ struct RewardsSeams {
     std::function<int()> suye_getTreeNum;
     /// SpriteListAsset (path, Init): the sprites of a sprite list in list order; the sprite-list loader installs it.
     std::function<std::vector<platform::SpriteRef>(const std::string& path)> SpriteListAsset_load;
+    /// NewCelue.frogQuest(): the frog quest is on for this user; the strategy interpreter installs it.
+    std::function<bool()> NewCelue_frogQuest;
+    /// ReadChapter.read(): reloads the chapter names of the current language; the chapter reader installs it.
+    std::function<void()> ReadChapter_read;
+    /// Theme_start.afterFadeAni(): the letter-wheel home releases its held board load (or loads the board); the home installs it.
+    std::function<void()> Theme_start_afterFadeAni;
 };
 
 /// The installed seams (reset with the other statics).
