@@ -8,6 +8,7 @@
 #include "core/Wallet.hpp"
 #include "core/tanchuang.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/ui/Button.hpp"
 #include "rewards/RewardYd.hpp"
@@ -203,6 +204,19 @@ TEST_F(TaskcontrolTest, TheRewardGuideShowsOnceTwoSecondsAfterAClaimableRow) {
     Prefs::setInt("finishnum", 90);
     open();
     world.stepSeconds(2.5);
+    EXPECT_EQ(canvas_->getComponentInChildren<RewardYd>(), nullptr);
+}
+
+TEST_F(TaskcontrolTest, ATouchBeforeTheGuideIsDueUsesItUp) {
+    weekdayQuests(35);
+    open();
+    world.stepSeconds(1);
+    platform::Input::injectPointerDown(0, {10, 10});
+    world.step();
+    platform::Input::injectPointerUp(0, {10, 10});
+    world.step();
+    EXPECT_EQ(Prefs::getInt(questitem::kGuideKey), 1);
+    world.stepSeconds(1.5);
     EXPECT_EQ(canvas_->getComponentInChildren<RewardYd>(), nullptr);
 }
 
