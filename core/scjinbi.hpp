@@ -97,6 +97,8 @@ public:
     static bool bucAddcoin(int n);
     /// A gain stored now whose coins fly from `from` along the older arc after `delay`.
     void addcoin(int num, platform::GameObject* from, float delay);
+    /// The older fly-in with no delay: addcoin(num, from, 0).
+    void addcoin_2(int num, platform::GameObject* from) { addcoin(num, from, 0); }
     /// A gain stored now whose ten coins scatter from `from` after `delay` and collect into the icon.
     void newaddcoin(int num, platform::GameObject* from, float delay);
     /// Sets the shown number after another writer stored the wallet; nothing is stored or shown.

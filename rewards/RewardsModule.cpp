@@ -16,20 +16,26 @@
 #include "rewards/Daily.hpp"
 #include "rewards/Diamondbtn.hpp"
 #include "rewards/Freepanl.hpp"
+#include "rewards/QuestScriptCommands.hpp"
+#include "rewards/RewardYd.hpp"
 #include "rewards/Seams.hpp"
 #include "rewards/Special.hpp"
+#include "rewards/Taskcontrol.hpp"
 #include "rewards/Theme_CoinAnim.hpp"
 #include "rewards/VideoPopup.hpp"
 #include "rewards/VideoWatch.hpp"
 #include "rewards/VideoWatchGetJieShi.hpp"
 #include "rewards/WeekendQuest.hpp"
+#include "rewards/WeekendYd.hpp"
 #include "rewards/box7day.hpp"
 #include "rewards/brimletIcon.hpp"
 #include "rewards/jilijiangli.hpp"
 #include "rewards/jilitishi.hpp"
+#include "rewards/questitem.hpp"
 #include "rewards/quitPanl.hpp"
 #include "rewards/shangcParent.hpp"
 #include "rewards/taskInformation.hpp"
+#include "rewards/taskbtnParent.hpp"
 #include "services/AD.hpp"
 #include "services/AdManager.hpp"
 #include "services/Seams.hpp"
@@ -110,6 +116,11 @@ void registerRewardTypes() {
     platform::registerType<VideoWatchGetJieShi, VideoPopup>("VideoWatchGetJieShi");
     platform::registerType<AfterVideoWatchGetJieShi, VideoPopup>("AfterVideoWatchGetJieShi");
     platform::registerType<Freepanl, VideoPopup>("Freepanl");
+    platform::registerType<taskbtnParent>("taskbtnParent");
+    platform::registerType<Taskcontrol, core::tanchuang>("Taskcontrol");
+    platform::registerType<questitem>("questitem");
+    platform::registerType<RewardYd>("RewardYd");
+    platform::registerType<WeekendYd, core::tanchuang>("WeekendYd");
 }
 
 void installRewardHooks() {
@@ -148,6 +159,8 @@ void installRewardHooks() {
     seams().StasticsReporter_reportDailyContinuousLogin = &services::StasticsReporter::reportDailyContinuousLogin;
     seams().StasticsReporter_IncentiveRewardClaimOrWatchReport = &services::StasticsReporter::IncentiveRewardClaimOrWatchReport;
     installVideoSeams();
+    seams().NewCelue_frogQuest = [] { return core::NewCelue::single && core::NewCelue::single->frogQuest(); };
+    addQuestScriptCommands();
 }
 
 } // namespace rewards

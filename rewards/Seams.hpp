@@ -65,6 +65,12 @@ struct RewardsSeams {
     std::function<void(int choice)> StasticsReporter_IncentiveRewardClaimOrWatchReport;
     /// DictionaryBuy.OpenDicPanel(): opens the definition panel of the pending word; the definition purchase installs it.
     std::function<void()> DictionaryBuy_OpenDicPanel;
+    /// NewCelue.frogQuest(): the frog quest is on for this user; the strategy interpreter installs it.
+    std::function<bool()> NewCelue_frogQuest;
+    /// ReadChapter.read(): reloads the chapter names of the current language; the chapter reader installs it.
+    std::function<void()> ReadChapter_read;
+    /// Theme_start.afterFadeAni(): the letter-wheel home releases its held board load (or loads the board); the home installs it.
+    std::function<void()> Theme_start_afterFadeAni;
 };
 
 /// The installed seams (reset with the other statics).

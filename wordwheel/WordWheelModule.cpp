@@ -6,6 +6,8 @@
 #include "core/ShellSeams.hpp"
 #include "minigames/Seams.hpp"
 #include "picturegame/Seams.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Scene.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "platform/ui/Screen.hpp"
 #include "services/AdManager.hpp"
@@ -76,7 +78,9 @@
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel/xtthems.hpp"
 #include "rewards/Seams.hpp"
+#include "rewards/WeekendYd.hpp"
 #include "wordwheel_front/Seams.hpp"
+#include "wordwheel_front/Theme_start.hpp"
 
 namespace wordwheel {
 namespace {
@@ -123,6 +127,15 @@ void installRewardSeams() {
     s.finishparent_ShowDownFinishPs = [] {
         if (finishparent* popup = finishparent::Instance.get()) popup->ShowDownFinishPs();
     };
+    s.ReadChapter_read = [] { ReadChapter::read(); };
+    // The weekend introduction enters the board through the home's held load, never a second load.
+    s.Theme_start_afterFadeAni = [] {
+        const platform::GameObject* canvas = platform::GameObject::find("Canvas");
+        auto* home = canvas ? canvas->getComponent<wordwheel_front::Theme_start>() : nullptr;
+        if (home) home->afterFadeAni();
+        else platform::SceneManager::load(wordwheel_front::Theme_start::kBoardScene);
+    };
+    wordwheel_front::FrontSeams::get().WeekendYd_open = &rewards::WeekendYd::open;
 }
 
 /// A chapter file's name by index; "" past its list, so a short file leaves a title blank.

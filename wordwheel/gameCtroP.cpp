@@ -6,10 +6,13 @@
 #include "core/TransitionCtrl.hpp"
 #include "core/tanchuang.hpp"
 #include "core/tuisong.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "rewards/WeekendQuest.hpp"
+#include "rewards/taskInformation.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/Generalfunction.hpp"
@@ -30,6 +33,7 @@
 #include "wordwheel/valueKeyarry.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace wordwheel {
 namespace {
@@ -271,10 +275,46 @@ void gameCtroP::GameReady() {
     }
     initvf();
     initGtj();
+    initQuest();
     GenxingTuisWord();
     usehint = 0;
     hintPosition = {0, 0};
     if (GUIBezierPath* trail = GUIBezierPath::single.get()) trail->SetLineMat();
+}
+
+void gameCtroP::initQuest() {
+    if (ShareClass::languenow != 0) return;
+    rewards::taskInformation& quests = rewards::taskInformation::instance();
+    quests.ReceiveForLevel();
+    if (!quests.weekflag()) {
+        if (platform::GameObject* banner = week.get()) platform::destroy(banner);
+        week = nullptr;
+        return;
+    }
+    if (platform::GameObject* banner = week.get()) {
+        if (auto* quest = banner->getComponent<rewards::WeekendQuest>()) quest->MoveAction();
+        return;
+    }
+    if (!std::exchange(weekBannerPending_, true)) startRoutine(makeWeekBanner_());
+}
+
+platform::Routine gameCtroP::makeWeekBanner_() {
+    co_await platform::nextFrame();
+    weekBannerPending_ = false;
+    core::PreLoading* loader = core::PreLoading::instance();
+    const platform::TemplateRef source = loader ? loader->gettranForname(kWeekBannerTemplate) : nullptr;
+    platform::GameObject* canvas = platform::GameObject::find("Canvas");
+    if (!source || !canvas) {
+        platform::Log::warning("gameCtroP: no weekend banner template or no \"Canvas\"; the weekend banner is not shown");
+        co_return;
+    }
+    platform::GameObject* banner = platform::instantiate(*source, canvas);
+    banner->transform().setLocalScale({1, 1, 1});
+    banner->transform().setAnchoredPosition({0, 400});
+    week = banner;
+    // The banner reads its target as it starts; the level it was made for then slides it in.
+    co_await platform::nextFrame();
+    if (auto* quest = week ? week->getComponent<rewards::WeekendQuest>() : nullptr) quest->MoveAction();
 }
 
 void gameCtroP::initvf() {

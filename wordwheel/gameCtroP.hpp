@@ -33,7 +33,9 @@ public:
     platform::TemplateRef frogorUfo;
     /// Paid hints taken on this level.
     int usehint = 0;
-    /// The weekend-quest widget, when created (nothing creates it yet).
+    /// The weekend banner's template.
+    static inline const std::string kWeekBannerTemplate = "weekGame";
+    /// The weekend banner, once the quest step made it.
     platform::Ref<platform::GameObject> week;
     /// The letters that get a key, one entry per key, in wheel-letter order.
     std::vector<std::string> keylist4_6;
@@ -59,6 +61,8 @@ public:
     void GenxingTuisWord();
     /// Places the coin creature and starts the first applicable tutorial or offer.
     void initGtj();
+    /// The level's quest step (English only): claimable level quests light the quest button; the weekend banner is made, slid in or removed.
+    void initQuest();
     /// Registers this scene's popup templates with the template loader.
     void preLoadtanchuang();
     /// First step of word n's fill: ends the swipe tutorial, updates the reminder and the counts.
@@ -94,11 +98,13 @@ public:
 private:
     platform::Routine reveal_();
     platform::Routine seconds_();
+    platform::Routine makeWeekBanner_();
     void buildCells_(const std::vector<std::string>& words);
     void passOver_(int from, int to);
     void leaveWithoutLevels_(int from);
 
     platform::RoutineHandle reveal_handle_;
+    bool weekBannerPending_ = false;
 };
 
 } // namespace wordwheel
