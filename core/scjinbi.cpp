@@ -67,9 +67,9 @@ void scjinbi::bind(platform::TypeBuilder<scjinbi>& t) {
 
 void scjinbi::awake() {
     single() = this;
-    subinparent = gameObject().siblingIndex();
     canv = getComponent<platform::CanvasGroup>();
     canvas = GameObject::find("Canvas");
+    subinparent = raised_().siblingIndex();
     jb = coin();
     show_(jb);
 }
@@ -218,15 +218,23 @@ void scjinbi::scatterGain(int num, GameObject* from, float delay) {
 
 // ---- the bar ----
 
+GameObject& scjinbi::raised_() {
+    // A bar laid out inside a holder is lifted with its holder: raising the bar among the
+    // holder's children alone leaves it under a popup opened on the canvas.
+    GameObject* raised = &gameObject();
+    for (GameObject* up = raised->parent(); up && up != canvas.get(); up = up->parent()) raised = up;
+    return raised->parent() == canvas.get() ? *raised : gameObject();
+}
+
 void scjinbi::tuxian() {
-    gameObject().setAsLastSibling();
+    raised_().setAsLastSibling();
     const bool overPopup = !ShareClass::zhepanl() || ShareClass::zhepanlShown();
     if (overPopup)
         if (platform::CanvasGroup* group = canv.get()) group->setBlocksRaycasts(false);
 }
 
 void scjinbi::fuwei() {
-    gameObject().setSiblingIndex(subinparent);
+    raised_().setSiblingIndex(subinparent);
     if (platform::CanvasGroup* group = canv.get()) group->setBlocksRaycasts(true);
 }
 

@@ -65,7 +65,7 @@ public:
     platform::Ref<platform::Text> jinbitext;
     /// The shown number; -1 until the counter wakes.
     int jb = -1;
-    /// The bar's position among its parent's children when it woke; restored after every flight.
+    /// The lifted object's position among its siblings when the bar woke; restored after every flight.
     int subinparent = 0;
     /// The bar's group fader: its taps are off while coins fly over an open popup.
     platform::Ref<platform::CanvasGroup> canv;
@@ -117,7 +117,7 @@ public:
     /// The label of coin k (1..count) of a flight of `count` coins that adds `num` to `base`.
     static int labelAt(int base, int num, int k, int count);
 
-    /// Lifts the bar above the dim panel and any popup (its taps off over a shown dim panel).
+    /// Lifts the bar (with the holder it sits in on the canvas) above the dim panel and any popup (its taps off over a shown dim panel).
     void tuxian();
     /// Puts the bar back at its place and switches its taps on.
     void fuwei();
@@ -131,6 +131,7 @@ protected:
     void onDestroy() override;
 
 private:
+    platform::GameObject& raised_();
     int startGain_(int num, float delay);
     void show_(int value);
     void jinbiAction_();

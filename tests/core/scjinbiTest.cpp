@@ -62,8 +62,8 @@ protected:
     }
     ~scjinbiTest() override { counterSeams() = {}; }
 
-    scjinbi* makeCounter() {
-        bar = world.makeObject("CoinBar", canvas);
+    scjinbi* makeCounter(GameObject* parent = nullptr) {
+        bar = world.makeObject("CoinBar", parent ? parent : canvas);
         bar->setActive(false);
         bar->addComponent<platform::CanvasGroup>();
         auto* made = bar->addComponent<scjinbi>();
@@ -247,6 +247,18 @@ TEST_F(scjinbiTest, CoinsOverAShownDimPanelLiftTheBarWithItsTapsOffUntilTheyLand
     stepTo(start + 1.1);
     EXPECT_EQ(bar->siblingIndex(), counter->subinparent);
     EXPECT_TRUE(bar->getComponent<platform::CanvasGroup>()->blocksRaycasts());
+}
+
+TEST_F(scjinbiTest, ABarLaidOutInAHolderIsLiftedWithTheHolderAbovePopupsOpenedAfterIt) {
+    GameObject* holder = world.makeObject("CoinHolder", canvas);
+    world.makeObject("Popup", canvas);
+    scjinbi* held = makeCounter(holder);
+    world.step();
+    const int place = holder->siblingIndex();
+    held->tuxian();
+    EXPECT_EQ(holder->siblingIndex(), canvas->childCount() - 1) << "the holder, not the bar inside it, goes on top";
+    held->fuwei();
+    EXPECT_EQ(holder->siblingIndex(), place);
 }
 
 TEST_F(scjinbiTest, TheLandingGlowIsPooled) {
