@@ -11,6 +11,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/TypeRegistry.hpp"
 #include "rewards/AfterVideoWatchGetJieShi.hpp"
+#include "rewards/VideoWatchGetJieShi.hpp"
 #include "rewards/Daily.hpp"
 #include "rewards/Seams.hpp"
 #include "rewards/Special.hpp"
@@ -76,6 +77,8 @@ void registerRewardTypes() {
     platform::registerType<brimletIcon>("brimletIcon");
     platform::registerType<Special>("Special");
     platform::registerType<Theme_CoinAnim>("Theme_CoinAnim");
+    platform::registerType<VideoWatchGetJieShi, core::tanchuang>("VideoWatchGetJieShi");
+    platform::registerType<AfterVideoWatchGetJieShi, core::tanchuang>("AfterVideoWatchGetJieShi");
 }
 
 void installRewardHooks() {

@@ -59,6 +59,8 @@ struct RewardsSeams {
     std::function<int()> suye_getTreeNum;
     /// SpriteListAsset (path, Init): the sprites of a sprite list in list order; the sprite-list loader installs it.
     std::function<std::vector<platform::SpriteRef>(const std::string& path)> SpriteListAsset_load;
+    /// DictionaryBuy.OpenDicPanel(): opens the definition panel of the word a video unlocked; the definition purchase installs it.
+    std::function<void()> DictionaryBuy_OpenDicPanel;
 };
 
 /// The installed seams (reset with the other statics).

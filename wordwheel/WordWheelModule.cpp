@@ -18,6 +18,8 @@
 #include "wordwheel/BoardScriptCommands.hpp"
 #include "wordwheel/Buttonclick.hpp"
 #include "wordwheel/CrossGame.hpp"
+#include "wordwheel/DictionaryBuy.hpp"
+#include "wordwheel/DictionaryPanl.hpp"
 #include "wordwheel/Discount.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/Etextps.hpp"
@@ -66,6 +68,8 @@
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/Vthemes.hpp"
+#include "wordwheel/Wtext.hpp"
+#include "wordwheel/wordtype.hpp"
 #include "wordwheel/Xline.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel/xtthems.hpp"
@@ -117,6 +121,13 @@ void installRewardSeams() {
     s.finishparent_ShowDownFinishPs = [] {
         if (finishparent* popup = finishparent::Instance.get()) popup->ShowDownFinishPs();
     };
+    s.DictionaryBuy_OpenDicPanel = &DictionaryBuy::OpenDicPanel;
+}
+
+/// The definition purchase serves the daily board and the definition video.
+void installDefinitionSeams() {
+    wordwheel_front::FrontSeams::get().DictionaryBuy_Open = &DictionaryBuy::Open;
+    services::seams().DictionaryBuy_FreeBuy = &DictionaryBuy::FreeBuy;
 }
 
 /// A chapter file's name by index; "" past its list, so a short file leaves a title blank.
@@ -179,6 +190,7 @@ void installWordWheelHooks() {
     installReporterSeams();
     installRewardSeams();
     installAdSeams();
+    installDefinitionSeams();
     addBoardScriptCommands();
 }
 
@@ -233,6 +245,10 @@ void registerWordWheelTypes() {
     platform::registerType<buyKeyYd, core::tanchuang>("buyKeyYd");
     platform::registerType<Discount, core::tanchuang>("Discount");
     platform::registerType<lucktime>("lucktime");
+    platform::registerType<DictionaryBuy, core::tanchuang>("DictionaryBuy");
+    platform::registerType<DictionaryPanl, core::tanchuang>("DictionaryPanl");
+    platform::registerType<wordtype>("wordtype");
+    platform::registerType<Wtext>("Wtext");
 }
 
 } // namespace wordwheel
