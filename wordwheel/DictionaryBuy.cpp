@@ -23,26 +23,25 @@ using platform::Prefs;
 
 constexpr int kClickSound = 0;
 
-/// The stored text split at ",", empty pieces kept; nothing for an empty text.
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> pieces;
-    if (text.empty()) return pieces;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', from)) {
-        pieces.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    pieces.push_back(text.substr(from));
-    return pieces;
-}
-
 void loadBought() {
     if (DictionaryBuy::buystr) return;
     DictionaryBuy::buystr = Prefs::getString(DictionaryBuy::kBoughtKey);
-    DictionaryBuy::hasbuy = splitAtCommas(*DictionaryBuy::buystr);
+    DictionaryBuy::hasbuy = DictionaryBuy::boughtList(*DictionaryBuy::buystr);
 }
 
 } // namespace
+
+std::vector<std::string> DictionaryBuy::boughtList(const std::string& stored) {
+    std::vector<std::string> pieces;
+    if (stored.empty()) return pieces;
+    std::size_t from = 0;
+    for (std::size_t at = stored.find(','); at != std::string::npos; at = stored.find(',', from)) {
+        pieces.push_back(stored.substr(from, at - from));
+        from = at + 1;
+    }
+    pieces.push_back(stored.substr(from));
+    return pieces;
+}
 
 void DictionaryBuy::bind(platform::TypeBuilder<DictionaryBuy>& t) {
     t.field("coin", &DictionaryBuy::coin)

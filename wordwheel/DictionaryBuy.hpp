@@ -77,6 +77,8 @@ public:
     static void Open(const std::string& word, const std::optional<std::vector<int>>& hidden);
     /// Loads the bought list on first use; with a word not yet in it, appends and stores it.
     static void Save(const std::optional<std::string>& word);
+    /// The stored bought words split at "," (empty pieces kept); none for an empty text.
+    static std::vector<std::string> boughtList(const std::string& stored);
     /// Whether the word is in the bought list (loaded on first use).
     static bool bought(const std::string& word);
     /// Whether the word has a definition to sell.

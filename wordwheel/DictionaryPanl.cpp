@@ -5,6 +5,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/formats/Unicode.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/wordtype.hpp"
 
@@ -64,9 +65,33 @@ void DictionaryPanl::buildRows(platform::GameObject& list, const platform::Templ
     for (const meanP* part : orderParts(*parts)) {
         platform::GameObject* made = platform::instantiate(row, &list);
         if (!made) continue;
+        made->setName(part->type); // a row is found by its part of speech
         made->transform().setLocalScale({1, 1, 1});
         made->transform().setAnchoredPosition({0, 0});
         if (wordtype* filled = made->getComponent<wordtype>()) filled->set(*part);
+    }
+}
+
+namespace {
+
+// The lowest and highest world y of a rectangle.
+std::pair<float, float> worldSpan(const platform::RectTransform& rect) {
+    const platform::Rect r = rect.rect();
+    const float low = rect.transformPoint(r.min()).y, high = rect.transformPoint(r.max()).y;
+    return {std::min(low, high), std::max(low, high)};
+}
+
+} // namespace
+
+void DictionaryPanl::clipToView(const platform::ScrollRect* view) {
+    const platform::GameObject* list = view ? view->content() : nullptr;
+    if (!list) return;
+    const auto [bottom, top] = worldSpan(view->gameObject().transform());
+    // Half a unit of slack: a line laid out flush with the edge still shows.
+    const float slack = 0.5f;
+    for (platform::CanvasGroup* line : list->getComponentsInChildren<platform::CanvasGroup>()) {
+        const auto [low, high] = worldSpan(line->gameObject().transform());
+        line->setAlpha(low >= bottom - slack && high <= top + slack ? 1 : 0);
     }
 }
 

@@ -63,6 +63,8 @@ public:
     static std::vector<const meanP*> orderParts(const std::vector<meanP>& parts);
     /// Fills a list with one row per part of speech of the word (none without a definition).
     static void buildRows(platform::GameObject& list, const platform::Template& row, const std::string& word);
+    /// Shows only the lines (those with a canvas group) that lie wholly inside the scroll view: nothing else clips them.
+    static void clipToView(const platform::ScrollRect* view);
     /// Switches a scroll view off now and on again after kScrollHold seconds.
     static void holdScroll(platform::Component& owner, platform::ScrollRect* view);
     /// Click sound and the close animation.
@@ -76,6 +78,7 @@ public:
 protected:
     void onEnable() override;
     void start() override;
+    void update() override { clipToView(scr.get()); }
     void callback() override;
 
 private:

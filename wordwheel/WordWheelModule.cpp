@@ -49,6 +49,9 @@
 #include "wordwheel/keyBtn.hpp"
 #include "wordwheel/jindu.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/DictionaryItem.hpp"
+#include "wordwheel/LevelDicBtnEvent.hpp"
+#include "wordwheel/LevelDictionaryPanel.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
 #include "wordwheel/lucktime.hpp"
@@ -249,6 +252,9 @@ void registerWordWheelTypes() {
     platform::registerType<DictionaryPanl, core::tanchuang>("DictionaryPanl");
     platform::registerType<wordtype>("wordtype");
     platform::registerType<Wtext>("Wtext");
+    platform::registerType<LevelDictionaryPanel, core::tanchuang>("LevelDictionaryPanel");
+    platform::registerType<DictionaryItem>("DictionaryItem");
+    platform::registerType<LevelDicBtnEvent>("LevelDicBtnEvent");
 }
 
 } // namespace wordwheel

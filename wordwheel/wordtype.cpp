@@ -71,6 +71,8 @@ void wordtype::addLine_(const std::string& number, const std::string& line, cons
     platform::GameObject* made = platform::instantiate(*Wttran, Meaning.get());
     Wtext* text = made ? made->getComponent<Wtext>() : nullptr;
     if (!text) return;
+    // Named for what they hold, so a script finds a definition's first example.
+    if (colour) made->setName(kExampleName);
     if (platform::Text* n = text->num.get()) n->setText(number);
     if (platform::Text* self = text->selftext.get()) {
         self->setText(cleanLine(line));

@@ -19,6 +19,8 @@ class wordtype : public platform::Component {
 public:
     /// The left inset of a part with a single, unnumbered meaning.
     static constexpr float kSingleInset = 70;
+    /// The object name of an example line.
+    static inline const std::string kExampleName = "Example";
     /// The row's height beyond its meaning list (the label above it).
     static constexpr float kLabelSpace = 70;
 

@@ -13,7 +13,11 @@
 #include "core/tanchuang.hpp"
 #include "platform/store/Prefs.hpp"
 #include "rewards/RewardsModule.hpp"
+#include "rewards/shangcParent.hpp"
 #include "wordwheel/DictionaryBuy.hpp"
+#include "wordwheel/DictionaryItem.hpp"
+#include "wordwheel/GameScene.hpp"
+#include "wordwheel/LevelDictionaryPanel.hpp"
 #include "wordwheel/DictionaryPanl.hpp"
 #include "wordwheel/DictionaryValue.hpp"
 #include "wordwheel/Wtext.hpp"
@@ -250,6 +254,126 @@ TEST_F(DefinitionsTest, ThePanelShowsExamplesOnlyForAFullyFoundWordOrAfterTheLev
         closeAll();
     }
     DictionaryPanl::IsLevelFinish = false;
+}
+
+// ---- the after-level pager ----
+
+TEST(PagerSwipeTest, OnlyAMostlySidewaysDragTurnsAPage) {
+    struct Case {
+        const char* what;
+        platform::Vec2 from, to;
+        int turn;
+    };
+    const Case cases[] = {
+        {"leftwards: the next page", {600, 500}, {200, 520}, 1},
+        {"rightwards: the page before", {200, 500}, {600, 480}, -1},
+        {"mostly vertical", {300, 200}, {340, 700}, 0},
+        {"as far up as across", {300, 300}, {400, 400}, 0},
+        {"a tap", {300, 300}, {300, 300}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelDictionaryPanel::swipeTurn(c.from, c.to), c.turn) << c.what;
+}
+
+/// The pager over a board whose level found these words, most recent first.
+class PagerTest : public DefinitionsTest {
+protected:
+    PagerTest() {
+        DictionaryValue::value["DOG"] = {meanP{"noun", {meaning({"a loyal animal", "the dog barked"})}}};
+        DictionaryValue::value["ACT"] = {meanP{"verb", {meaning({"to do something"})}}};
+        GameObject* holder = world.makeObject("Board");
+        holder->setActive(false); // only its word list is read
+        board = holder->addComponent<GameScene>();
+        GameScene::single = board;
+    }
+
+    ~PagerTest() override { GameScene::single = nullptr; }
+
+    /// Opens the pager on the words and lets it scale in.
+    LevelDictionaryPanel* openPager(std::vector<std::string> words) {
+        board->vstrFLevelDic = std::move(words);
+        LevelDictionaryPanel::Open();
+        world.stepSeconds(1);
+        return LevelDictionaryPanel::Instence.get();
+    }
+
+    static DictionaryItem* page(const LevelDictionaryPanel& pager, int n) {
+        return pager.DicContent->child(n)->getComponent<DictionaryItem>();
+    }
+
+    static bool offered(const DictionaryItem& item) { return item.purchaseBtn->activeSelf(); }
+
+    GameScene* board = nullptr;
+};
+
+TEST_F(PagerTest, PagesTurnByOneAndStopAtBothEnds) {
+    LevelDictionaryPanel* pager = openPager({"CAT", "DOG", "ACT", "ALLIGATOR", "ZEBRA"});
+    ASSERT_NE(pager, nullptr);
+    struct Turn {
+        int by;
+        int page;
+        const char* label;
+        bool left, right;
+    };
+    const Turn turns[] = {
+        {0, 0, "1/5", false, true},  {1, 1, "2/5", true, true},   {1, 2, "3/5", true, true}, {-1, 1, "2/5", true, true},
+        {-1, 0, "1/5", false, true}, {-1, 0, "1/5", false, true}, {1, 1, "2/5", true, true}, {1, 2, "3/5", true, true},
+        {1, 3, "4/5", true, true},   {1, 4, "5/5", true, false},  {1, 4, "5/5", true, false},
+    };
+    for (const Turn& t : turns) {
+        if (t.by) pager->indexchange(t.by);
+        world.stepSeconds(0.4);
+        const std::string step = std::string(t.label) + " after " + std::to_string(t.by);
+        EXPECT_EQ(pager->type, t.page) << step;
+        EXPECT_EQ(pager->indexPage->text(), t.label) << step;
+        EXPECT_EQ(pager->leftbtn->activeSelf(), t.left) << step;
+        EXPECT_EQ(pager->rightbtn->activeSelf(), t.right) << step;
+        EXPECT_FLOAT_EQ(pager->context->transform().anchoredPosition().x, -LevelDictionaryPanel::kPageWidth * float(t.page)) << step;
+    }
+    EXPECT_EQ(page(*pager, 4)->word->text(), "ZEBRA");
+    EXPECT_FALSE(offered(*page(*pager, 4))) << "a word without a definition is not offered";
+    EXPECT_TRUE(offered(*page(*pager, 0)));
+    EXPECT_EQ(page(*pager, 0)->purchaseText->text(), "See the definition for 20 coins?");
+}
+
+TEST_F(PagerTest, APurchaseCostsTwentyAndShowsTheExamples) {
+    setCoins(20);
+    Prefs::setString(DictionaryBuy::kBoughtKey, ",DOG");
+    LevelDictionaryPanel* pager = openPager({"CAT", "DOG"});
+    ASSERT_NE(pager, nullptr);
+    EXPECT_FALSE(offered(*page(*pager, 1))) << "bought before";
+    page(*pager, 0)->Purchase();
+    world.stepSeconds(0.5);
+    EXPECT_EQ(core::Wallet::balance(), 0);
+    EXPECT_EQ(Prefs::getString(DictionaryBuy::kBoughtKey), ",DOG,CAT");
+    EXPECT_FALSE(offered(*page(*pager, 0)));
+    EXPECT_NE(page(*pager, 0)->content->findChild("noun/Meaning/Example"), nullptr) << "the level is solved: examples show";
+    EXPECT_NE(page(*pager, 1)->content->findChild("noun/Meaning/Example"), nullptr) << "the word bought before shows after its ring";
+    EXPECT_FALSE(page(*pager, 1)->loadingRing->activeSelf());
+    pager->guanbtn();
+    world.stepSeconds(0.5);
+    EXPECT_FALSE(pager->gameObject().activeSelf());
+    EXPECT_FALSE(DictionaryPanl::IsLevelFinish);
+}
+
+TEST_F(PagerTest, ShortOfCoinsThePagerGivesWayToTheShopAndReopensOnThatWord) {
+    setCoins(19);
+    LevelDictionaryPanel* pager = openPager({"CAT", "DOG", "ACT"});
+    ASSERT_NE(pager, nullptr);
+    pager->indexchange(1);
+    world.stepSeconds(0.4);
+    page(*pager, 1)->Purchase();
+    world.stepSeconds(0.5);
+    EXPECT_FALSE(pager->gameObject().activeInHierarchy()) << "closed at once";
+    EXPECT_TRUE(shopOpen());
+    EXPECT_FALSE(rewards::shangcParent::closeZhenpanel()) << "the shop's close brings the level-complete popup back";
+    EXPECT_EQ(core::Wallet::balance(), 19);
+    EXPECT_EQ(Prefs::getString(DictionaryBuy::kBoughtKey), "");
+    EXPECT_EQ(LevelDictionaryPanel::currentBuyword, "DOG");
+    closeAll();
+    pager = openPager({"CAT", "DOG", "ACT"});
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(page(*pager, 0)->word->text(), "DOG") << "the word tried comes first";
+    EXPECT_EQ(page(*pager, 1)->word->text(), "CAT");
 }
 
 } // namespace
