@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "rewards/shangcParent.hpp"
 #include "wordwheel/DictionaryBuy.hpp"
 #include "wordwheel/DictionaryPanl.hpp"
@@ -55,7 +56,11 @@ void DictionaryItem::start() {
     }
 }
 
-void DictionaryItem::update() { DictionaryPanl::clipToView(scr.get()); }
+void DictionaryItem::update() {
+    if (!onShow()) return;
+    if (rowsWanted_) buildRows_();
+    DictionaryPanl::clipToView(scr.get());
+}
 
 platform::Routine DictionaryItem::showBought_() {
     hideOffer_();
@@ -74,8 +79,21 @@ void DictionaryItem::hideOffer_() {
 void DictionaryItem::InitDicItem(const std::string& shown) {
     str = shown;
     if (platform::Text* label = word.get()) label->setText(shown);
+    // Twelve long definitions would take a frame of their own: a page builds its rows as it shows.
+    rowsWanted_ = true;
+    rowsWord_ = shown;
+    if (onShow()) buildRows_();
+}
+
+bool DictionaryItem::onShow() const {
+    const auto* group = gameObject().getComponent<platform::CanvasGroup>();
+    return !group || group->alpha() > 0;
+}
+
+void DictionaryItem::buildRows_() {
+    rowsWanted_ = false;
     if (platform::GameObject* list = content.get(); list && wordtran) {
-        DictionaryPanl::buildRows(*list, *wordtran, shown);
+        DictionaryPanl::buildRows(*list, *wordtran, rowsWord_);
         // The view may have clamped the empty list while it was shrunk: the definition starts at its top.
         list->transform().setAnchoredPosition({0, 0});
     }

@@ -61,8 +61,10 @@ public:
     static std::string offerText(int price);
     /// The buy button: pays and shows the definition, or closes the pager for the coin shop.
     void Purchase();
-    /// Shows the word's definition on the page.
+    /// Shows the word's definition on the page (its rows are built once the page shows).
     void InitDicItem(const std::string& shown);
+    /// Whether the page is on show (the pager shows only the pages on their way).
+    bool onShow() const;
     /// The buy button was pressed: its release is no swipe.
     void purchasePointIn();
 
@@ -76,6 +78,9 @@ protected:
 private:
     platform::Routine showBought_();
     void hideOffer_();
+    void buildRows_();
+    bool rowsWanted_ = false;
+    std::string rowsWord_;
 };
 
 } // namespace wordwheel

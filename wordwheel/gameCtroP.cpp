@@ -10,6 +10,7 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "wordwheel/DictionaryValue.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/Generalfunction.hpp"
@@ -111,7 +112,11 @@ platform::Routine gameCtroP::seconds_() {
 void gameCtroP::preLoadtanchuang() {
     core::PreLoading* loader = core::PreLoading::instance();
     if (!loader) return;
-    if (definitionsOff()) loader->ScenePreAdd("DictionaryPanl");
+    if (definitionsOff()) {
+        loader->ScenePreAdd("DictionaryPanl");
+        // The level's definitions are read while it is played, ready for its pager.
+        DictionaryValue::prepare();
+    }
     if (Prefs::getInt(kPurchaseTierKey) == 0)
         for (const char* name : {"FreePanl", "RemoveAds", "LevelSpecial", "VideoWatch"}) loader->ScenePreAdd(name);
 }

@@ -347,8 +347,11 @@ TEST_F(PagerTest, APurchaseCostsTwentyAndShowsTheExamples) {
     EXPECT_EQ(Prefs::getString(DictionaryBuy::kBoughtKey), ",DOG,CAT");
     EXPECT_FALSE(offered(*page(*pager, 0)));
     EXPECT_NE(page(*pager, 0)->content->findChild("noun/Meaning/Example"), nullptr) << "the level is solved: examples show";
-    EXPECT_NE(page(*pager, 1)->content->findChild("noun/Meaning/Example"), nullptr) << "the word bought before shows after its ring";
-    EXPECT_FALSE(page(*pager, 1)->loadingRing->activeSelf());
+    EXPECT_FALSE(page(*pager, 1)->loadingRing->activeSelf()) << "the word bought before is past its ring";
+    EXPECT_EQ(page(*pager, 1)->content->childCount(), 0) << "a page builds its rows as it comes into view";
+    pager->indexchange(1);
+    world.stepSeconds(0.4);
+    EXPECT_NE(page(*pager, 1)->content->findChild("noun/Meaning/Example"), nullptr) << "turned to, it shows its definition";
     pager->guanbtn();
     world.stepSeconds(0.5);
     EXPECT_FALSE(pager->gameObject().activeSelf());
