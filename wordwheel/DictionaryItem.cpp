@@ -10,6 +10,7 @@
 #include "wordwheel/DictionaryPanl.hpp"
 #include "wordwheel/LevelDictionaryPanel.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/WidgetSteps.hpp"
 #include "wordwheel/finishparent.hpp"
 
 #include <algorithm>
@@ -18,10 +19,6 @@ namespace wordwheel {
 namespace {
 
 constexpr int kClickSound = 0;
-
-void show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* o = object.get()) o->setActive(shown);
-}
 
 } // namespace
 

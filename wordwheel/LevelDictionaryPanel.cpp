@@ -11,6 +11,7 @@
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/LevelDicBtnEvent.hpp"
 #include "wordwheel/Seams.hpp"
+#include "wordwheel/WidgetSteps.hpp"
 #include "wordwheel/finishparent.hpp"
 
 #include <cmath>
@@ -20,10 +21,6 @@ namespace wordwheel {
 namespace {
 
 constexpr int kClickSound = 0;
-
-void show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* o = object.get()) o->setActive(shown);
-}
 
 } // namespace
 
