@@ -152,7 +152,9 @@ public:
     int GethintPrice() const { return 15; }
     /// Price of the letter-count display: 45 coins.
     int GetKeyNumPrice() const { return 45; }
-    /// Price of a definition whose word still hides n letters.
+    /// Coins of a definition while the configuration has no price list, or a negative price.
+    static constexpr int kDefaultDefinitionPrice = 20;
+    /// Price of a definition whose word still hides n letters (the nearest entry past the list's ends).
     int GetDefinition(int n) const;
     /// Coins of the first gift.
     int GetInitCoins() const;

@@ -43,8 +43,6 @@ constexpr int kSkipMinLetters = 4;
 /// Chapter reward when no rule matches: [90, 100).
 constexpr int kPackageRewardMin = 90;
 constexpr int kPackageRewardEnd = 100;
-/// Coins of a definition while the configuration has no price list.
-constexpr int kDefaultDefinitionPrice = 20;
 /// Unlock level of a mini-game while the configuration has no list: open from the first level.
 constexpr int kDefaultUnlockLevel = 1;
 /// The hint-discount window's last day when the configuration gives 0.
@@ -343,7 +341,12 @@ bool NewCelue::MulActive() const {
 
 int NewCelue::GetDefinition(int n) const {
     const int* price = entryOrNearest(Usertype.Definition0_7, n, "Definition0_7");
-    return price ? *price : kDefaultDefinitionPrice;
+    if (!price) return kDefaultDefinitionPrice;
+    if (*price >= 0) return *price;
+    // A negative price would pay the player for a definition.
+    Log::warning("strategy Definition0_7[" + std::to_string(n) + "] is " + std::to_string(*price) + "; the built-in price " +
+                 std::to_string(kDefaultDefinitionPrice) + " is used");
+    return kDefaultDefinitionPrice;
 }
 
 int NewCelue::GetInitCoins() const { return config ? Usertype.Init_Coins : 0; }

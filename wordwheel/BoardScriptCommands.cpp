@@ -11,8 +11,11 @@
 #include "platform/formats/Unicode.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/script/ScriptRunner.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "wordwheel/DictionaryItem.hpp"
 #include "wordwheel/Epanl.hpp"
+#include "wordwheel/LevelDictionaryPanel.hpp"
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/KeyParent.hpp"
 #include "wordwheel/Mulhint.hpp"
@@ -601,6 +604,70 @@ platform::Routine openPopupCommand(platform::ScriptRunner& r, const platform::Sc
     std::function<bool()> shown = [name] { return currentPopup() == name; };
     co_await platform::ScriptRunner::waitFor(std::move(shown), kPopupTimeout, held);
     if (!held) r.fail("the popup \"" + name + "\" did not open");
+// ---- the definitions pager ----
+
+// The open pager once it has laid out its pages and scaled in, else null.
+LevelDictionaryPanel* openPager() {
+    LevelDictionaryPanel* pager = LevelDictionaryPanel::Instence.get();
+    const platform::GameObject* pages = pager && pager->gameObject().activeInHierarchy() ? pager->DicContent.get() : nullptr;
+    const platform::GameObject* window = pager ? pager->DicPanel.get() : nullptr;
+    const bool settled = window && !platform::Tweens::isTweening(window) && window->transform().localScale().x > 0.999f;
+    return pages && settled && pages->childCount() == pager->wordlistlength ? pager : nullptr;
+}
+
+// The current page of the open pager, or null.
+DictionaryItem* currentPage(const LevelDictionaryPanel& pager) {
+    const platform::GameObject* pages = pager.DicContent.get();
+    const int page = pager.type;
+    return pages && page >= 0 && page < pages->childCount() ? pages->child(page)->getComponent<DictionaryItem>() : nullptr;
+}
+
+// The pager's control for an action: an arrow, the current page's buy button or the close button.
+platform::GameObject* pagerControl(const LevelDictionaryPanel& pager, const std::string& action) {
+    if (action == "next") return pager.rightbtn.get();
+    if (action == "prev") return pager.leftbtn.get();
+    if (action == "close") return pager.gameObject().findChild("Window/Close");
+    const DictionaryItem* page = currentPage(pager);
+    return page ? page->purchaseBtn.get() : nullptr;
+}
+
+// Whether the pager has answered the action: the page turned and settled, the page shows its
+// definition, or the pager has gone.
+std::function<bool()> pagerAnswered(LevelDictionaryPanel& pager, const std::string& action) {
+    const platform::Ref<LevelDictionaryPanel> shown(&pager);
+    const std::string label = std::to_string(pager.type + 1 + (action == "next") - (action == "prev")) + "/";
+    return [shown, action, label] {
+        const LevelDictionaryPanel* live = shown.get();
+        if (!live || !live->gameObject().activeInHierarchy()) return true;
+        if (action == "buy") {
+            const DictionaryItem* page = currentPage(*live);
+            return page && page->content && page->content->childCount() > 0;
+        }
+        return action != "close" && live->indexPage && live->indexPage->text().rfind(label, 0) == 0 &&
+               !platform::Tweens::isTweening(live->context.get());
+    };
+}
+
+platform::Routine pagerCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
+    const std::string action = line.words.size() == 2 ? line.words[1] : std::string();
+    if (action != "next" && action != "prev" && action != "buy" && action != "close") {
+        r.fail("usage: pager next|prev|buy|close");
+        co_return;
+    }
+    bool held = false;
+    std::function<bool()> open = [] { return openPager() != nullptr; };
+    co_await platform::ScriptRunner::waitFor(std::move(open), kPopupTimeout, held);
+    LevelDictionaryPanel* pager = openPager();
+    platform::GameObject* control = pager ? pagerControl(*pager, action) : nullptr;
+    if (!control || !control->activeInHierarchy()) {
+        r.fail(pager ? "the pager shows no control for \"" + action + "\"" : std::string("no definitions pager is open"));
+        co_return;
+    }
+    std::function<bool()> answered = pagerAnswered(*pager, action);
+    bool tapped = false;
+    co_await tapObject(control, tapped);
+    co_await platform::ScriptRunner::waitFor(std::move(answered), kPopupTimeout, held);
+    if (!tapped || !held) r.fail("the pager did not answer \"" + action + "\"");
 }
 
 platform::Routine passGuideCommand(platform::ScriptRunner& r, const platform::ScriptLine& line) {
@@ -729,6 +796,7 @@ void addBoardScriptCommands() {
     platform::ScriptRunner::addCommand("swipe-creature", swipeCreatureCommand);
     platform::ScriptRunner::addCommand("swipe-wrong", swipeWrongCommand);
     platform::ScriptRunner::addCommand("open-popup", openPopupCommand);
+    platform::ScriptRunner::addCommand("pager", pagerCommand);
 }
 
 } // namespace wordwheel

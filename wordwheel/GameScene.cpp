@@ -1,4 +1,5 @@
 #include "wordwheel/GameScene.hpp"
+#include "wordwheel/LevelDictionaryPanel.hpp"
 
 #include "core/CutAnim.hpp"
 #include "core/PreLoading.hpp"
@@ -264,7 +265,7 @@ void GameScene::sucClear() {
 }
 
 std::vector<std::string> GameScene::getvstrFLevelDic() {
-    const std::string bought = seam::LevelDictionaryPanel_currentBuyword();
+    const std::string& bought = LevelDictionaryPanel::currentBuyword;
     const auto at = bought.empty() ? vstrFLevelDic.end() : std::find(vstrFLevelDic.begin(), vstrFLevelDic.end(), bought);
     if (at != vstrFLevelDic.end()) std::iter_swap(vstrFLevelDic.begin(), at);
     return vstrFLevelDic;

@@ -28,8 +28,6 @@ bool AD_isADcovering() { return wordwheel_front::seam::AD_isADcovering(); }
 
 void StasticsReporter_SkipLevelStateReport(int state) { callQuietly(seams().StasticsReporter_SkipLevelStateReport, state); }
 
-std::string LevelDictionaryPanel_currentBuyword() { return askSeam(seams().LevelDictionaryPanel_currentBuyword, std::string()); }
-
 void Title_UpdateTitle(int number) { callSeam(seams().Title_UpdateTitle, "Title_UpdateTitle", "level number not shown", number); }
 
 void NormalTwenty_Open() { callSeam(seams().NormalTwenty_Open, "NormalTwenty_Open", "special pack not offered"); }
@@ -53,12 +51,6 @@ bool AdManager_interAdIsLoaded() { return askSeam(core::pictureSeams().AdManager
 void AdManager_ShowInterAd() { callQuietly(core::pictureSeams().AdManager_ShowInterAd); }
 
 void finishparent_Open() { callSeam(seams().finishparent_Open, "finishparent_Open", "level-complete popup not shown"); }
-
-bool LevelDictionaryPanel_exists() { return bool(seams().LevelDictionaryPanel_Open); }
-
-void LevelDictionaryPanel_Open() {
-    callSeam(seams().LevelDictionaryPanel_Open, "LevelDictionaryPanel_Open", "the level's definitions do not open");
-}
 
 void StasticsReporter_ReportNewRewardVideoEntryLevelPassReport(int code) {
     callQuietly(seams().StasticsReporter_ReportNewRewardVideoEntryLevelPassReport, code);

@@ -19,14 +19,10 @@ struct WordWheelSeams {
     std::function<xsTextP*()> GameScene_xText;
     /// Whether the running board's level is solved (`sucflag` of `GameScene.single`); the board base installs it.
     std::function<bool()> GameScene_sucflag;
-    /// The word whose definition was just bought (`currentBuyword` of `LevelDictionaryPanel`); the definitions install it.
-    std::function<std::string()> LevelDictionaryPanel_currentBuyword;
     /// Reports the timed skip button's state (`SkipLevelStateReport` of `StasticsReporter`); the reporters install it.
     std::function<void(int state)> StasticsReporter_SkipLevelStateReport;
     /// Opens the level-complete popup (`Open` of `finishparent`); the level-complete popup installs it.
     std::function<void()> finishparent_Open;
-    /// Opens the after-level definitions pager of the level just played (`Open` of `LevelDictionaryPanel`); the definitions pager installs it.
-    std::function<void()> LevelDictionaryPanel_Open;
     /// Reports the level-complete popup's exit for the video entry test (`ReportNewRewardVideoEntryLevelPassReport` of `StasticsReporter`: 0 Next); the reporters install it.
     std::function<void(int code)> StasticsReporter_ReportNewRewardVideoEntryLevelPassReport;
     /// Reports a passed level of a player who opened the crossword mode (`PassModeReport` of `StasticsReporter`: 1 crossword, 0 normal); the reporters install it.
@@ -81,8 +77,6 @@ void playsound(int index);
 bool AD_isADcovering();
 /// Reports the timed skip button's state; nothing without the reporters.
 void StasticsReporter_SkipLevelStateReport(int state);
-/// The word whose definition was just bought; empty without the definitions.
-std::string LevelDictionaryPanel_currentBuyword();
 
 /// Shows the level number on the title; nothing without it (logged once).
 void Title_UpdateTitle(int number);
@@ -108,10 +102,6 @@ bool AdManager_interAdIsLoaded();
 void AdManager_ShowInterAd();
 /// Opens the level-complete popup; nothing without it (logged once).
 void finishparent_Open();
-/// Whether the definitions pager is there to open.
-bool LevelDictionaryPanel_exists();
-/// Opens the definitions pager; nothing without it (logged once).
-void LevelDictionaryPanel_Open();
 /// Reports the level-complete popup's exit for the video entry test; nothing without the reporters.
 void StasticsReporter_ReportNewRewardVideoEntryLevelPassReport(int code);
 /// Reports a passed level of a crossword player; nothing without the reporters.

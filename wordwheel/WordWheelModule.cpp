@@ -26,6 +26,8 @@
 #include "wordwheel/theme_help.hpp"
 #include "wordwheel/Buttonclick.hpp"
 #include "wordwheel/CrossGame.hpp"
+#include "wordwheel/DictionaryBuy.hpp"
+#include "wordwheel/DictionaryPanl.hpp"
 #include "wordwheel/Discount.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/Etextps.hpp"
@@ -55,6 +57,9 @@
 #include "wordwheel/keyBtn.hpp"
 #include "wordwheel/jindu.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/DictionaryItem.hpp"
+#include "wordwheel/LevelDicBtnEvent.hpp"
+#include "wordwheel/LevelDictionaryPanel.hpp"
 #include "wordwheel/Kthemes.hpp"
 #include "wordwheel/lines.hpp"
 #include "wordwheel/lucktime.hpp"
@@ -74,6 +79,8 @@
 #include "wordwheel/valueKeyarry.hpp"
 #include "wordwheel/ValueParent.hpp"
 #include "wordwheel/Vthemes.hpp"
+#include "wordwheel/Wtext.hpp"
+#include "wordwheel/wordtype.hpp"
 #include "wordwheel/Xline.hpp"
 #include "wordwheel/xsTextP.hpp"
 #include "wordwheel/xtthems.hpp"
@@ -136,6 +143,13 @@ void installRewardSeams() {
         else platform::SceneManager::load(wordwheel_front::Theme_start::kBoardScene);
     };
     wordwheel_front::FrontSeams::get().WeekendYd_open = &rewards::WeekendYd::open;
+    s.DictionaryBuy_OpenDicPanel = &DictionaryBuy::OpenDicPanel;
+}
+
+/// The definition purchase serves the daily board and the definition video.
+void installDefinitionSeams() {
+    wordwheel_front::FrontSeams::get().DictionaryBuy_Open = &DictionaryBuy::Open;
+    services::seams().DictionaryBuy_FreeBuy = &DictionaryBuy::FreeBuy;
 }
 
 /// A chapter file's name by index; "" past its list, so a short file leaves a title blank.
@@ -201,6 +215,7 @@ void installWordWheelHooks() {
     installReporterSeams();
     installRewardSeams();
     installAdSeams();
+    installDefinitionSeams();
     addBoardScriptCommands();
 }
 
@@ -261,6 +276,13 @@ void registerWordWheelTypes() {
     platform::registerType<PauseParent, wordwheel_front::SettingP>("PauseParent");
     platform::registerType<theme_Pause, PauseParent>("theme_Pause");
     platform::registerType<AskFrends>("AskFrends");
+    platform::registerType<DictionaryBuy, core::tanchuang>("DictionaryBuy");
+    platform::registerType<DictionaryPanl, core::tanchuang>("DictionaryPanl");
+    platform::registerType<wordtype>("wordtype");
+    platform::registerType<Wtext>("Wtext");
+    platform::registerType<LevelDictionaryPanel, core::tanchuang>("LevelDictionaryPanel");
+    platform::registerType<DictionaryItem>("DictionaryItem");
+    platform::registerType<LevelDicBtnEvent>("LevelDicBtnEvent");
 }
 
 } // namespace wordwheel

@@ -1,4 +1,5 @@
 #include "wordwheel/finishparent.hpp"
+#include "wordwheel/LevelDictionaryPanel.hpp"
 
 #include "core/CoinPanel.hpp"
 #include "core/LanguageService.hpp"
@@ -500,8 +501,7 @@ void finishparent::stopListening_() { seam::stopListeningToRewardedVideo(this); 
 void finishparent::showDefinitionsButton_(bool shown) {
     GameObject* button = LevelDictionaryButton.get();
     if (!button) return;
-    // Without the definitions pager the button would open nothing.
-    if (!shown || !seam::LevelDictionaryPanel_exists()) {
+    if (!shown) {
         button->setActive(false);
         return;
     }
@@ -517,7 +517,7 @@ void finishparent::ShowFinishDictinaryList() {
     showLizi = false;
     for (const platform::Ref<GameObject>* effect : {&tongguanlizi, &successlizi, &successlizi1, &FinishPs, &DownFinishPs})
         show(*effect, false);
-    seam::LevelDictionaryPanel_Open();
+    LevelDictionaryPanel::Open();
 }
 
 void finishparent::ShowDownFinishPs() {

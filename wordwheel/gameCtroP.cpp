@@ -13,6 +13,7 @@
 #include "platform/tween/Tweens.hpp"
 #include "rewards/WeekendQuest.hpp"
 #include "rewards/taskInformation.hpp"
+#include "wordwheel/DictionaryValue.hpp"
 #include "wordwheel/Epanl.hpp"
 #include "wordwheel/GUIBezierPath.hpp"
 #include "wordwheel/Generalfunction.hpp"
@@ -115,7 +116,11 @@ platform::Routine gameCtroP::seconds_() {
 void gameCtroP::preLoadtanchuang() {
     core::PreLoading* loader = core::PreLoading::instance();
     if (!loader) return;
-    if (definitionsOff()) loader->ScenePreAdd("DictionaryPanl");
+    if (definitionsOff()) {
+        loader->ScenePreAdd("DictionaryPanl");
+        // The level's definitions are read while it is played, ready for its pager.
+        DictionaryValue::prepare();
+    }
     if (Prefs::getInt(kPurchaseTierKey) == 0)
         for (const char* name : {"FreePanl", "RemoveAds", "LevelSpecial", "VideoWatch"}) loader->ScenePreAdd(name);
 }

@@ -14,6 +14,7 @@
 #include "wordwheel/GameScene.hpp"
 #include "wordwheel/HintshakeP.hpp"
 #include "wordwheel/KeyParent.hpp"
+#include "wordwheel/LevelDictionaryPanel.hpp"
 #include "wordwheel/ReadPuzzle.hpp"
 #include "wordwheel/Seams.hpp"
 #include "wordwheel/Vthemes.hpp"
@@ -354,7 +355,7 @@ TEST_F(BoardBaseTest, ClearingTheBoardEndsATimedSkip) {
 TEST_F(BoardBaseTest, ClearingTheBoardPoolsEveryPieceAndBuildsTheNextLevel) {
     board->vstrF = {"CAT"};
     board->vstrFLevelDic = {"CAT", "ACT"};
-    seams().LevelDictionaryPanel_currentBuyword = [] { return std::string("ACT"); };
+    LevelDictionaryPanel::currentBuyword = "ACT";
     EXPECT_EQ(board->getvstrFLevelDic(), (std::vector<std::string>{"ACT", "CAT"}));
     board->sucClear();
     EXPECT_EQ(board->builds, 1);

@@ -47,6 +47,25 @@ TEST_F(DictionaryValueTest, TheFirstLookUpReadsTheArchiveOnce) {
     EXPECT_NE(DictionaryValue::getV("Dog"), nullptr) << "read once, not at every look-up";
 }
 
+TEST_F(DictionaryValueTest, APreparedReadIsTakenAtTheFirstLookUp) {
+    writeDefinitions(kTwoWords);
+    DictionaryValue::prepare();
+    std::filesystem::remove(resources.root() / "nimbo.zip");
+    resources.write("placeholder.txt", ""); // the resources list the folder again
+    DictionaryValue::prepare();             // under way already: nothing more is read
+    EXPECT_THAT(DictionaryValue::value, IsEmpty()) << "the table is filled on the main thread, at the look-up";
+    EXPECT_NE(DictionaryValue::getV("CAT"), nullptr) << "the archive was read when the read was prepared";
+    EXPECT_NE(DictionaryValue::getV("Dog"), nullptr);
+    DictionaryValue::prepare();
+    EXPECT_NE(DictionaryValue::getV("CAT"), nullptr) << "read once: a later preparation reads nothing";
+}
+
+TEST_F(DictionaryValueTest, APreparedReadOfNoArchiveLeavesTheTableEmptyAndSaysSo) {
+    DictionaryValue::prepare();
+    EXPECT_EQ(DictionaryValue::getV("CAT"), nullptr);
+    EXPECT_TRUE(world.logged("no definitions in \"nimbo\""));
+}
+
 TEST_F(DictionaryValueTest, AWordListedTwiceKeepsItsLaterListing) {
     writeDefinitions(R"([{"word":"RUN","meanPart":[{"type":"verb","mean":[{"meanAndex":["move fast"]}]}]},
                          {"word":"RUN","meanPart":[{"type":"noun","mean":[{"meanAndex":["a score"]}]}]}])");

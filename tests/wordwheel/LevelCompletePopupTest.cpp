@@ -482,33 +482,22 @@ TEST_F(LevelCompletePopupTest, ThePlainVideoPaysOnlyItsOwnFirstReward) {
 
 // ---- definitions and effects ----
 
-TEST_F(LevelCompletePopupTest, TheDefinitionsButtonShowsInEnglishOnceThePagerIsThere) {
-    int pagers = 0;
-    for (bool installed : {false, true}) {
-        SCOPED_TRACE(installed ? "pager" : "no pager");
-        if (installed) seams().LevelDictionaryPanel_Open = [&pagers] { ++pagers; };
-        finishparent* popup = complete(0, 1, true);
-        until(0.5);
-        EXPECT_EQ(shown(popup->LevelDictionaryButton), installed);
-        if (!installed) {
-            nextTime(*popup);
-            popup->next();
-            until(5);
-            continue;
-        }
-        EXPECT_EQ(popup->LevelDictionaryButton->transform().anchoredPosition(), (platform::Vec2{60, -60}));
-        until(1.0);
-        popup->ShowFinishDictinaryList();
-        EXPECT_EQ(pagers, 1);
-        EXPECT_FALSE(shown(popup->DownFinishPs) || shown(popup->FinishPs) || shown(popup->successlizi));
-        nextTime(*popup);
-        popup->next();
-        EXPECT_FALSE(shown(popup->LevelDictionaryButton)) << "Next hides it";
-    }
+TEST_F(LevelCompletePopupTest, TheDefinitionsButtonShowsInEnglishAndOpensThePager) {
+    finishparent* popup = complete(0, 1, true);
+    until(0.5);
+    EXPECT_TRUE(shown(popup->LevelDictionaryButton));
+    EXPECT_EQ(popup->LevelDictionaryButton->transform().anchoredPosition(), (platform::Vec2{60, -60}));
+    until(1.0);
+    world.clearLog();
+    popup->ShowFinishDictinaryList();
+    EXPECT_EQ(popupsOpened("LevelDictionaryPanel"), 1);
+    EXPECT_FALSE(shown(popup->DownFinishPs) || shown(popup->FinishPs) || shown(popup->successlizi));
+    nextTime(*popup);
+    popup->next();
+    EXPECT_FALSE(shown(popup->LevelDictionaryButton)) << "Next hides it";
 }
 
 TEST_F(LevelCompletePopupTest, AShopClosedOverThePopupBringsItsEffectsBack) {
-    seams().LevelDictionaryPanel_Open = [] {};
     for (int language : {0, 1}) {
         SCOPED_TRACE(ShareClass::languestr[std::size_t(language)]);
         ShareClass::languenow = language;
