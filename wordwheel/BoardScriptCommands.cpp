@@ -604,6 +604,8 @@ platform::Routine openPopupCommand(platform::ScriptRunner& r, const platform::Sc
     std::function<bool()> shown = [name] { return currentPopup() == name; };
     co_await platform::ScriptRunner::waitFor(std::move(shown), kPopupTimeout, held);
     if (!held) r.fail("the popup \"" + name + "\" did not open");
+}
+
 // ---- the definitions pager ----
 
 // The open pager once it has laid out its pages and scaled in, else null.

@@ -122,15 +122,15 @@ TEST_P(DefinitionVideoTest, ClosingTheOfferOfAFullyFoundWordOffersTheVideo) {
     runFor(0.8);
     auto* offer = current<rewards::VideoWatchGetJieShi>();
     ASSERT_NE(offer, nullptr) << "a closed offer of a fully found word offers the video";
-    EXPECT_EQ(offer->text->text(), "Look up the meanings of \"CAT\" for free by watching videos!");
-    offer->watch();
+    EXPECT_EQ(offer->content->text(), "Look up the meanings of \"CAT\" for free by watching videos!");
+    offer->watchbtn();
     runFor(4);
     EXPECT_EQ(Prefs::getString(DictionaryBuy::kBoughtKey), c.bought);
     auto* notice = current<rewards::AfterVideoWatchGetJieShi>();
     ASSERT_EQ(notice != nullptr, c.unlockedNotice);
     EXPECT_TRUE(ShareClass::needJieShiWord.empty()) << "nothing stays pending";
     if (!notice) return;
-    notice->view();
+    notice->watchbtn();
     runFor(0.8);
     auto* panel = current<DictionaryPanl>();
     ASSERT_NE(panel, nullptr) << "the notice leads to the definition";
