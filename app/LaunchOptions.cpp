@@ -4,6 +4,7 @@
 #include "platform/engine/FrameClock.hpp"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace app {
 namespace {
@@ -59,6 +60,14 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
+    if (!o.clock) {
+        // Test runs pin the wall clock for every launch of a suite; a --clock given wins.
+        const char* pinned = std::getenv("DUOGLYPH_CLOCK");
+        if (pinned && *pinned && !(o.clock = platform::FrameClock::parse(pinned))) {
+            error = "DUOGLYPH_CLOCK needs a date and time \"yyyy-MM-dd HH:mm:ss\", not \"" + std::string(pinned) + "\"";
+            return std::nullopt;
+        }
+    }
     return o;
 }
 
@@ -78,6 +87,7 @@ std::string LaunchOptions::usage() {
            "  --clock \"yyyy-MM-dd HH:mm:ss\"\n"
            "                      start the wall clock at this moment; it then runs with the game's\n"
            "                      frame clock, so a --fixed-step run reads the same dates every time\n"
+           "                      (default: $DUOGLYPH_CLOCK when set, else the system clock)\n"
            "  --help              show this text\n";
 }
 
