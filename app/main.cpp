@@ -5,6 +5,7 @@
 
 #include "platform/Runtime.hpp"
 #include "platform/assets/Settings.hpp"
+#include "platform/device/UrlOpener.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/FrameClock.hpp"
 #include "platform/engine/Log.hpp"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     const auto backend = options->headless ? platform::BackendKind::Headless : platform::BackendKind::Window;
     if (!platform::Runtime::start({options->dataDir, options->settingsFile, backend, options->resourceDir})) return 1;
     if (!options->configServer.empty()) platform::Settings::set("server.host", options->configServer);
+    // Nobody sits at a headless run: a link it opens is logged, never handed to the desktop's browser.
+    if (options->headless) platform::UrlOpener::setBackend([](const std::string&) { return true; });
     // Before the first frame, so the first screen already reads the chosen date.
     if (options->clock) platform::FrameClock::start(*options->clock);
     app::registerGameTypes();

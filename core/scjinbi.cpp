@@ -208,12 +208,12 @@ void scjinbi::AddFast() {
 
 void scjinbi::arcGain(int num, GameObject* from, float delay) {
     if (scjinbi* counter = single().get()) counter->addcoin(num, from, delay);
-    else gainWithoutCounter(num);
+    else if (!handedOver(num, from, delay)) gainWithoutCounter(num);
 }
 
 void scjinbi::scatterGain(int num, GameObject* from, float delay) {
     if (scjinbi* counter = single().get()) counter->newaddcoin(num, from, delay);
-    else gainWithoutCounter(num);
+    else if (!handedOver(num, from, delay)) gainWithoutCounter(num);
 }
 
 // ---- the bar ----

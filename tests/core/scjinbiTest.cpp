@@ -305,5 +305,15 @@ TEST_F(scjinbiTest, WithoutACounterOnTheScreenCoinsStillReachTheWallet) {
     EXPECT_TRUE(world.logged("no coin counter on this screen; 12 coins go straight into the wallet"));
 }
 
+TEST_F(scjinbiTest, WithoutACounterThePictureCoinBarOfTheScreenTakesTheCoinsAndStoresThemAtOnce) {
+    platform::destroyImmediate(bar);
+    world.makeObject("CoinPanel", canvas)->addComponent<CoinPanel>();
+    world.step();
+    scjinbi::arcGain(5, from, 0);
+    scjinbi::scatterGain(12, from, 0.5f);
+    EXPECT_EQ(stored(), 117) << "stored in the call, before any flight";
+    EXPECT_FALSE(world.logged("no coin counter on this screen"));
+}
+
 } // namespace
 } // namespace core::test
