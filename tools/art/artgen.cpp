@@ -1571,7 +1571,9 @@ bool writeSiblingIcons(const std::filesystem::path& resources, const Fonts& font
     const std::array<std::pair<const char*, Colour>, 4> siblings{{
         {"Glyphora", kBlue}, {"Lexidune", kOrange}, {"Tarrock", kGreen}, {"Mossvale", kRed}}};
     bool ok = true;
-    for (const auto& [name, colour] : siblings) {
+    for (const auto& sibling : siblings) {
+        const char* name = sibling.first;
+        const Colour colour = sibling.second;
         const std::string package = platform::Settings::getString(std::string("siblings.") + name);
         ok &= !package.empty() &&
               writePicture(resources / "Push" / (package + ".png"), 200, 200,
