@@ -57,6 +57,8 @@ struct PictureSeams {
     std::function<void()> EmojigameCtrl_Load;
     /// EmojigameData.level > levelCount: every word-to-emoji level is played; the mini-games install it.
     std::function<bool()> EmojigameData_allPlayed;
+    /// EmojigameData.InitData(): gives each language without word-to-emoji progress level 1; the mini-games install it.
+    std::function<void()> EmojigameData_InitData;
     /// DailyPanel.GetReward(): a sign-in reward is due (kept in the calendar's flag); the calendar installs it.
     std::function<bool()> DailyPanel_GetReward;
     /// DailyPanel: shows the sign-in calendar over the home's mask (it closes itself); the calendar installs it.

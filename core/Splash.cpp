@@ -3,7 +3,9 @@
 #include "core/ConfigClass.hpp"
 #include "core/GameDataM.hpp"
 #include "core/HttpRequestUtil.hpp"
+#include "core/MissingService.hpp"
 #include "core/NewCelue.hpp"
+#include "core/PictureSeams.hpp"
 #include "core/ShareClass.hpp"
 #include "core/multiLangConst.hpp"
 
@@ -87,6 +89,8 @@ void Splash::start() {
     // The engine loads in the background at full speed and paces at 60 frames anyway.
     platform::Input::setMultiTouchEnabled(false);
     GameDataM::Start();
+    // The word-to-emoji progress needs its first-launch keys before any screen reads its level.
+    callSeam(pictureSeams().EmojigameData_InitData, "EmojigameData", "the word-to-emoji levels start from level 0");
     async = platform::SceneManager::loadAsync("Start");
     if (async) async->setAllowSceneActivation(false);
     startRoutine(barCreep());

@@ -80,6 +80,7 @@ void installMiniGameHooks() {
     };
     core::pictureSeams().EmojigameCtrl_exists = [] { return EmojigameCtrl::single() != nullptr; };
     core::pictureSeams().EmojigameData_allPlayed = [] { return EmojigameData::level() > EmojigameData::levelCount; };
+    core::pictureSeams().EmojigameData_InitData = &EmojigameData::InitData;
     core::pictureSeams().EmojigameCtrl_isWin = [] {
         const EmojigameCtrl* board = EmojigameCtrl::single();
         return board && board->isWin;

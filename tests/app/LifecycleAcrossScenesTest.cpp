@@ -114,6 +114,15 @@ TEST_F(LifecycleAcrossScenesTest, TenMinutesOnTheBoardRunTheDailyBookkeeping) {
     EXPECT_EQ(core::chelue::buyid, 10) << "day 0 offers variant 10";
 }
 
+TEST_F(LifecycleAcrossScenesTest, TheSplashStartsTheWordToEmojiProgressOfBothLanguagesAtLevelOne) {
+    Prefs::setInt("SpanishEmojigame_level", 9);
+    SceneManager::load("Splash");
+    ASSERT_TRUE(stepUntilScene("Start"));
+    EXPECT_EQ(Prefs::getInt("EnglishEmojigame_level", -1), 1);
+    EXPECT_EQ(Prefs::getInt("EnglishEmojigame_Bonus", -1), 0);
+    EXPECT_EQ(Prefs::getInt("SpanishEmojigame_level"), 9) << "a language that has its level keeps it";
+}
+
 TEST_F(LifecycleAcrossScenesTest, TheSplashOpenedAgainMakesNoSecondTimerCounterOrStartUpService) {
     const std::vector<int> one{1, 1, 1, 1};
     openTheBoard();

@@ -20,17 +20,17 @@ using platform::Prefs;
 
 using EmojigameTest = MiniGamesTest;
 
-TEST_F(EmojigameTest, TheLevelIsTheStoredLevelOfTheStoredLanguage) {
+TEST_F(EmojigameTest, TheLevelIsTheStoredLevelOfTheStoredLanguageAnyOtherPlaysEnglish) {
     struct Case {
         std::optional<std::string> language;
         int expected;
     };
-    const Case cases[] = {{"Spanish", 7}, {"English", 3}, {"French", 0}, {std::nullopt, 5}};
+    const Case cases[] = {{"Spanish", 7}, {"English", 3}, {"French", 3}, {std::nullopt, 3}};
     for (const Case& c : cases) {
         Prefs::deleteAll();
         Prefs::setInt("SpanishEmojigame_level", 7);
         Prefs::setInt("EnglishEmojigame_level", 3);
-        Prefs::setInt("Emojigame_level", 5); // the key read while no language is stored
+        Prefs::setInt("Emojigame_level", 5); // never read: a missing language plays English
         if (c.language) Prefs::setString("Language", *c.language);
         EXPECT_EQ(EmojigameData::level(), c.expected) << c.language.value_or("no language");
     }
