@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -78,10 +79,18 @@ protected:
     static void appearAction(platform::GameObject& target, float delay);
     /// After the delay scales the target to 0 in 0.3 s, then calls callback.
     void backAction(platform::GameObject& target, float delay);
+    /// Marks this popup's close as begun: false when one already runs, so later taps wait for it.
+    bool beginClose() { return !std::exchange(closing_, true); }
+    /// A close of this popup has begun.
+    bool isClosing() const { return closing_; }
+    /// The popup takes taps again (it opens anew).
+    void resetClose() { closing_ = false; }
     /// Leaves the open list; destroys the popup and pops a name unless clearflag is false.
     void onDisable() override;
 
 private:
+    bool closing_ = false;
+
     void DelayDestroy();
     static platform::GameObject* openUnder(platform::GameObject& panel, const platform::Template& source, float delay,
                                            bool appear);

@@ -52,7 +52,7 @@ void jilijiangli::onDestroy() { ShareClass::RewardVideoOnSccessEvent.remove(this
 bool jilijiangli::bothEnabled() const { return takesTaps(btn) && takesTaps(claimAndWatch); }
 
 void jilijiangli::getjilicoin() {
-    if (iscollect || closing_) return;
+    if (iscollect || isClosing()) return;
     if (bothEnabled()) callQuietly(seams().StasticsReporter_IncentiveRewardClaimOrWatchReport, kClaimReport);
     iscollect = true;
     playsound(0);
@@ -63,8 +63,7 @@ void jilijiangli::getjilicoin() {
 
 void jilijiangli::claimAndwatch() {
     // A popup already on its way out takes no second tap: one more video would start.
-    if (closing_) return;
-    closing_ = true;
+    if (!beginClose()) return;
     if (bothEnabled()) callQuietly(seams().StasticsReporter_IncentiveRewardClaimOrWatchReport, kWatchReport);
     playsound(0);
     if (iscollect) {
@@ -86,7 +85,7 @@ void jilijiangli::backbtn() {
 
 void jilijiangli::back() {
     finishCount();
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     backAction(gameObject(), 0);
 }
 

@@ -55,7 +55,6 @@ protected:
 private:
     bool bothEnabled() const;
 
-    bool closing_ = false;
 };
 
 } // namespace rewards

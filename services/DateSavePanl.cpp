@@ -137,11 +137,11 @@ void DateSavePanl::start() {
 
 void DateSavePanl::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void DateSavePanl::download() {
-    if (closing_ || data.size() < kWithoutCoins) return;
+    if (isClosing() || data.size() < kWithoutCoins) return;
     markTutorialsDone();
     for (std::size_t i = 0; i < kLanguages; ++i) restoreLevels(data, i);
     restoreCoins(data);
@@ -153,7 +153,7 @@ void DateSavePanl::download() {
 }
 
 void DateSavePanl::close() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     if (const auto& click = ShareClass::hooks.playSound) click(0);
     backAction(gameObject(), 0);
 }

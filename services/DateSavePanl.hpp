@@ -79,7 +79,6 @@ protected:
 
 private:
     void close();
-    bool closing_ = false; // the close animation runs; a second tap waits for it
 };
 
 } // namespace services

@@ -46,7 +46,7 @@ void FbSavepanl::start() { popPanl(); }
 
 void FbSavepanl::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void FbSavepanl::popPanl() {
@@ -78,7 +78,7 @@ void FbSavepanl::quitFb() { close(kSignOutButton); }
 void FbSavepanl::guanbtn() { close(kNothing); }
 
 void FbSavepanl::close(int then) {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     backtype = then;
     if (const auto& click = ShareClass::hooks.playSound) click(0);
     backAction(gameObject(), 0);

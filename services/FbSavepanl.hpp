@@ -68,7 +68,6 @@ protected:
 private:
     void close(int then);
     void popPanl();
-    bool closing_ = false; // the close animation runs; a second tap waits for it
 };
 
 } // namespace services

@@ -76,7 +76,7 @@ float Changelange::scrollFor(int p) { return std::max(0.0f, std::min(kRowHeight 
 
 void Changelange::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void Changelange::start() {
@@ -185,7 +185,7 @@ void Changelange::moveFrame(int to) {
 }
 
 void Changelange::guan() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     if (type != core::ShareClass::languenow) apply();
     backAction(gameObject(), 0);
@@ -203,7 +203,7 @@ void Changelange::apply() {
 }
 
 void Changelange::guanDirectly() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     backAction(gameObject(), 0);
 }

@@ -95,7 +95,6 @@ private:
     void enableScroll();
     void hideRowsOutsideView();
 
-    bool closing_ = false; // the close animation runs; later taps wait for it
 };
 
 } // namespace wordwheel

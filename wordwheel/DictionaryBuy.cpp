@@ -102,7 +102,7 @@ void DictionaryBuy::OpenDicPanel() { DictionaryPanl::Open(word, finishnum); }
 
 void DictionaryBuy::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void DictionaryBuy::start() {
@@ -125,7 +125,7 @@ void DictionaryBuy::start() {
 }
 
 void DictionaryBuy::buy() {
-    if (closing_) return;
+    if (isClosing()) return;
     // A word without a definition must not send the player to the shop for nothing.
     if (!hasDefinition(word)) {
         guan(kThenNothing);
@@ -147,7 +147,7 @@ void DictionaryBuy::buy() {
 }
 
 void DictionaryBuy::guan(int reason) {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     backtype = reason;
     if (reason == kThenNothing && finishnum.empty() && hasDefinition(word) && seam::AD_Hascash(false)) backtype = kThenVideo;

@@ -105,9 +105,6 @@ protected:
     void onEnable() override;
     void start() override;
     void callback() override;
-
-private:
-    bool closing_ = false;
 };
 
 } // namespace wordwheel

@@ -103,7 +103,7 @@ void DictionaryPanl::holdScroll(platform::Component& owner, platform::ScrollRect
 
 void DictionaryPanl::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void DictionaryPanl::start() {
@@ -115,7 +115,7 @@ void DictionaryPanl::start() {
 }
 
 void DictionaryPanl::guan() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     backAction(gameObject(), 0);
 }

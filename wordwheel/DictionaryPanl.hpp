@@ -80,9 +80,6 @@ protected:
     void start() override;
     void update() override { clipToView(scr.get()); }
     void callback() override;
-
-private:
-    bool closing_ = false;
 };
 
 } // namespace wordwheel

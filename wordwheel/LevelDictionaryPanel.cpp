@@ -53,7 +53,7 @@ int LevelDictionaryPanel::swipeTurn(platform::Vec2 from, platform::Vec2 to) {
 
 void LevelDictionaryPanel::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void LevelDictionaryPanel::start() {
@@ -95,7 +95,7 @@ void LevelDictionaryPanel::showPages_(int from, int to) {
 
 void LevelDictionaryPanel::update() {
     using platform::Input;
-    if (closing_) return;
+    if (isClosing()) return;
     if (Input::getMouseButtonDown(0)) pressedAt_ = Input::mousePosition();
     if (!Input::getMouseButtonUp(0)) return;
     if (std::exchange(f, false)) return;
@@ -130,7 +130,7 @@ void LevelDictionaryPanel::indexchange(int n) {
 }
 
 void LevelDictionaryPanel::guan(int how) {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     if (auto* image = gameObject().getComponent<platform::Image>()) image->setColor({0, 0, 0, 0});
     if (how == kCloseAtOnce) {

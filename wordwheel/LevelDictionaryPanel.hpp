@@ -105,7 +105,6 @@ private:
     void showPages_(int from, int to);
     std::vector<std::string> words_;
     platform::Vec2 pressedAt_{};
-    bool closing_ = false;
 };
 
 } // namespace wordwheel

@@ -23,7 +23,7 @@ void NewSkipLevel::isopen() { core::tanchuang::CreatPopupForName(kTemplate, 0, t
 
 void NewSkipLevel::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void NewSkipLevel::start() {
@@ -33,7 +33,7 @@ void NewSkipLevel::start() {
 }
 
 void NewSkipLevel::OnSkipBtnClick() {
-    if (closing_) return;
+    if (isClosing()) return;
     seam::playsound(kClickSound);
     const int price = core::NewCelue::single ? core::NewCelue::single->GetSkipPrice() : 0;
     if (price < 1) {
@@ -48,12 +48,12 @@ void NewSkipLevel::OnSkipBtnClick() {
         if (GameScene* board = GameScene::single.get()) board->SkipLevel();
         seam::StasticsReporter_SkipLevelStateReport(kTimedSkipPaid);
     }
-    closing_ = true;
+    beginClose();
     backAction(gameObject(), 0);
 }
 
 void NewSkipLevel::Close() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     backAction(gameObject(), 0);
 }

@@ -41,7 +41,6 @@ protected:
     void callback() override;
 
 private:
-    bool closing_ = false;
     bool skipping_ = false;
 };
 

@@ -71,7 +71,7 @@ void Skiplevel::isopen() {
 
 void Skiplevel::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void Skiplevel::start() {
@@ -82,11 +82,11 @@ void Skiplevel::start() {
 }
 
 void Skiplevel::buy() {
-    if (closing_) return;
+    if (isClosing()) return;
     seam::playsound(kClickSound);
     const int price = core::NewCelue::single ? core::NewCelue::single->skipCoin() : 0;
     if (price < 1 || !GameScene::payOrShop(price)) return;
-    closing_ = true;
+    beginClose();
     platform::Ref<GameScene> board = GameScene::single;
     // The offer closes first: the next level's set-up may open its own guide over the dim panel.
     gameObject().setActive(false);
@@ -95,7 +95,7 @@ void Skiplevel::buy() {
 }
 
 void Skiplevel::guanbtn() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     backAction(gameObject(), 0);
 }

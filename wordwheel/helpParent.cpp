@@ -46,7 +46,7 @@ float helpParent::moveSeconds(float x, int page) { return kPageSeconds * std::ab
 
 void helpParent::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
     if (Srect) Srect->setEnabled(false);
     invoke("enableScroll", kScrollDelay);
 }
@@ -73,7 +73,7 @@ void helpParent::update() {
 }
 
 void helpParent::Buttonadd(int n) {
-    if (closing_) return;
+    if (isClosing()) return;
     indexchange(n);
     f = true;
     seam::playsound(kClickSound);
@@ -113,7 +113,7 @@ void helpParent::showButton(int index, bool shown) {
 }
 
 void helpParent::skip() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::playsound(kClickSound);
     backAction(gameObject(), 0);
 }

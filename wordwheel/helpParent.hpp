@@ -64,7 +64,6 @@ private:
     void showButton(int index, bool shown);
     void arrive(int page);
 
-    bool closing_ = false; // the close animation runs; later taps wait for it
 };
 
 } // namespace wordwheel

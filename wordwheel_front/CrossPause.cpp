@@ -111,11 +111,11 @@ void CrossHp::Open() {
 
 void CrossHp::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
 }
 
 void CrossHp::guanbtn() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::PlaySound_playsound(0);
     backAction(gameObject(), 0);
 }

@@ -89,9 +89,6 @@ protected:
     void onEnable() override;
     /// After the close animation: hides the dim panel, which takes the popup with it.
     void callback() override;
-
-private:
-    bool closing_ = false; // the close animation runs; a second tap waits for it
 };
 
 } // namespace wordwheel_front

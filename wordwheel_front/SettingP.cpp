@@ -38,13 +38,13 @@ void SettingP::Opentn(const std::string& name) {
 
 void SettingP::onEnable() {
     nowPopup(this);
-    closing_ = false;
+    resetClose();
     tran = &gameObject();
     init();
 }
 
 void SettingP::closeFor(int reason) {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::PlaySound_playsound(kClickSound);
     backtype = reason;
     backAction(gameObject(), 0);
@@ -67,7 +67,7 @@ void SettingP::Policy() {
 }
 
 void SettingP::Connect() {
-    if (std::exchange(closing_, true)) return;
+    if (!beginClose()) return;
     seam::PlaySound_playsound(kClickSound);
     // The popup goes with its component; hiding the dim panel takes its object too.
     platform::destroy(this);

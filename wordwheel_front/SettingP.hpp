@@ -74,7 +74,6 @@ protected:
 private:
     void closeFor(int reason);
 
-    bool closing_ = false; // the close animation runs; later taps wait for it
 };
 
 } // namespace wordwheel_front
